@@ -1,0 +1,118 @@
+#include "Engine/Core/Application.h"
+
+#include <array>
+#include <cctype>
+#include <cstdlib>
+#include <utility>
+
+#include "Engine/Core/BuildInfo.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::array<const char*, 43> kLanguageNames = {
+    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech", "Danish", "Dutch",
+    "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek", "Hebrew", "Hungarian", "Icelandic",
+    "Indonesian", "Italian", "Japanese", "Korean", "Latvian", "Lithuanian", "Norwegian", "Polish", "Portuguese",
+    "Romanian", "Russian", "SerboCroatian", "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish",
+    "Ukrainian", "Vietnamese", "ChineseSimplified", "ChineseTraditional", "Unknown"};
+
+// ISO 639-1 codes of the languages above, in the same order ("" for none).
+constexpr std::array<const char*, 43> kLanguageCodes = {
+    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is", "id",
+    "it", "ja", "ko", "lv", "lt", "nb", "pl", "pt", "ro", "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "",  "",  ""};
+
+struct AppState {
+  std::optional<SystemLanguage> languageOverride;
+  bool quit = false;
+  bool awake = false;
+};
+
+AppState& State() {
+  static AppState state;
+  return state;
+}
+
+}  // namespace
+
+std::string SystemLanguageName(SystemLanguage language) {
+  const int v = static_cast<int>(language);
+  if (v < 0 || v >= static_cast<int>(kLanguageNames.size())) return "";
+  return kLanguageNames[static_cast<size_t>(v)];
+}
+
+namespace Application {
+
+std::string Version() { return BuildInfo::Version; }
+
+Platform RunningPlatform() {
+#if defined(__ANDROID__)
+  return Platform::Android;
+#elif defined(__APPLE__)
+#include <TargetConditionals.h>
+#if TARGET_OS_IPHONE
+  return Platform::IOS;
+#else
+  return Platform::MacOS;
+#endif
+#elif defined(_WIN32)
+  return Platform::Windows;
+#elif defined(__linux__)
+  return Platform::Linux;
+#else
+  return Platform::Other;
+#endif
+}
+
+bool IsMobile() {
+  const Platform p = RunningPlatform();
+  return p == Platform::Android || p == Platform::IOS;
+}
+
+bool IsDevelopmentBuild() { return BuildInfo::DevelopmentBuild; }
+
+SystemLanguage LanguageFromLocale(std::string_view locale) {
+  if (locale.empty()) return SystemLanguage::Unknown;
+  if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return SystemLanguage::English;
+  std::string lang;
+  std::string region;
+  size_t i = 0;
+  while (i < locale.size() && locale[i] != '_' && locale[i] != '-' && locale[i] != '.' && locale[i] != '@')
+    lang += static_cast<char>(std::tolower(static_cast<unsigned char>(locale[i++])));
+  if (i < locale.size() && (locale[i] == '_' || locale[i] == '-')) {
+    ++i;
+    while (i < locale.size() && locale[i] != '.' && locale[i] != '@')
+      region += static_cast<char>(std::toupper(static_cast<unsigned char>(locale[i++])));
+  }
+  if (lang == "zh") {
+    if (region == "TW" || region == "HK" || region == "MO" || region == "HANT") return SystemLanguage::ChineseTraditional;
+    return SystemLanguage::ChineseSimplified;
+  }
+  if (lang == "nn" || lang == "no") return SystemLanguage::Norwegian;
+  if (lang == "iw") return SystemLanguage::Hebrew;
+  if (lang == "in") return SystemLanguage::Indonesian;
+  for (size_t k = 0; k < kLanguageCodes.size(); ++k)
+    if (lang == kLanguageCodes[k]) return static_cast<SystemLanguage>(k);
+  return SystemLanguage::Unknown;
+}
+
+SystemLanguage GetSystemLanguage() {
+  if (State().languageOverride) return *State().languageOverride;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) return LanguageFromLocale(v);
+  }
+  return SystemLanguage::Unknown;
+}
+
+void OverrideSystemLanguage(std::optional<SystemLanguage> language) { State().languageOverride = language; }
+
+void Quit() { State().quit = true; }
+bool QuitRequested() { return State().quit; }
+void ClearQuitRequest() { State().quit = false; }
+
+void KeepScreenAwake(bool on) { State().awake = on; }
+bool KeepsScreenAwake() { return State().awake; }
+
+}  // namespace Application
+}  // namespace Engine

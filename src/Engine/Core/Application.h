@@ -1,0 +1,48 @@
+#pragma once
+// Facts about the running program and the device, and the quit request.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// The device language, numbered as the stored language values are
+// (English 10, Indonesian 20, Japanese 22, Korean 23, Portuguese 28,
+// ChineseSimplified 40, ChineseTraditional 41).
+enum class SystemLanguage {
+  Afrikaans = 0, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch,
+  English = 10, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic,
+  Indonesian = 20, Italian, Japanese = 22, Korean = 23, Latvian, Lithuanian, Norwegian, Polish,
+  Portuguese = 28, Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai,
+  Turkish, Ukrainian, Vietnamese, ChineseSimplified = 40, ChineseTraditional = 41, Unknown = 42,
+};
+
+// The member name of a language value; the empty text for a value without a member.
+std::string SystemLanguageName(SystemLanguage language);
+
+enum class Platform { Linux, Windows, MacOS, Android, IOS, Other };
+
+namespace Application {
+std::string Version();          // the build's version text, "0.1.0"
+Platform RunningPlatform();
+bool IsMobile();                // iOS or Android
+bool IsDevelopmentBuild();
+
+// From LC_ALL, else LC_MESSAGES, else LANG ("ja_JP.UTF-8" -> Japanese,
+// "zh_TW" and "zh_HK" -> ChineseTraditional, other "zh" -> ChineseSimplified,
+// "C"/"POSIX" -> English, unset -> Unknown).
+SystemLanguage GetSystemLanguage();
+SystemLanguage LanguageFromLocale(std::string_view locale);
+void OverrideSystemLanguage(std::optional<SystemLanguage> language);  // tests
+
+// Quitting is a request the frame loop honours at the end of the frame.
+void Quit();
+bool QuitRequested();
+void ClearQuitRequest();
+
+// The screen never dims while the game runs; the desktop backend honours it.
+void KeepScreenAwake(bool on);
+bool KeepsScreenAwake();
+}  // namespace Application
+
+}  // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+// One sink for information, warning and error lines: standard error in the
+// programs, a capture in tests (LogCapture). The texts are behaviour.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+namespace Log {
+void Info(std::string_view text);
+void Warning(std::string_view text);
+void Error(std::string_view text);
+void Write(LogLevel level, std::string_view text);
+// Replaces the sink; an empty function restores standard error.
+void SetSink(std::function<void(const LogLine&)> sink);
+// Lines below this level are dropped by the standard-error sink (tools keep quiet).
+void SetStderrLevel(LogLevel level);
+}  // namespace Log
+
+// Captures every line written while it lives (tests), restoring the sink after.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogLine>& Lines() const { return lines_; }
+  std::vector<std::string> Texts(LogLevel level) const;
+  bool Contains(std::string_view fragment) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  std::vector<LogLine> lines_;
+  std::function<void(const LogLine&)> previous_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+// The persistent key-value store of strings: get (the empty text when absent),
+// set, delete one key, delete all. Every write is visible to the next read at
+// once. In frame mode (a frame loop runs) the writes of one frame are committed
+// together by CommitFrame() at the end of the frame; otherwise each write
+// commits at once. A commit that fails (a full disk) is reported through the
+// log and OnCommitError, and its writes stay pending for the next commit:
+// nothing written is dropped while the program runs.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Error.h"
+
+namespace Engine {
+
+// A store that cannot be opened: the message names the path and the reason.
+class StoreError : public Error {
+ public:
+  using Error::Error;
+};
+
+class Store {
+ public:
+  virtual ~Store() = default;
+
+  virtual std::string Get(std::string_view key) = 0;
+  virtual bool Has(std::string_view key) = 0;
+  virtual void Set(std::string_view key, std::string_view value) = 0;
+  virtual void Remove(std::string_view key) = 0;
+  virtual void RemoveAll() = 0;
+  // Every key that starts with `prefix`, in byte order.
+  virtual std::vector<std::string> Keys(std::string_view prefix = {}) = 0;
+
+  // Frame mode: writes wait for CommitFrame(). Leaving frame mode commits.
+  virtual void SetFrameMode(bool on) = 0;
+  virtual bool FrameMode() const = 0;
+  // Commits what is pending; true when nothing is left pending.
+  virtual bool CommitFrame() = 0;
+  virtual bool HasPending() const = 0;
+
+  // Where the store lives, for messages ("memory" for the in-memory store).
+  virtual std::string Describe() const = 0;
+
+  // Called with the reason each time a commit fails.
+  std::function<void(const std::string&)> OnCommitError;
+
+  // The store every part of the program uses. A fresh in-memory store until a
+  // program or a test sets one.
+  static Store& Current();
+  static std::shared_ptr<Store> CurrentShared();
+  static void SetCurrent(std::shared_ptr<Store> store);
+};
+
+// Holds everything in memory (tests, and the simulator's default).
+std::shared_ptr<Store> MakeMemoryStore();
+
+// The SQLite database file at `path` in WAL mode, held exclusively by this
+// process. Throws StoreError naming the path when the folder cannot be made,
+// the file is not a save, or another running copy holds it.
+std::shared_ptr<Store> OpenSqliteStore(const std::string& path);
+
+// $XDG_DATA_HOME/tolvane/save.db, or ~/.local/share/tolvane/save.db.
+std::string DefaultSavePath();
+
+}  // namespace Engine
