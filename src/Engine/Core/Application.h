@@ -1,5 +1,6 @@
 #pragma once
 // Facts about the running program and the device, and the quit request.
+#include <boost/describe/enum.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@ enum class SystemLanguage {
   Portuguese = 28, Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai,
   Turkish, Ukrainian, Vietnamese, ChineseSimplified = 40, ChineseTraditional = 41, Unknown = 42,
 };
+BOOST_DESCRIBE_ENUM(SystemLanguage, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish,
+                    Dutch, English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic,
+                    Indonesian, Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian,
+                    Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese,
+                    ChineseSimplified, ChineseTraditional, Unknown)
 
 // The member name of a language value; the empty text for a value without a member.
 std::string SystemLanguageName(SystemLanguage language);

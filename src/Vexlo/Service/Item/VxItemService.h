@@ -1,0 +1,83 @@
+#pragma once
+// The static store of inventory items of type T: a record set keyed by
+// "itemUid" under T's short name, built on first use and kept for the run
+// (dropped with its event handlers by Runtime::Restart, as at a new start). updateItemsEvent carries the live records
+// array after every change; it is not raised when the change raised.
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Runtime.h"
+#include "Vexlo/Service/Item/VxItem.h"
+#include "Vexlo/Stageworks/LocalStore/VxStringSet.h"
+
+namespace Vexlo {
+
+template <class T>
+class VxItemService {
+ public:
+  using Ptr = std::shared_ptr<T>;
+  using Records = std::vector<Ptr>;
+
+  static VxStringSet<T>& itemSet() { return State().itemSet; }
+  static Engine::Event<const Records&>& updateItemsEvent() { return State().updateItemsEvent; }
+
+  static int Count() { return itemSet().Count(); }
+
+  static Ptr Find(int64_t uid) {
+    Ptr record = itemSet().Find(uid);
+    if (!record) throw Engine::Error(Engine::Format("Can not find item, itemUid = {0}", uid));
+    return record;
+  }
+  static Ptr FindByItemId(int64_t itemId) {
+    return itemSet().Find([itemId](const T& item) { return item.itemId == itemId; });
+  }
+  template <class Pred>
+    requires std::is_invocable_r_v<bool, Pred, const T&>
+  static Ptr Find(Pred where) {
+    return itemSet().Find(where);
+  }
+  template <class Pred>
+    requires std::is_invocable_r_v<bool, Pred, const T&>
+  static Records FindAll(Pred where) {
+    return itemSet().FindAll(where);
+  }
+  static Records FindAll(const std::vector<int64_t>& uids) { return itemSet().FindAll(uids); }
+  static const Records& ToArray() { return itemSet().ToArray(); }
+  static bool ChangeArrayIndex(const Ptr& a, const Ptr& b) { return itemSet().ChangeArrayIndex(a, b); }
+
+  static Ptr Create(Ptr record) {
+    record->itemUid = 0;
+    Ptr created = itemSet().Create(std::move(record));
+    Raise();
+    return created;
+  }
+  static Ptr Update(int64_t uid, Ptr record) {
+    Ptr updated = itemSet().Update(uid, std::move(record));
+    Raise();
+    return updated;
+  }
+  static Ptr RemoveAt(int64_t uid) {
+    Ptr removed = itemSet().Remove(uid);
+    Raise();
+    return removed;
+  }
+  static Records RemoveAt(const std::vector<int64_t>& uids) {
+    Records removed = itemSet().Remove(uids);
+    Raise();
+    return removed;
+  }
+
+ private:
+  struct ServiceState {
+    VxStringSet<T> itemSet{AStrSetSetting{"", "itemUid"}};
+    Engine::Event<const Records&> updateItemsEvent;
+  };
+  static ServiceState& State() {
+    static Engine::Lazy<ServiceState> state;
+    return state.Get();
+  }
+  static void Raise() { updateItemsEvent().Raise(itemSet().ToArray()); }
+};
+
+}  // namespace Vexlo

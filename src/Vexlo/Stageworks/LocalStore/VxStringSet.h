@@ -1,0 +1,328 @@
+#pragma once
+// The persisted record set: records of one type keyed by the text of a
+// primary-key field, every change written at once to the store.
+//
+// Stored layout (the save format):
+//   tableName            the id list, {"dataAr":["2","3","5"]}, in set order
+//   tableName + ":pk"    the numbering state, {"name":"itemUid","numberNext":5}
+//   tableName + ":" + id the record's JSON text
+// Set order is insertion order, except that an id added after removals takes
+// the place of the most recently removed one (Engine::OrderedMap). Numbers are
+// handed out from numberNext + 1 and never reused, not even after Clear().
+//
+// Sections: construction and loading, lookups, changes, removal.
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Error.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Core/OrderedMap.h"
+#include "Engine/Json/Record.h"
+#include "Vexlo/Stageworks/LocalStore/FieldValue.h"
+#include "Vexlo/Stageworks/LocalStore/VxLocalFile.h"
+
+namespace Vexlo {
+
+// Construction options of a record set.
+struct AStrSetSetting {
+  std::string tableName;  // empty: the record type's short name
+  std::string pkName = "id";
+};
+BOOST_DESCRIBE_STRUCT(AStrSetSetting, (), (tableName, pkName))
+
+// The numbering state of a record set.
+struct VxStringSetPrimarykey {
+  std::string name = "id";
+  int64_t numberNext = 1;
+  int64_t GetAutoNumber() { return ++numberNext; }
+};
+BOOST_DESCRIBE_STRUCT(VxStringSetPrimarykey, (), (name, numberNext))
+
+template <class T>
+class VxStringSet {
+ public:
+  using Primarykey = VxStringSetPrimarykey;
+  using Ptr = std::shared_ptr<T>;
+
+  // ---- construction and loading ----
+
+  VxStringSet() : VxStringSet(AStrSetSetting{}) {}
+  explicit VxStringSet(const AStrSetSetting& setting) {
+    LoadFile(setting.tableName.empty() ? Engine::Json::ShortName<T>() : setting.tableName);
+    SetPrimaryKey(setting.pkName.empty() ? "id" : setting.pkName);
+  }
+
+  const std::string& tableName() const { return tableName_; }
+  const Primarykey& primaryKey() const { return primaryKey_; }
+  const Engine::OrderedSet<std::string>& idHashSet() const { return idHashSet_; }
+
+  int Count() const { return static_cast<int>(idHashSet_.Size()); }
+
+  void SetPrimaryKey(const std::string& pkName) {
+    primaryKey_.name = pkName;
+    SavePrimaryKey();
+  }
+
+  // ---- lookups ----
+
+  bool ExistAt(int index) const { return index >= 0 && static_cast<size_t>(index) < dataAr_.size() && dataAr_[static_cast<size_t>(index)]; }
+  bool Exist(const std::string& id) const { return dataDict_.Contains(Key(id)); }
+  bool Exist(int64_t id) const { return Exist(std::to_string(id)); }
+  template <class Pred>
+    requires std::is_invocable_r_v<bool, Pred, const T&>
+  bool Exist(Pred where) const {
+    return Find(where) != nullptr;
+  }
+
+  bool TryGetValue(const std::string& id, Ptr& value) const {
+    const Ptr* held = dataDict_.Find(Key(id));
+    if (!held) return false;
+    value = *held;
+    return true;
+  }
+  bool TryGetValue(int64_t id, Ptr& value) const { return TryGetValue(std::to_string(id), value); }
+
+  Ptr FindAt(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= dataAr_.size())
+      throw Engine::Error(Engine::Format("Index value overflow error, tableName = {0}, index = {1}", tableName_, index));
+    const Ptr& record = dataAr_[static_cast<size_t>(index)];
+    if (!record) throw Engine::Error(Engine::Format("Can not find item, tableName = {0}, index = {1}", tableName_, index));
+    return record;
+  }
+
+  // The record under `id`; nothing for an id that is listed without a record.
+  Ptr Find(const std::string& id) const {
+    const Ptr* held = dataDict_.Find(Key(id));
+    if (!held) throw Engine::Error("Can not find item, tableName = " + tableName_ + ", " + primaryKey_.name + " = " + id);
+    return *held;
+  }
+  Ptr Find(int64_t id) const { return Find(std::to_string(id)); }
+  template <class Pred>
+    requires std::is_invocable_r_v<bool, Pred, const T&>
+  Ptr Find(Pred where) const {
+    for (const Ptr& record : dataAr_)
+      if (record && where(*record)) return record;
+    return nullptr;
+  }
+
+  template <class Pred>
+    requires std::is_invocable_r_v<bool, Pred, const T&>
+  std::vector<Ptr> FindAll(Pred where) const {
+    std::vector<Ptr> out;
+    for (const Ptr& record : dataAr_)
+      if (record && where(*record)) out.push_back(record);
+    return out;
+  }
+
+  // One record per id: the stored one, or a new unstored record carrying the id.
+  std::vector<Ptr> FindAll(const std::vector<int64_t>& ids) const {
+    std::vector<Ptr> out;
+    out.reserve(ids.size());
+    for (int64_t id : ids) {
+      const Ptr* held = dataDict_.Find(Key(std::to_string(id)));
+      if (held && *held) {
+        out.push_back(*held);
+      } else {
+        auto blank = std::make_shared<T>();
+        SetValueNotSave(*blank, primaryKey_.name, std::to_string(id));
+        out.push_back(std::move(blank));
+      }
+    }
+    return out;
+  }
+
+  // The live array in set order (not a copy).
+  const std::vector<Ptr>& ToArray() const { return dataAr_; }
+
+  // Swaps two records in memory only; the next change restores set order.
+  bool ChangeArrayIndex(const Ptr& itemA, const Ptr& itemB) {
+    auto a = std::find(dataAr_.begin(), dataAr_.end(), itemA);
+    auto b = std::find(dataAr_.begin(), dataAr_.end(), itemB);
+    if (!itemA || !itemB || a == dataAr_.end() || b == dataAr_.end()) return false;
+    std::iter_swap(a, b);
+    return true;
+  }
+
+  // ---- changes ----
+
+  Ptr Create(T data) { return Create(std::make_shared<T>(std::move(data))); }
+  Ptr Create(Ptr data) {
+    std::optional<std::string> key = Engine::Json::FieldText(*data, primaryKey_.name);
+    if (!key && primaryKey_.name != "id")
+      throw Engine::Error("Can not set value, primaryKey.name = " + primaryKey_.name + ", data = " + Engine::Json::ToJson(*data));
+    if (key && !key->empty() && *key != "0")
+      throw Engine::Error("VxStringSet::Create() Duplicate conflict number, tableName = " + tableName_ +
+                          ", pkName = " + primaryKey_.name + ", key = " + *key);
+    while (true) {
+      const std::string id = std::to_string(primaryKey_.GetAutoNumber());
+      if (dataDict_.Contains(Key(id))) continue;  // taken by a chosen id: skipped for good
+      SavePrimaryKey();
+      return Update(id, std::move(data));
+    }
+  }
+
+  bool TryCreate(Ptr data, Ptr& value) {
+    const std::optional<std::string> key = Engine::Json::FieldText(*data, primaryKey_.name);
+    if (key) {
+      if (const Ptr* held = dataDict_.Find(Key(*key)); held && *held) {
+        value = *held;
+        return false;
+      }
+    }
+    value = Create(data);
+    return true;
+  }
+  bool TryCreate(const std::string& id, Ptr data, Ptr& value) {
+    if (const Ptr* held = dataDict_.Find(Key(id)); held && *held) {
+      value = *held;
+      return false;
+    }
+    value = Update(id, std::move(data));
+    return true;
+  }
+  bool TryCreate(int64_t id, Ptr data, Ptr& value) { return TryCreate(std::to_string(id), std::move(data), value); }
+
+  Ptr Update(const std::string& id, Ptr data) {
+    if (id.empty() || id == "0") throw Engine::Error("Update() strId is error value, strId = " + id);
+    dataDict_.Insert(Key(id), data);
+    RebuildArray();
+    SetValueNotSave(*data, primaryKey_.name, id);
+    SaveLocal(id, *data);
+    return data;
+  }
+  Ptr Update(int64_t id, Ptr data) { return Update(std::to_string(id), std::move(data)); }
+  Ptr Update(Ptr data) {
+    const std::optional<std::string> key = Engine::Json::FieldText(*data, primaryKey_.name);
+    return Update(key.value_or(std::string{}), std::move(data));
+  }
+
+  // Writes the held record again; an id not held raises, a held empty entry writes nothing.
+  Ptr Save(const std::string& id) {
+    const Ptr* held = dataDict_.Find(Key(id));
+    if (!held) throw Engine::Error("The given key '" + Key(id) + "' was not present in the dictionary.");
+    if (*held) SaveLocal(id, **held);
+    return *held;
+  }
+  Ptr Save(int64_t id) { return Save(std::to_string(id)); }
+  void Save() {
+    for (const std::string& id : idHashSet_.Items()) {
+      if (const Ptr* held = dataDict_.Find(Key(id)); held && *held) SaveLocal(id, **held);
+    }
+  }
+
+  template <class V>
+  Ptr SetValue(const std::string& id, const std::string& field, const V& val) {
+    Ptr record = Find(id);
+    if (!record) throw Engine::Error("Can not find item, tableName = " + tableName_ + ", " + primaryKey_.name + " = " + id);
+    SetValueNotSave(*record, field, Engine::FormatArg(val).Text());
+    SaveLocal(id, *record);
+    return record;
+  }
+  template <class V>
+  Ptr SetValue(int64_t id, const std::string& field, const V& val) {
+    return SetValue(std::to_string(id), field, val);
+  }
+
+  // Adds to a 32-bit integer field (no bound check) and writes the record.
+  Ptr AddValue(const std::string& id, const std::string& field, int32_t addNumber) {
+    Ptr record = Find(id);
+    if (!record) throw Engine::Error("Can not find item, tableName = " + tableName_ + ", " + primaryKey_.name + " = " + id);
+    const bool found = Engine::Json::VisitField(*record, field, [&](auto& slot) {
+      using F = std::remove_cvref_t<decltype(slot)>;
+      if constexpr (std::is_same_v<F, int32_t>) {
+        slot = static_cast<int32_t>(static_cast<uint32_t>(slot) + static_cast<uint32_t>(addNumber));
+      } else {
+        throw Engine::Error(Engine::Format("Field error, Type = {0} val = {1}", Engine::Json::ShortName<F>(), addNumber));
+      }
+    });
+    if (!found)
+      throw Engine::Error("Can not find data,tableName = " + tableName_ + ", " + primaryKey_.name + " = " + id +
+                          ", field = " + field);
+    SaveLocal(id, *record);
+    return record;
+  }
+  Ptr AddValue(int64_t id, const std::string& field, int32_t addNumber) { return AddValue(std::to_string(id), field, addNumber); }
+
+  // ---- removal ----
+
+  // The removed record; nothing (and nothing written) when the id is not held.
+  Ptr Remove(const std::string& id) {
+    const Ptr* held = dataDict_.Find(Key(id));
+    if (!held) return nullptr;
+    Ptr record = *held;
+    dataDict_.Erase(Key(id));
+    RebuildArray();
+    VxLocalFile::Remove(Key(id));
+    if (idHashSet_.Erase(id)) SaveIdList();
+    return record;
+  }
+  Ptr Remove(int64_t id) { return Remove(std::to_string(id)); }
+  std::vector<Ptr> Remove(const std::vector<std::string>& ids) {
+    std::vector<Ptr> out;
+    for (const auto& id : ids) out.push_back(Remove(id));
+    return out;
+  }
+  std::vector<Ptr> Remove(const std::vector<int64_t>& ids) {
+    std::vector<Ptr> out;
+    for (int64_t id : ids) out.push_back(Remove(id));
+    return out;
+  }
+
+  // Removes every record; the numbering state stays, so numbers go on.
+  void Clear() {
+    dataDict_.ForEach([](const std::string& key, const Ptr&) { VxLocalFile::Remove(key); });
+    VxLocalFile::Remove(tableName_);
+    dataAr_.clear();
+    dataDict_.Clear();
+    idHashSet_.Clear();
+  }
+
+  // Sets a field of `record` from a text without writing anything; a record
+  // type without the field is an error unless the field is "id".
+  static void SetValueNotSave(T& record, const std::string& field, const std::string& val) {
+    if (!FieldValue::Set(record, field, val) && field != "id")
+      throw Engine::Error("Can not set value, field = " + field + ", data = " + Engine::Json::ToJson(record));
+  }
+
+ private:
+  std::string Key(const std::string& id) const { return tableName_ + ":" + id; }
+
+  void LoadFile(const std::string& name) {
+    tableName_ = name;
+    primaryKey_ = VxLocalFile::Load<Primarykey>(tableName_ + ":pk").value_or(Primarykey{});
+    const auto ids = VxLocalFile::Load<std::vector<std::string>>(tableName_);
+    if (!ids || ids->empty()) return;
+    for (const std::string& id : *ids) {
+      idHashSet_.Add(id);
+      std::optional<T> record;
+      try {
+        record = VxLocalFile::Load<T>(Key(id));
+      } catch (const Engine::ParseError& e) {
+        throw Engine::ParseError("Stored record " + Key(id) + " is not valid: " + e.what());
+      }
+      dataDict_.Insert(Key(id), record ? std::make_shared<T>(std::move(*record)) : nullptr);
+    }
+    RebuildArray();
+  }
+
+  void RebuildArray() { dataAr_ = dataDict_.Values(); }
+
+  void SaveLocal(const std::string& id, const T& data) {
+    VxLocalFile::Save(Key(id), data);
+    if (idHashSet_.Add(id)) SaveIdList();
+  }
+  void SaveIdList() { VxLocalFile::Save(tableName_, idHashSet_.Items()); }
+  void SavePrimaryKey() { VxLocalFile::Save(tableName_ + ":pk", primaryKey_); }
+
+  std::string tableName_;
+  Primarykey primaryKey_;
+  Engine::OrderedSet<std::string> idHashSet_;
+  Engine::OrderedMap<std::string, Ptr> dataDict_;
+  std::vector<Ptr> dataAr_;
+};
+
+}  // namespace Vexlo

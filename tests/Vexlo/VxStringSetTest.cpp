@@ -1,0 +1,221 @@
+#include "Vexlo/Stageworks/LocalStore/VxStringSet.h"
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Runtime.h"
+#include "TestSupport.h"
+
+using Vexlo::AStrSetSetting;
+using Vexlo::VxStringSet;
+
+namespace {
+struct SkillSchema {
+  int64_t skillUid = 0;
+  int64_t careerId = 0;
+  int64_t skillId = 0;
+  int64_t skillLv = 0;
+};
+BOOST_DESCRIBE_STRUCT(SkillSchema, (), (skillUid, careerId, skillId, skillLv))
+
+struct ItemSchema {
+  int64_t itemId = 0;
+  int32_t itemCount = 0;
+  int64_t itemUid = 0;
+  std::string note;
+  bool isNew = false;
+  float rate = 0;
+  std::vector<int64_t> lines;
+};
+BOOST_DESCRIBE_STRUCT(ItemSchema, (), (itemId, itemCount, itemUid, note, isNew, rate, lines))
+
+struct Plain {
+  int32_t value = 0;
+};
+BOOST_DESCRIBE_STRUCT(Plain, (), (value))
+
+using Skills = VxStringSet<SkillSchema>;
+using Items = VxStringSet<ItemSchema>;
+std::string Get(const std::string& key) { return TestSupport::store().Get(key); }
+AStrSetSetting Skill() { return {"", "skillUid"}; }
+AStrSetSetting Item() { return {"", "itemUid"}; }
+
+std::vector<int64_t> Uids(const Items& set) {
+  std::vector<int64_t> out;
+  for (const auto& r : set.ToArray()) out.push_back(r ? r->itemUid : -1);
+  return out;
+}
+}  // namespace
+
+TEST(VxStringSet, StoredTextsOfTheSkillExample) {
+  Skills skills(Skill());
+  skills.Create(SkillSchema{0, 110000, 1001, 1});
+  skills.Create(SkillSchema{0, 110000, 1002, 1});
+  EXPECT_EQ(Get("SkillSchema"), R"({"dataAr":["2","3"]})");
+  EXPECT_EQ(Get("SkillSchema:pk"), R"({"name":"skillUid","numberNext":3})");
+  EXPECT_EQ(Get("SkillSchema:2"), R"({"skillUid":2,"careerId":110000,"skillId":1001,"skillLv":1})");
+  EXPECT_EQ(Get("SkillSchema:3"), R"({"skillUid":3,"careerId":110000,"skillId":1002,"skillLv":1})");
+}
+
+TEST(VxStringSet, FirstCreateOfAFreshItemSet) {
+  Items items(Item());
+  EXPECT_EQ(Get("ItemSchema:pk"), R"({"name":"itemUid","numberNext":1})");  // construction writes :pk
+  auto created = items.Create(ItemSchema{});
+  EXPECT_EQ(created->itemUid, 2);
+  EXPECT_EQ(Get("ItemSchema:pk"), R"({"name":"itemUid","numberNext":2})");
+  EXPECT_EQ(Get("ItemSchema"), R"({"dataAr":["2"]})");
+  EXPECT_EQ(Get("ItemSchema:2"), R"({"itemId":0,"itemCount":0,"itemUid":2,"note":"","isNew":false,"rate":0,"lines":[]})");
+}
+
+TEST(VxStringSet, NumberingSkipsTakenIdsAndNeverReuses) {
+  Items items(Item());
+  items.Update("9", std::make_shared<ItemSchema>());
+  for (int i = 0; i < 8; ++i) items.Create(ItemSchema{});
+  EXPECT_EQ(Uids(items), (std::vector<int64_t>{9, 2, 3, 4, 5, 6, 7, 8, 10}));
+  items.Remove(int64_t{10});
+  items.Clear();
+  EXPECT_EQ(items.Count(), 0);
+  EXPECT_EQ(Get("ItemSchema"), "");
+  EXPECT_EQ(Get("ItemSchema:2"), "");
+  EXPECT_NE(Get("ItemSchema:pk"), "");  // Clear keeps the numbering state
+  EXPECT_EQ(items.Create(ItemSchema{})->itemUid, 11);
+}
+
+TEST(VxStringSet, ARecordAddedAfterARemovalTakesItsPlace) {
+  Items items(Item());
+  for (int i = 0; i < 3; ++i) items.Create(ItemSchema{});  // 2, 3, 4
+  items.Remove(int64_t{3});
+  EXPECT_EQ(Get("ItemSchema"), R"({"dataAr":["2","4"]})");
+  items.Create(ItemSchema{});  // 5, between 2 and 4
+  EXPECT_EQ(Uids(items), (std::vector<int64_t>{2, 5, 4}));
+  EXPECT_EQ(Get("ItemSchema"), R"({"dataAr":["2","5","4"]})");
+
+  Engine::Runtime::Restart();
+  Items reloaded(Item());
+  EXPECT_EQ(Uids(reloaded), (std::vector<int64_t>{2, 5, 4}));
+  EXPECT_EQ(reloaded.Create(ItemSchema{})->itemUid, 6);
+}
+
+TEST(VxStringSet, ErrorsWithTheirTexts) {
+  Items items(Item());
+  items.Create(ItemSchema{});
+  struct Case {
+    std::function<void()> call;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {[&] {
+         ItemSchema keyed;
+         keyed.itemUid = 7;
+         items.Create(keyed);
+       },
+       "VxStringSet::Create() Duplicate conflict number, tableName = ItemSchema, pkName = itemUid, key = 7"},
+      {[&] { items.Update("0", std::make_shared<ItemSchema>()); }, "Update() strId is error value, strId = 0"},
+      {[&] { items.Update("", std::make_shared<ItemSchema>()); }, "Update() strId is error value, strId = "},
+      {[&] { items.FindAt(-1); }, "Index value overflow error, tableName = ItemSchema, index = -1"},
+      {[&] { items.FindAt(1); }, "Index value overflow error, tableName = ItemSchema, index = 1"},
+      {[&] { items.Find(int64_t{42}); }, "Can not find item, tableName = ItemSchema, itemUid = 42"},
+      {[&] { items.SetValue(int64_t{2}, "nope", 1); },
+       R"(Can not set value, field = nope, data = {"itemId":0,"itemCount":0,"itemUid":2,"note":"","isNew":false,"rate":0,"lines":[]})"},
+      {[&] { items.SetValue(int64_t{2}, "lines", "[1]"); }, "Field error, Type = Int64[] val = [1]"},
+      {[&] { items.AddValue(int64_t{2}, "itemId", 1); }, "Field error, Type = Int64 val = 1"},
+      {[&] { items.AddValue(int64_t{2}, "nope", 1); },
+       "Can not find data,tableName = ItemSchema, itemUid = 2, field = nope"},
+      {[&] { items.Save("77"); }, "The given key 'ItemSchema:77' was not present in the dictionary."},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << "no error for " << c.message;
+    } catch (const Engine::Error& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  VxStringSet<Plain> plain(AStrSetSetting{"Plain", "value2"});
+  try {
+    plain.Create(Plain{});
+    ADD_FAILURE();
+  } catch (const Engine::Error& e) {
+    EXPECT_EQ(std::string(e.what()), R"(Can not set value, primaryKey.name = value2, data = {"value":0})");
+  }
+}
+
+TEST(VxStringSet, SetValueAndAddValueConvertAndWrite) {
+  Items items(Item());
+  items.Create(ItemSchema{});
+  items.SetValue(int64_t{2}, "note", "hello");
+  items.SetValue(int64_t{2}, "isNew", "TRUE");
+  items.SetValue(int64_t{2}, "rate", 0.25f);
+  items.SetValue(int64_t{2}, "itemId", 608001);
+  items.SetValue(int64_t{2}, "itemCount", 3);
+  items.AddValue(int64_t{2}, "itemCount", -5);
+  EXPECT_EQ(Get("ItemSchema:2"), R"({"itemId":608001,"itemCount":-2,"itemUid":2,"note":"hello","isNew":true,"rate":0.25,"lines":[]})");
+  EXPECT_THROW(items.SetValue(int64_t{2}, "itemCount", "x12"), Engine::ParseError);
+  EXPECT_THROW(items.SetValue(int64_t{2}, "isNew", "yes"), Engine::ParseError);
+}
+
+TEST(VxStringSet, RemoveFindAllAndChangeArrayIndex) {
+  Items items(Item());
+  items.Create(ItemSchema{});
+  items.Create(ItemSchema{});
+  const std::string before = Get("ItemSchema");
+  EXPECT_EQ(items.Remove(int64_t{99}), nullptr);
+  EXPECT_EQ(Get("ItemSchema"), before);
+
+  auto found = items.FindAll(std::vector<int64_t>{2, 6});
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0], items.Find(int64_t{2}));
+  EXPECT_EQ(found[1]->itemUid, 6);
+  EXPECT_FALSE(items.Exist(int64_t{6}));
+  EXPECT_EQ(items.Count(), 2);
+
+  auto a = items.FindAt(0), b = items.FindAt(1);
+  EXPECT_TRUE(items.ChangeArrayIndex(a, b));
+  EXPECT_EQ(items.FindAt(0), b);
+  EXPECT_FALSE(items.ChangeArrayIndex(a, std::make_shared<ItemSchema>()));
+  items.Update(int64_t{2}, a);  // a rebuild restores set order
+  EXPECT_EQ(items.FindAt(0), a);
+  EXPECT_EQ(items.FindAll([](const ItemSchema& r) { return r.itemUid > 2; }).size(), 1u);
+  EXPECT_TRUE(items.Exist([](const ItemSchema& r) { return r.itemUid == 3; }));
+}
+
+TEST(VxStringSet, TryCreate) {
+  Items items(Item());
+  std::shared_ptr<ItemSchema> value;
+  EXPECT_TRUE(items.TryCreate(std::make_shared<ItemSchema>(), value));
+  EXPECT_EQ(value->itemUid, 2);
+  auto again = std::make_shared<ItemSchema>();
+  again->itemUid = 2;
+  EXPECT_FALSE(items.TryCreate(again, value));
+  EXPECT_EQ(value, items.Find(int64_t{2}));
+  EXPECT_TRUE(items.TryCreate(int64_t{40}, std::make_shared<ItemSchema>(), value));
+  EXPECT_EQ(value->itemUid, 40);
+  EXPECT_FALSE(items.TryCreate(int64_t{40}, std::make_shared<ItemSchema>(), value));
+}
+
+TEST(VxStringSet, ListedIdWithoutRecordAndCorruptRecord) {
+  TestSupport::store().Set("ItemSchema", R"({"dataAr":["2","3"]})");
+  TestSupport::store().Set("ItemSchema:2", R"({"itemUid":2,"itemId":5})");
+  {
+    Items items(Item());
+    EXPECT_EQ(items.Count(), 2);
+    EXPECT_EQ(items.Find(int64_t{3}), nullptr);
+    EXPECT_FALSE(items.ExistAt(1));
+    try {
+      items.FindAt(1);
+      ADD_FAILURE();
+    } catch (const Engine::Error& e) {
+      EXPECT_STREQ(e.what(), "Can not find item, tableName = ItemSchema, index = 1");
+    }
+  }
+  TestSupport::store().Set("ItemSchema:2", "{broken");
+  EXPECT_THROW(Items{Item()}, Engine::ParseError);
+  EXPECT_EQ(Get("ItemSchema:2"), "{broken");
+}
+
+TEST(VxStringSet, KeyFieldIdIsOptional) {
+  VxStringSet<Plain> plain;  // key field "id", which Plain lacks
+  auto created = plain.Create(Plain{5});
+  EXPECT_EQ(created->value, 5);
+  EXPECT_EQ(Get("Plain"), R"({"dataAr":["2"]})");
+  EXPECT_EQ(Get("Plain:2"), R"({"value":5})");
+}
