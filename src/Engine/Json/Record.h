@@ -66,14 +66,27 @@ std::string ShortName() {
   }
 }
 
+template <class E>
+concept HasMemberNameFunction = requires(E e) {
+  { EnumMemberName(e) } -> std::convertible_to<std::string>;
+};
+
 // The member name of an enumeration value; the empty text when it has none.
+// Enumerations are described with BOOST_DESCRIBE_ENUM, or (when they have too
+// many members for it) provide an EnumMemberName(E) found beside them.
 template <class E>
 std::string EnumName(E value) {
-  std::string out;
-  boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto d) {
-    if (out.empty() && d.value == value) out = d.name;
-  });
-  return out;
+  if constexpr (boost::describe::has_describe_enumerators<E>::value) {
+    std::string out;
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>([&](auto d) {
+      if (out.empty() && d.value == value) out = d.name;
+    });
+    return out;
+  } else if constexpr (HasMemberNameFunction<E>) {
+    return EnumMemberName(value);
+  } else {
+    static_assert(sizeof(E) == 0, "describe the enumeration or give it an EnumMemberName");
+  }
 }
 
 // ---- writing --------------------------------------------------------------------

@@ -1,0 +1,57 @@
+#include "Tolvane/Table/TableManager.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
+
+namespace Tolvane {
+namespace {
+
+template <class T>
+using Table = Vexlo::TableData<T>;
+
+// Member order is load order.
+struct Tables {
+  Table<PlayerLvUpTableData> playerLvUp{"playerLv", "Json/PlayerLvUpTableData"};
+  Table<ItemTableData> item{"itemId", "Json/ItemTableData"};
+  Table<ItemAttributeTableData> itemAttribute{"itemAttributeId", "Json/ItemAttributeTableData"};
+  Table<StoreItemTableData> storeItem{"shopItemId", "Json/StoreItemTableData"};
+  Table<CareerTableData> career{"careerId", "Json/CareerTableData"};
+  Table<SkillTableData> skill{"skillId", "Json/SkillTableData"};
+  Table<BufferTableData> buffer{"bufferId", "Json/BufferTableData"};
+  Table<EnemyTableData> enemy{"enemyId", "Json/EnemyTableData"};
+  Table<MapTableData> map{"mapId", "Json/MapTableData"};
+  Table<QuestTableData> quest{"questId", "Json/QuestTableData"};
+
+  Tables() {
+    for (const std::string& path : TableManager::LanguageAssets()) Vexlo::VxLanguageManager::AddTable(path);
+  }
+};
+
+const Tables& Get() {
+  static Engine::Lazy<Tables> tables;
+  return tables.Get();
+}
+
+}  // namespace
+
+const Table<PlayerLvUpTableData>& TableManager::playerLvUp() { return Get().playerLvUp; }
+const Table<ItemTableData>& TableManager::item() { return Get().item; }
+const Table<ItemAttributeTableData>& TableManager::itemAttribute() { return Get().itemAttribute; }
+const Table<StoreItemTableData>& TableManager::storeItem() { return Get().storeItem; }
+const Table<CareerTableData>& TableManager::career() { return Get().career; }
+const Table<SkillTableData>& TableManager::skill() { return Get().skill; }
+const Table<BufferTableData>& TableManager::buffer() { return Get().buffer; }
+const Table<EnemyTableData>& TableManager::enemy() { return Get().enemy; }
+const Table<MapTableData>& TableManager::map() { return Get().map; }
+const Table<QuestTableData>& TableManager::quest() { return Get().quest; }
+
+std::string TableManager::GetItemAttributeName(int64_t id) { return itemAttribute().Find(id).Name(); }
+
+const std::vector<std::string>& TableManager::LanguageAssets() {
+  static const std::vector<std::string> paths = {"Json/LanguageEnum",  "Json/LanguageAttribute", "Json/LanguageItem",
+                                                 "Json/LanguageCareer", "Json/LanguageSkill",     "Json/LanguageMap",
+                                                 "Json/LanguageQuest", "Json/LanguageEnemy"};
+  return paths;
+}
+
+}  // namespace Tolvane
