@@ -13,27 +13,27 @@ std::string ReadWholeFile(const std::string& path) {
   return text.str();
 }
 
-std::optional<std::vector<boost::json::value>> ParseTableRows(const std::string& textJson) {
+bool ParseTableRows(const std::string& textJson, const std::function<void(size_t, const boost::json::value&)>& row) {
+  boost::json::monotonic_resource arena;
   boost::system::error_code ec;
-  boost::json::value json = boost::json::parse(textJson, ec);
+  const boost::json::value json = boost::json::parse(textJson, ec, &arena);
   if (ec) {
     Engine::Log::Error("The table text is not JSON: " + ec.message());
-    return std::nullopt;
+    return false;
   }
   if (!json.is_array()) {
     Engine::Log::Error("The table text is not one JSON array of rows");
-    return std::nullopt;
+    return false;
   }
-  std::vector<boost::json::value> rows;
-  rows.reserve(json.get_array().size());
-  for (auto& row : json.get_array()) {
-    if (!row.is_object() && !row.is_null()) {
+  for (const auto& element : json.get_array()) {
+    if (!element.is_object() && !element.is_null()) {
       Engine::Log::Error("A row of the table is not a JSON object");
-      return std::nullopt;
+      return false;
     }
-    rows.push_back(std::move(row));
   }
-  return rows;
+  size_t i = 0;
+  for (const auto& element : json.get_array()) row(i++, element);
+  return true;
 }
 
 }  // namespace Vexlo

@@ -6,9 +6,11 @@
 
 namespace Vexlo {
 
-// Parses a table asset's rows; nothing when the text is not one JSON array of
-// objects (the reason goes to the log).
-std::optional<std::vector<boost::json::value>> ParseTableRows(const std::string& textJson);
+// Parses a table asset and calls `row(index, value)` for each row (a JSON
+// object, or null for an empty element); false when the text is not one JSON
+// array of objects (the reason goes to the log). The values live only during
+// the call: the parse uses one arena for the whole asset.
+bool ParseTableRows(const std::string& textJson, const std::function<void(size_t, const boost::json::value&)>& row);
 
 template <class T>
 class TableData : public VxTableData<T> {
@@ -28,20 +30,19 @@ class TableData : public VxTableData<T> {
     const auto fail = [&] {
       return Engine::Error("JsonEncoder.FromJson fail, TableData::ParseObjectArrayFromJson textJson = {\"items\":" + textJson + "}");
     };
-    std::optional<std::vector<boost::json::value>> rows = ParseTableRows(textJson);
-    if (!rows) throw fail();
-    std::vector<std::optional<T>> records(rows->size());
-    for (size_t i = 0; i < rows->size(); ++i) {
-      if ((*rows)[i].is_null()) continue;
+    std::vector<std::optional<T>> records;
+    const std::string where = Engine::Json::ShortName<T>();
+    const bool ok = ParseTableRows(textJson, [&](size_t i, const boost::json::value& json) {
+      records.emplace_back();
+      if (json.is_null()) return;
       try {
-        T record{};
-        Engine::Json::ReadValue((*rows)[i], record, Engine::Json::ShortName<T>());
-        records[i] = std::move(record);
+        Engine::Json::ReadValue(json, records.back().emplace(), where);
       } catch (const Engine::ParseError& e) {
         Engine::Log::Error(Engine::Format("Row {0} of the table: {1}", i, e.what()));
         throw fail();
       }
-    }
+    });
+    if (!ok) throw fail();
     return records;
   }
 };

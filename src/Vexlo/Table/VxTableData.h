@@ -33,7 +33,7 @@ class VxTableData {
   // Loads one asset and adds its records; several calls merge assets.
   void AddTable(const std::string& jsonPath) {
     const std::string text = ImportJson(jsonPath);
-    const std::optional<std::vector<std::optional<T>>> records = ParseObjectArrayFromJson(text);
+    std::optional<std::vector<std::optional<T>>> records = ParseObjectArrayFromJson(text);
     if (!records) {
       Engine::Log::Info("tempAr = null 是否忽略在 class 前添加 [Serializable], jsonPath = " + jsonPath);
       return;
@@ -47,12 +47,12 @@ class VxTableData {
       throw Engine::Error("Can not find type, keyName = " + keyName_ + " data = " + (first ? Engine::Json::ToJson(*first) : ""));
     }
     for (size_t i = 0; i < records->size(); ++i) {
-      const std::optional<T>& record = (*records)[i];
+      std::optional<T>& record = (*records)[i];
       if (!record) continue;
       try {
         const std::optional<std::string> key = Engine::Json::FieldText(*record, keyName_);
         if (!key || key->empty()) throw Engine::Error("the key field " + keyName_ + " holds nothing");
-        Set(*key, std::make_shared<const T>(*record));
+        Set(*key, std::make_shared<const T>(std::move(*record)));
       } catch (const std::exception& e) {
         Engine::Log::Warning(Engine::Format("Error = {0}, jsonPath = {1}, data[{2}] = {3}", e.what(), jsonPath, i,
                                             Engine::Json::ToJson(*record)));
