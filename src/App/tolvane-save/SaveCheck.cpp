@@ -1,0 +1,231 @@
+#include "App/tolvane-save/SaveCheck.h"
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <set>
+
+#include "App/tolvane-save/SaveLayout.h"
+
+namespace Tolvane::SaveTool {
+namespace {
+
+std::optional<boost::json::value> ParseJson(std::string_view text, std::string& why) {
+  boost::system::error_code ec;
+  boost::json::value v = boost::json::parse(boost::json::string_view(text.data(), text.size()), ec);
+  if (ec) {
+    why = ec.message();
+    return std::nullopt;
+  }
+  return v;
+}
+
+// The key field's value as the id text it should equal; nothing for a value
+// of a kind no id can come from.
+std::optional<std::string> IdText(const boost::json::value& v) {
+  if (v.is_int64()) return std::to_string(v.get_int64());
+  if (v.is_uint64()) return std::to_string(v.get_uint64());
+  if (v.is_string()) return std::string(v.get_string());
+  if (v.is_double() && std::trunc(v.get_double()) == v.get_double() && std::fabs(v.get_double()) < 9.2e18)
+    return std::to_string(static_cast<int64_t>(v.get_double()));
+  return std::nullopt;
+}
+
+std::string Shown(const boost::json::value& v) {
+  std::string text = boost::json::serialize(v);
+  return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+}
+
+// The :pk record: key field name and last number handed out.
+struct PrimaryKey {
+  std::string name = "id";
+  int64_t numberNext = 1;
+};
+
+class SetChecker {
+ public:
+  SetChecker(Engine::Store& store, const std::string& set, const std::vector<std::string>& keys,
+             std::vector<std::string>& problems)
+      : store_(store), set_(set), keys_(keys), problems_(problems) {}
+
+  void Run() {
+    const std::optional<PrimaryKey> pk = ReadPrimaryKey();
+    std::vector<std::string> ids;
+    const ListState state = ReadIdList(ids);
+    std::set<std::string> listed;
+    for (const std::string& id : ids) {
+      if (!listed.insert(id).second) {
+        Problem(set_ + ": id " + id + " is listed twice");
+        continue;
+      }
+      if (id.empty() || id == "0") {
+        Problem(set_ + ": id \"" + id + "\" is listed, but no record can have it");
+        continue;
+      }
+      CheckListedRecord(id, pk);
+    }
+    // A broken list stops the whole set from loading; its records are not
+    // told one by one.
+    if (state != ListState::Broken) {
+      std::vector<std::string> unlisted;
+      for (const std::string& key : keys_) {
+        if (key == set_ || key == set_ + ":pk") continue;
+        if (!listed.contains(std::string(RecordId(key, set_)))) unlisted.push_back(key);
+      }
+      if (state == ListState::Missing && !unlisted.empty()) {
+        std::string names;
+        for (size_t i = 0; i < unlisted.size() && i < 3; ++i) names += (i ? ", " : "") + unlisted[i];
+        if (unlisted.size() > 3) names += ", ...";
+        Problem(set_ + " has no id list, so none of its " + std::to_string(unlisted.size()) + " records load (" +
+                names + ")");
+      } else {
+        for (const std::string& key : unlisted)
+          Problem(key + " is stored but not in the id list " + set_ + ", so the game never loads it");
+      }
+    }
+    if (pk) CheckNumbering(*pk, listed);
+  }
+
+ private:
+  void Problem(std::string text) { problems_.push_back(std::move(text)); }
+
+  std::optional<PrimaryKey> ReadPrimaryKey() {
+    const std::string key = set_ + ":pk";
+    if (!store_.Has(key)) {
+      Problem(key + " is missing: the set's key field and numbering are lost");
+      return std::nullopt;
+    }
+    std::string why;
+    const auto json = ParseJson(store_.Get(key), why);
+    if (!json) {
+      Problem(key + " is not valid JSON (" + why + ")");
+      return std::nullopt;
+    }
+    if (!json->is_object()) {
+      Problem(key + " is not a JSON object: " + Shown(*json));
+      return std::nullopt;
+    }
+    PrimaryKey pk;
+    const auto& object = json->get_object();
+    if (const auto* name = object.if_contains("name")) {
+      if (!name->is_string() || name->get_string().empty()) {
+        Problem(key + " has a name that is not a field name: " + Shown(*name));
+        return std::nullopt;
+      }
+      pk.name = name->get_string();
+    }
+    if (const auto* next = object.if_contains("numberNext")) {
+      if (!next->is_int64()) {
+        Problem(key + " has a numberNext that is not an integer: " + Shown(*next));
+        return std::nullopt;
+      }
+      pk.numberNext = next->get_int64();
+    }
+    return pk;
+  }
+
+  enum class ListState { Missing, Broken, Read };
+
+  // A missing or empty entry is an empty set as far as the game is concerned;
+  // a broken one fails the set's load.
+  ListState ReadIdList(std::vector<std::string>& ids) {
+    if (!store_.Has(set_)) return ListState::Missing;
+    const std::string text = store_.Get(set_);
+    if (text.empty()) return ListState::Missing;
+    std::string why;
+    const auto json = ParseJson(text, why);
+    if (!json) {
+      Problem(set_ + ": the id list is not valid JSON (" + why + ")");
+      return ListState::Broken;
+    }
+    const auto* member = json->is_object() ? json->get_object().if_contains("dataAr") : nullptr;
+    if (!member || !member->is_array()) {
+      Problem(set_ + ": the id list is not {\"dataAr\":[ids]}: " + Shown(*json));
+      return ListState::Broken;
+    }
+    for (const auto& id : member->get_array()) {
+      if (!id.is_string()) {
+        Problem(set_ + ": the id list holds " + Shown(id) + ", which is not an id text");
+        ids.clear();
+        return ListState::Broken;
+      }
+      ids.emplace_back(id.get_string());
+    }
+    return ListState::Read;
+  }
+
+  void CheckListedRecord(const std::string& id, const std::optional<PrimaryKey>& pk) {
+    const std::string key = set_ + ":" + id;
+    if (!store_.Has(key)) {
+      Problem(set_ + ": id " + id + " is listed, but " + key + " is missing");
+      return;
+    }
+    const std::string text = store_.Get(key);
+    if (text.empty()) {
+      Problem(key + " is empty, so id " + id + " loads without a record");
+      return;
+    }
+    std::string why;
+    const auto json = ParseJson(text, why);
+    if (!json) {
+      Problem(key + " is not valid JSON (" + why + ")");
+      return;
+    }
+    if (!json->is_object()) {
+      Problem(key + " is not a JSON object: " + Shown(*json));
+      return;
+    }
+    if (!pk) return;  // without the key field's name there is nothing to compare
+    const auto* field = json->get_object().if_contains(pk->name);
+    if (!field) {
+      // A record type without a field "id" is keyed by its store key alone.
+      if (pk->name != "id") Problem(key + " has no key field " + pk->name);
+      return;
+    }
+    const auto textId = IdText(*field);
+    if (!textId || *textId != id) Problem(key + " has " + pk->name + " = " + Shown(*field) + ", not " + id);
+  }
+
+  void CheckNumbering(const PrimaryKey& pk, const std::set<std::string>& listed) {
+    if (pk.numberNext <= 1) return;  // a set of chosen ids never numbers its records
+    std::optional<int64_t> largest;
+    auto consider = [&](std::string_view id) {
+      if (const auto n = NumericId(id); n && (!largest || *n > *largest)) largest = n;
+    };
+    for (const std::string& id : listed) consider(id);
+    for (const std::string& key : keys_)
+      if (key != set_ && key != set_ + ":pk") consider(RecordId(key, set_));
+    if (largest && *largest > pk.numberNext)
+      Problem(set_ + ":pk has numberNext = " + std::to_string(pk.numberNext) + ", behind the largest id " +
+              std::to_string(*largest) + ": new records would take numbers already used");
+  }
+
+  Engine::Store& store_;
+  const std::string& set_;
+  const std::vector<std::string>& keys_;
+  std::vector<std::string>& problems_;
+};
+
+}  // namespace
+
+CheckReport CheckStore(Engine::Store& store) {
+  CheckReport report;
+  const std::vector<std::string> keys = store.Keys("");
+  report.sets = FindRecordSets(store, keys);
+  for (const KeyGroup& group : GroupKeys(keys, report.sets)) {
+    if (group.recordSet) {
+      SetChecker(store, group.name, group.keys, report.problems).Run();
+      continue;
+    }
+    ++report.otherEntries;
+    const std::string text = store.Get(group.name);
+    if (text.empty()) continue;  // read back as nothing, like a missing entry
+    std::string why;
+    if (!ParseJson(text, why)) report.problems.push_back(group.name + " is not valid JSON (" + why + ")");
+  }
+  return report;
+}
+
+}  // namespace Tolvane::SaveTool
