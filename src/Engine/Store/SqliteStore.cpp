@@ -50,6 +50,8 @@ class SqliteStore final : public Store {
     erase_.reset();
     eraseAll_.reset();
     keys_.reset();
+    begin_.reset();
+    commit_.reset();
     sqlite3_close(db_);
   }
 
@@ -111,7 +113,7 @@ class SqliteStore final : public Store {
   bool CommitFrame() override {
     if (!HasPending()) return true;
     std::string failure;
-    if (!Exec("BEGIN IMMEDIATE", failure)) return Failed(failure);
+    if (!Step(*begin_, failure)) return Failed(failure);
     bool ok = true;
     if (pendingClearAll_) ok = Step(*eraseAll_, failure);
     for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
@@ -124,7 +126,7 @@ class SqliteStore final : public Store {
         ok = Step(*erase_, failure);
       }
     }
-    if (ok) ok = Exec("COMMIT", failure);
+    if (ok) ok = Step(*commit_, failure);
     if (!ok) {
       std::string ignored;
       Exec("ROLLBACK", ignored);
@@ -164,6 +166,8 @@ class SqliteStore final : public Store {
       erase_ = std::make_unique<Statement>(db_, "DELETE FROM kv WHERE key = ?1");
       eraseAll_ = std::make_unique<Statement>(db_, "DELETE FROM kv");
       keys_ = std::make_unique<Statement>(db_, "SELECT key FROM kv WHERE key >= ?1 ORDER BY key");
+      begin_ = std::make_unique<Statement>(db_, "BEGIN IMMEDIATE");
+      commit_ = std::make_unique<Statement>(db_, "COMMIT");
     } catch (...) {
       sqlite3_close(db_);
       db_ = nullptr;
@@ -239,7 +243,7 @@ class SqliteStore final : public Store {
 
   std::string path_;
   sqlite3* db_ = nullptr;
-  std::unique_ptr<Statement> get_, upsert_, erase_, eraseAll_, keys_;
+  std::unique_ptr<Statement> get_, upsert_, erase_, eraseAll_, keys_, begin_, commit_;
   std::map<std::string, std::optional<std::string>, std::less<>> pending_;
   bool pendingClearAll_ = false;
   bool frameMode_ = false;
