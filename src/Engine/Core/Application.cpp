@@ -2,10 +2,16 @@
 
 #include <array>
 #include <cctype>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <utility>
 
 #include "Engine/Core/BuildInfo.h"
+#include "Engine/Core/Log.h"
 
 namespace Engine {
 namespace {
@@ -31,6 +37,44 @@ struct AppState {
 AppState& State() {
   static AppState state;
   return state;
+}
+
+struct DeviceState {
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  bool paused = false;
+  std::function<bool(const std::string&)> urlOpener;
+};
+
+DeviceState& Device() {
+  static DeviceState state;
+  return state;
+}
+
+// Starts `xdg-open url` detached: the child forks the opener and leaves at
+// once, so the opener is adopted by init and nothing is left to reap.
+bool RunXdgOpen(const std::string& url) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    const pid_t opener = fork();
+    if (opener == 0) {
+      const int null = open("/dev/null", O_RDWR);
+      if (null >= 0) {
+        dup2(null, STDIN_FILENO);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+      }
+      char* const argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+      execvp("xdg-open", argv);
+      _exit(127);
+    }
+    _exit(opener < 0 ? 1 : 0);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -113,6 +157,44 @@ void ClearQuitRequest() { State().quit = false; }
 
 void KeepScreenAwake(bool on) { State().awake = on; }
 bool KeepsScreenAwake() { return State().awake; }
+
+int ScreenWidth() { return Device().screenWidth; }
+int ScreenHeight() { return Device().screenHeight; }
+void SetScreenSize(int width, int height) {
+  Device().screenWidth = width;
+  Device().screenHeight = height;
+}
+
+bool IsAcceptableUrl(std::string_view url) {
+  auto startsWith = [&](std::string_view prefix) {
+    if (url.size() <= prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+    return true;
+  };
+  if (url.size() > 2048 || !(startsWith("http://") || startsWith("https://"))) return false;
+  for (char c : url)
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+  return true;
+}
+
+bool OpenURL(std::string_view url) {
+  if (!IsAcceptableUrl(url)) {
+    std::string shown(url.substr(0, 200));
+    for (char& c : shown)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    Log::Warning("Application::OpenURL() refused a web address that is not http or https: " + shown);
+    return false;
+  }
+  const std::string address(url);
+  if (Device().urlOpener) return Device().urlOpener(address);
+  return RunXdgOpen(address);
+}
+
+void SetUrlOpener(std::function<bool(const std::string&)> opener) { Device().urlOpener = std::move(opener); }
+
+bool IsPaused() { return Device().paused; }
+void SetPaused(bool paused) { Device().paused = paused; }
 
 }  // namespace Application
 }  // namespace Engine

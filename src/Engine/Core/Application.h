@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the running program and the device, and the quit request.
 #include <boost/describe/enum.hpp>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,29 @@ void ClearQuitRequest();
 // The screen never dims while the game runs; the desktop backend honours it.
 void KeepScreenAwake(bool on);
 bool KeepsScreenAwake();
+
+// The screen (the window's drawable area) in pixels, as the platform last
+// reported it; 1080 x 1920 until one does.
+int ScreenWidth();
+int ScreenHeight();
+void SetScreenSize(int width, int height);  // platforms and tests
+
+// Opens a web address in the desktop's browser: only http:// and https://
+// addresses without spaces or control characters are accepted; anything else
+// is refused with a warning in the log and false. The address is handed to
+// `xdg-open` as one argument of a process started without a shell, and
+// nothing waits for the browser.
+bool OpenURL(std::string_view url);
+bool IsAcceptableUrl(std::string_view url);
+// Replaces how an accepted address is opened (the headless platform records
+// it instead); an empty function restores xdg-open.
+void SetUrlOpener(std::function<bool(const std::string&)> opener);
+
+// Whether the application is paused (its window minimised). The frame loop
+// sets it from the platform's events and passes each change to the
+// components' OnApplicationPause.
+bool IsPaused();
+void SetPaused(bool paused);
 }  // namespace Application
 
 }  // namespace Engine

@@ -1,0 +1,172 @@
+#include "Engine/Backend/Sdl/FontStack.h"
+
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Log.h"
+
+namespace Engine::Sdl {
+namespace {
+
+constexpr int kMeasureSize = 256;
+constexpr size_t kRenderFontLimit = 24;
+
+const char* FamilyWanted(Face face) {
+  switch (face) {
+    case Face::Japanese: return "Noto Sans CJK JP";
+    case Face::Korean: return "Noto Sans CJK KR";
+    case Face::SimplifiedChinese: return "Noto Sans CJK SC";
+    case Face::TraditionalChinese: return "Noto Sans CJK TC";
+    case Face::Latin: break;
+  }
+  return "";
+}
+
+bool IsCjkLanguage(SystemLanguage language) {
+  return language == SystemLanguage::Japanese || language == SystemLanguage::Korean ||
+         language == SystemLanguage::ChineseSimplified || language == SystemLanguage::ChineseTraditional ||
+         language == SystemLanguage::Chinese;
+}
+
+}  // namespace
+
+FontStack::FontStack(FontFiles files) {
+  if (TTF_Init() != 0) Log::Error(std::string("Font: SDL_ttf could not start: ") + TTF_GetError());
+  OpenFace(Face::Latin, files.latin, 0);
+  for (Face face : {Face::Japanese, Face::Korean, Face::SimplifiedChinese, Face::TraditionalChinese}) {
+    const int index = FindCollectionIndex(files.cjk, FamilyWanted(face));
+    if (index >= 0) OpenFace(face, files.cjk, index);
+  }
+}
+
+FontStack::~FontStack() {
+  for (auto& [key, entry] : renderFonts_) TTF_CloseFont(entry.font);
+  for (auto& slot : faces_)
+    if (slot.measure) TTF_CloseFont(slot.measure);
+  TTF_Quit();
+}
+
+int FontStack::FindCollectionIndex(const std::string& file, const std::string& family) {
+  TTF_Font* first = TTF_OpenFontIndex(file.c_str(), 12, 0);
+  if (!first) {
+    Log::Error(Format("Font: cannot open {0}: {1}", file, TTF_GetError()));
+    return -1;
+  }
+  const long count = TTF_FontFaces(first);
+  TTF_CloseFont(first);
+  for (long i = 0; i < count; ++i) {
+    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), 12, i);
+    if (!font) continue;
+    const char* name = TTF_FontFaceFamilyName(font);
+    const bool match = name && family == name;
+    TTF_CloseFont(font);
+    if (match) return static_cast<int>(i);
+  }
+  Log::Warning(Format("Font: {0} holds no face \"{1}\"; using its first face", file, family));
+  return 0;
+}
+
+void FontStack::OpenFace(Face face, const std::string& file, int index) {
+  FaceSlot& slot = faces_[static_cast<int>(face)];
+  slot.file = file;
+  slot.index = index;
+  slot.measure = TTF_OpenFontIndex(file.c_str(), kMeasureSize, index);
+  if (!slot.measure) {
+    Log::Error(Format("Font: cannot open {0} (face {1}): {2}", file, index, TTF_GetError()));
+    return;
+  }
+  TTF_SetFontHinting(slot.measure, TTF_HINTING_NONE);
+  const float size = kMeasureSize;
+  slot.metrics.ascent = TTF_FontAscent(slot.measure) / size;
+  slot.metrics.descent = -TTF_FontDescent(slot.measure) / size;
+  slot.metrics.lineSkip = TTF_FontLineSkip(slot.measure) / size;
+}
+
+Face FontStack::CjkFaceOf(SystemLanguage language) {
+  switch (language) {
+    case SystemLanguage::Japanese: return Face::Japanese;
+    case SystemLanguage::Korean: return Face::Korean;
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::Chinese: return Face::SimplifiedChinese;
+    default: return Face::TraditionalChinese;
+  }
+}
+
+int FontStack::PrimaryFace(SystemLanguage language) const {
+  const int cjk = static_cast<int>(CjkFaceOf(language));
+  if (IsCjkLanguage(language) && faces_[cjk].measure) return cjk;
+  return static_cast<int>(Face::Latin);
+}
+
+bool FontStack::Provides(int face, char32_t codePoint) const {
+  if (face < 0 || face >= kFaceCount || !faces_[face].measure) return false;
+  return TTF_GlyphIsProvided32(faces_[face].measure, codePoint) != 0;
+}
+
+int FontStack::FaceFor(char32_t codePoint, SystemLanguage language) const {
+  const int latin = static_cast<int>(Face::Latin);
+  const int cjk = static_cast<int>(CjkFaceOf(language));
+  const bool cjkFirst = IsCjkLanguage(language);
+  const int first = cjkFirst ? cjk : latin;
+  const int second = cjkFirst ? latin : cjk;
+  if (Provides(first, codePoint)) return first;
+  if (Provides(second, codePoint)) return second;
+  return kNoFace;
+}
+
+float FontStack::Advance(int face, char32_t codePoint) const {
+  if (face < 0 || face >= kFaceCount || !faces_[face].measure) return 0;
+  const FaceSlot& slot = faces_[face];
+  auto it = slot.advances.find(codePoint);
+  if (it != slot.advances.end()) return it->second;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  float value = 0;
+  if (TTF_GlyphMetrics32(slot.measure, codePoint, &minx, &maxx, &miny, &maxy, &advance) == 0)
+    value = advance / static_cast<float>(kMeasureSize);
+  slot.advances.emplace(codePoint, value);
+  return value;
+}
+
+float FontStack::Kerning(int face, char32_t left, char32_t right) const {
+  if (face < 0 || face >= kFaceCount || !faces_[face].measure) return 0;
+  return TTF_GetFontKerningSizeGlyphs32(faces_[face].measure, left, right) / static_cast<float>(kMeasureSize);
+}
+
+FaceMetrics FontStack::Metrics(int face) const {
+  if (face < 0 || face >= kFaceCount) return {};
+  return faces_[face].metrics;
+}
+
+std::string FontStack::FamilyName(Face face) const {
+  const FaceSlot& slot = faces_[static_cast<int>(face)];
+  if (!slot.measure) return {};
+  const char* name = TTF_FontFaceFamilyName(slot.measure);
+  return name ? name : "";
+}
+
+TTF_Font* FontStack::RenderFont(int face, int pixelSize, int style) {
+  if (face < 0 || face >= kFaceCount || !faces_[face].measure || pixelSize <= 0) return nullptr;
+  const RenderKey key{face, pixelSize, style};
+  auto it = renderFonts_.find(key);
+  if (it != renderFonts_.end()) {
+    renderAge_.splice(renderAge_.begin(), renderAge_, it->second.age);
+    return it->second.font;
+  }
+  const FaceSlot& slot = faces_[face];
+  TTF_Font* font = TTF_OpenFontIndex(slot.file.c_str(), pixelSize, slot.index);
+  if (!font) {
+    Log::Error(Format("Font: cannot open {0} at {1} px: {2}", slot.file, pixelSize, TTF_GetError()));
+    return nullptr;
+  }
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  TTF_SetFontStyle(font, style);
+  if (renderFonts_.size() >= kRenderFontLimit) {
+    const RenderKey oldest = renderAge_.back();
+    renderAge_.pop_back();
+    TTF_CloseFont(renderFonts_.at(oldest).font);
+    renderFonts_.erase(oldest);
+  }
+  renderAge_.push_front(key);
+  renderFonts_.emplace(key, RenderEntry{font, renderAge_.begin()});
+  return font;
+}
+
+}  // namespace Engine::Sdl

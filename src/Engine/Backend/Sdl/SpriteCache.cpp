@@ -1,0 +1,178 @@
+#include "Engine/Backend/Sdl/SpriteCache.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Resources/Resources.h"
+
+namespace Engine::Sdl {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr size_t kSvgSizesKept = 4;
+constexpr int kPlaceholderSize = 16;
+
+bool EndsWith(const std::string& text, const char* tail) {
+  const size_t n = std::char_traits<char>::length(tail);
+  return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
+}
+
+// An SVG is rendered a little larger than asked, so that small changes of
+// the drawn size reuse one rendering.
+int RoundUpSize(int size) { return size <= 0 ? 0 : (size + 15) / 16 * 16; }
+
+}  // namespace
+
+SpriteBorder ReadSpriteBorder(const std::string& file) {
+  std::ifstream in(file);
+  SpriteBorder b;
+  if (!in) return b;
+  if (!(in >> b.left >> b.bottom >> b.right >> b.top) || b.left < 0 || b.bottom < 0 || b.right < 0 || b.top < 0) {
+    Log::Warning(Format("Sprite: {0} does not hold four border sizes (left bottom right top); not sliced", file));
+    return {};
+  }
+  return b;
+}
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SpriteCache::~SpriteCache() {
+  Clear();
+  if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
+}
+
+void SpriteCache::Clear() {
+  for (auto& [path, entry] : entries_) {
+    if (entry.picture.texture && !entry.picture.placeholder) SDL_DestroyTexture(entry.picture.texture);
+    for (auto& [key, picture] : entry.sizes)
+      if (picture.texture && !picture.placeholder) SDL_DestroyTexture(picture.texture);
+  }
+  entries_.clear();
+}
+
+SDL_Texture* SpriteCache::Upload(SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  return texture;
+}
+
+const Picture& SpriteCache::Placeholder() {
+  if (!placeholder_.texture) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s) {
+      for (int y = 0; y < kPlaceholderSize; ++y)
+        for (int x = 0; x < kPlaceholderSize; ++x) {
+          auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+          const bool light = ((x / 4) + (y / 4)) % 2 == 0;
+          p[0] = light ? 255 : 150, p[1] = 0, p[2] = light ? 255 : 150, p[3] = 255;
+        }
+      placeholder_.texture = Upload(s);
+      SDL_SetTextureScaleMode(placeholder_.texture, SDL_ScaleModeNearest);
+      SDL_FreeSurface(s);
+    }
+    placeholder_.width = placeholder_.height = kPlaceholderSize;
+    placeholder_.naturalWidth = placeholder_.naturalHeight = kPlaceholderSize;
+    placeholder_.placeholder = true;
+  }
+  return placeholder_;
+}
+
+SpriteCache::Entry SpriteCache::Open(const std::string& resourcePath) {
+  Entry entry;
+  auto fail = [&](const std::string& reason) {
+    Log::Error(Format("Sprite: cannot load \"{0}\" ({1}): {2}; drawn as a placeholder", resourcePath,
+                      entry.file.empty() ? std::string("no file") : entry.file, reason));
+    entry.failed = true;
+    entry.picture = Placeholder();
+    return entry;
+  };
+  if (resourcePath.empty() || resourcePath.find("..") != std::string::npos || resourcePath.front() == '/')
+    return fail("not a resource path");
+  const fs::path base = fs::path(Resources::DataRoot()) / resourcePath;
+  std::error_code ec;
+  if (EndsWith(resourcePath, ".png") || EndsWith(resourcePath, ".svg")) {
+    entry.file = base.string();
+  } else if (fs::is_regular_file(base.string() + ".png", ec)) {
+    entry.file = base.string() + ".png";
+  } else if (fs::is_regular_file(base.string() + ".svg", ec)) {
+    entry.file = base.string() + ".svg";
+  } else {
+    entry.file = base.string() + ".png";
+    return fail("no such file (.png or .svg)");
+  }
+  entry.svg = EndsWith(entry.file, ".svg");
+  entry.border = ReadSpriteBorder(fs::path(entry.file).replace_extension(".border").string());
+  ++loads_;
+  SDL_Surface* surface = IMG_Load(entry.file.c_str());
+  if (!surface) return fail(IMG_GetError());
+  entry.picture.naturalWidth = surface->w;
+  entry.picture.naturalHeight = surface->h;
+  entry.picture.border = entry.border;
+  if (entry.svg) {
+    entry.svgWidth = surface->w;
+    entry.svgHeight = surface->h;
+    SDL_FreeSurface(surface);
+    return entry;
+  }
+  entry.picture.texture = Upload(surface);
+  entry.picture.width = surface->w;
+  entry.picture.height = surface->h;
+  SDL_FreeSurface(surface);
+  if (!entry.picture.texture) return fail(SDL_GetError());
+  return entry;
+}
+
+Picture SpriteCache::RenderSvg(Entry& entry, int width, int height) {
+  Picture picture;
+  picture.naturalWidth = entry.svgWidth;
+  picture.naturalHeight = entry.svgHeight;
+  picture.border = entry.border;
+  SDL_RWops* rw = SDL_RWFromFile(entry.file.c_str(), "rb");
+  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  ++loads_;
+  if (!surface) {
+    Log::Error(Format("Sprite: cannot render {0} at {1} x {2}: {3}", entry.file, width, height, IMG_GetError()));
+    Picture p = Placeholder();
+    return p;
+  }
+  picture.texture = Upload(surface);
+  picture.width = surface->w;
+  picture.height = surface->h;
+  SDL_FreeSurface(surface);
+  if (!picture.texture) return Placeholder();
+  return picture;
+}
+
+const Picture& SpriteCache::Get(const std::string& resourcePath, int pixelWidth, int pixelHeight) {
+  auto it = entries_.find(resourcePath);
+  if (it == entries_.end()) it = entries_.emplace(resourcePath, Open(resourcePath)).first;
+  Entry& entry = it->second;
+  if (entry.failed || !entry.svg) return entry.picture;
+
+  int w = RoundUpSize(pixelWidth), h = RoundUpSize(pixelHeight);
+  if (w <= 0 || h <= 0) w = entry.svgWidth, h = entry.svgHeight;
+  const long long key = (static_cast<long long>(w) << 32) | static_cast<unsigned>(h);
+  for (auto s = entry.sizes.begin(); s != entry.sizes.end(); ++s)
+    if (s->first == key) {
+      entry.sizes.splice(entry.sizes.begin(), entry.sizes, s);
+      return entry.sizes.front().second;
+    }
+  entry.sizes.emplace_front(key, RenderSvg(entry, w, h));
+  if (entry.sizes.size() > kSvgSizesKept) {
+    Picture& old = entry.sizes.back().second;
+    if (old.texture && !old.placeholder) SDL_DestroyTexture(old.texture);
+    entry.sizes.pop_back();
+  }
+  return entry.sizes.front().second;
+}
+
+}  // namespace Engine::Sdl

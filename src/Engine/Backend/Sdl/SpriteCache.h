@@ -1,0 +1,74 @@
+#pragma once
+// The pictures of one renderer, loaded by resource path and kept: a sprite
+// "Sprites/Item/101" is the file Sprites/Item/101.png under the data folder,
+// or Sprites/Item/101.svg, which is rendered at the pixel size it is drawn at
+// (a few sizes per picture are kept). A picture that is missing or cannot be
+// read is logged once with its path and drawn as a magenta checkerboard, so
+// the gap is plain to see and nothing stops.
+//
+// Slicing borders come from a file beside the picture, Sprites/UI/panel.png ->
+// Sprites/UI/panel.border, holding four numbers in sprite pixels: left,
+// bottom, right, top.
+#include <SDL.h>
+
+#include <list>
+#include <string>
+#include <unordered_map>
+
+namespace Engine::Sdl {
+
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  bool Empty() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+};
+
+struct Picture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;  // texture pixels
+  int naturalWidth = 0, naturalHeight = 0;  // the picture's own size (an SVG's document size)
+  SpriteBorder border;
+  bool placeholder = false;
+};
+
+class SpriteCache {
+ public:
+  explicit SpriteCache(SDL_Renderer* renderer);
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  // The picture for `resourcePath`; an SVG is rendered for a destination of
+  // `pixelWidth` x `pixelHeight` (0: its own size). Never fails: the
+  // placeholder stands in for what cannot be loaded.
+  const Picture& Get(const std::string& resourcePath, int pixelWidth = 0, int pixelHeight = 0);
+  const Picture& Placeholder();
+
+  // Files read so far (a picture drawn again reads nothing).
+  size_t Loads() const { return loads_; }
+  void Clear();
+
+ private:
+  struct Entry {
+    bool svg = false;
+    bool failed = false;
+    std::string file;
+    Picture picture;                            // a PNG, or the failure's placeholder
+    std::list<std::pair<long long, Picture>> sizes;  // an SVG's renderings, most recent first
+    int svgWidth = 0, svgHeight = 0;
+    SpriteBorder border;
+  };
+
+  Entry Open(const std::string& resourcePath);
+  Picture RenderSvg(Entry& entry, int width, int height);
+  SDL_Texture* Upload(SDL_Surface* surface);
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<std::string, Entry> entries_;
+  Picture placeholder_;
+  size_t loads_ = 0;
+};
+
+// The border file's four numbers; an empty border when it is absent or bad.
+SpriteBorder ReadSpriteBorder(const std::string& file);
+
+}  // namespace Engine::Sdl

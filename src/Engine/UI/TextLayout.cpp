@@ -1,0 +1,217 @@
+#include "Engine/UI/TextLayout.h"
+
+#include <algorithm>
+
+#include "Engine/UI/Utf8.h"
+
+namespace Engine {
+namespace {
+
+struct Piece {
+  size_t run;
+  std::string text;
+};
+
+enum class TokenKind { Space, Word, Wide };
+
+struct Token {
+  TokenKind kind;
+  std::vector<Piece> pieces;
+};
+
+struct LineBuild {
+  std::vector<Piece> pieces;
+  bool hasContent = false;
+  float width = 0;         // with trailing spaces
+  float contentWidth = 0;  // without
+};
+
+class Layouter {
+ public:
+  Layouter(const std::vector<TextRun>& runs, float boxWidth, const TextLayoutSettings& settings, const FontMetrics& metrics,
+           SystemLanguage language)
+      : runs_(runs), boxWidth_(boxWidth), settings_(settings), metrics_(metrics), language_(language) {}
+
+  std::vector<LineBuild> Run() {
+    for (const auto& hard : HardLines()) {
+      LineBuild line;
+      bool wrapped = false;
+      for (const Token& token : Tokens(hard)) Place(token, line, wrapped);
+      Finish(line);
+    }
+    return std::move(lines_);
+  }
+
+  float Measure(const Piece& p) const { return metrics_.LineWidth(p.text, runs_[p.run].fontSize, language_); }
+
+ private:
+  bool Wraps() const { return settings_.wrap && boxWidth_ > 0; }
+
+  std::vector<std::vector<Piece>> HardLines() const {
+    std::vector<std::vector<Piece>> lines(1);
+    for (size_t r = 0; r < runs_.size(); ++r) {
+      const std::string& text = runs_[r].text;
+      size_t start = 0;
+      while (true) {
+        const size_t nl = text.find('\n', start);
+        const std::string part = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!part.empty()) lines.back().push_back({r, part});
+        if (nl == std::string::npos) break;
+        lines.emplace_back();
+        start = nl + 1;
+      }
+    }
+    return lines;
+  }
+
+  static std::vector<Token> Tokens(const std::vector<Piece>& line) {
+    std::vector<Token> tokens;
+    bool inWord = false;
+    for (const Piece& piece : line) {
+      for (size_t i = 0; i < piece.text.size();) {
+        const size_t from = i;
+        const char32_t c = Utf8::Next(piece.text, i);
+        const std::string ch = piece.text.substr(from, i - from);
+        const TokenKind kind = (c == U' ' || c == U'\t') ? TokenKind::Space : Utf8::IsWide(c) ? TokenKind::Wide : TokenKind::Word;
+        if (kind == TokenKind::Word && inWord) {
+          Token& word = tokens.back();
+          if (word.pieces.back().run == piece.run)
+            word.pieces.back().text += ch;
+          else
+            word.pieces.push_back({piece.run, ch});
+          continue;
+        }
+        tokens.push_back({kind, {{piece.run, ch}}});
+        inWord = kind == TokenKind::Word;
+      }
+    }
+    return tokens;
+  }
+
+  float Measure(const Token& t) const {
+    float w = 0;
+    for (const Piece& p : t.pieces) w += Measure(p);
+    return w;
+  }
+
+  void Append(LineBuild& line, const Piece& piece, float width, bool content) {
+    if (!line.pieces.empty() && line.pieces.back().run == piece.run)
+      line.pieces.back().text += piece.text;
+    else
+      line.pieces.push_back(piece);
+    line.width += width;
+    if (content) {
+      line.contentWidth = line.width;
+      line.hasContent = true;
+    }
+  }
+
+  void Break(LineBuild& line, bool& wrapped) {
+    Finish(line);
+    line = LineBuild{};
+    wrapped = true;
+  }
+
+  void Place(const Token& token, LineBuild& line, bool& wrapped) {
+    const float w = Measure(token);
+    if (token.kind == TokenKind::Space) {
+      if (wrapped && !line.hasContent) return;  // a wrapped line does not start with a space
+      Append(line, token.pieces.front(), w, false);
+      return;
+    }
+    if (!Wraps() || !line.hasContent || line.width + w <= boxWidth_ + 0.01f) {
+      if (Wraps() && w > boxWidth_ + 0.01f) {
+        PlaceByCharacter(token, line, wrapped);
+        return;
+      }
+      for (const Piece& p : token.pieces) Append(line, p, Measure(p), true);
+      return;
+    }
+    Break(line, wrapped);
+    if (w > boxWidth_ + 0.01f) {
+      PlaceByCharacter(token, line, wrapped);
+      return;
+    }
+    for (const Piece& p : token.pieces) Append(line, p, Measure(p), true);
+  }
+
+  void PlaceByCharacter(const Token& token, LineBuild& line, bool& wrapped) {
+    for (const Piece& p : token.pieces)
+      for (size_t i = 0; i < p.text.size();) {
+        const size_t from = i;
+        Utf8::Next(p.text, i);
+        Piece one{p.run, p.text.substr(from, i - from)};
+        const float cw = Measure(one);
+        if (line.hasContent && line.width + cw > boxWidth_ + 0.01f) Break(line, wrapped);
+        Append(line, one, cw, true);
+      }
+  }
+
+  void Finish(LineBuild& line) {
+    // Trailing spaces take no room.
+    while (!line.pieces.empty()) {
+      std::string& t = line.pieces.back().text;
+      while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+      if (!t.empty()) break;
+      line.pieces.pop_back();
+    }
+    line.width = line.contentWidth;
+    lines_.push_back(line);
+  }
+
+  const std::vector<TextRun>& runs_;
+  float boxWidth_;
+  const TextLayoutSettings& settings_;
+  const FontMetrics& metrics_;
+  SystemLanguage language_;
+  std::vector<LineBuild> lines_;
+};
+
+}  // namespace
+
+TextLayoutResult LayoutText(const std::vector<TextRun>& runs, float boxWidth, float boxHeight,
+                            const TextLayoutSettings& settings, const FontMetrics& metrics, SystemLanguage language) {
+  Layouter layouter(runs, boxWidth, settings, metrics, language);
+  const std::vector<LineBuild> built = layouter.Run();
+
+  TextLayoutResult result;
+  for (const LineBuild& b : built) {
+    LaidLine line;
+    float maxSize = 0;
+    float x = 0;
+    for (const Piece& p : b.pieces) {
+      const TextRun& run = runs[p.run];
+      const float w = layouter.Measure(p);
+      line.runs.push_back({p.text, run.color, run.fontSize, run.bold, run.italic, x, w});
+      x += w;
+      maxSize = std::max(maxSize, run.fontSize);
+    }
+    if (maxSize == 0) maxSize = settings.defaultFontSize;
+    line.width = b.width;
+    line.height = metrics.LineHeight(maxSize, language) * settings.lineSpacing;
+    line.ascent = 0.8f * maxSize;
+    result.width = std::max(result.width, line.width);
+    result.height += line.height;
+    result.lines.push_back(std::move(line));
+  }
+
+  if (settings.truncate && boxHeight > 0) {
+    float used = 0;
+    size_t keep = 0;
+    while (keep < result.lines.size() && used + result.lines[keep].height <= boxHeight + 0.01f) used += result.lines[keep++].height;
+    result.lines.resize(keep);
+  }
+
+  float block = 0;
+  for (const LaidLine& l : result.lines) block += l.height;
+  float top = (boxHeight - block) * VerticalFractionFromTop(settings.alignment);
+  for (LaidLine& l : result.lines) {
+    l.top = top;
+    top += l.height;
+    l.x = boxWidth > 0 ? (boxWidth - l.width) * HorizontalFraction(settings.alignment) : 0;
+    for (LaidRun& r : l.runs) r.x += l.x;
+  }
+  return result;
+}
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+// The texts of the fight screen, built from language keys in the current
+// language: the combat log lines, the kilometre and end texts, and the
+// fighters' state lists. Shared by the fight screen and the simulator.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Tolvane/Fighting/DataCtrl/FightingAction.h"
+#include "Tolvane/Fighting/FightingService.h"
+
+namespace Tolvane {
+
+class FightingLogText {
+ public:
+  // A hit shown on a panel: on the player's panel (isPlayer) the enemy is the
+  // attacker. A miss: "fight_text_miss" with the attacker; otherwise the
+  // attacker, the attack or skill, the crit mark, and the damage to the defender.
+  static std::string ActionLine(bool isPlayer, const FightingActionDefer& defer);
+  // A new kilometre: the move, the enemy met, an empty line.
+  static std::vector<std::string> MoveKmLines(int32_t km);
+  // A kill: the defeat line and an empty line.
+  static std::vector<std::string> EnemyDeadLines(const std::string& enemyName);
+  // "fighting_walk" with the distance and the kilometre reached.
+  static std::string KmText(int32_t kmNow, int32_t kmMax);
+  // The end message: "fighting_end", a blank line, and why.
+  static std::string EndText(FightingEndType type);
+  // "fighting_arms" with the ammunition stock.
+  static std::string ArmsText(int32_t armsCount);
+  // A fighter's state: name, hit points, armour, its skills and its buffers.
+  static std::vector<std::string> RoleStateLines(const FightingRole& role, const std::vector<int64_t>& bufferIds);
+  // A fighter's values as attribute lines.
+  static std::vector<std::string> PlayerInfoLines(const FightingRole& role);
+  // "{name} Lv{level}" of a skill row.
+  static std::string SkillName(int64_t skillId);
+};
+
+}  // namespace Tolvane

@@ -1,0 +1,173 @@
+#include "Tolvane/Quest/QuestService.h"
+
+#include <algorithm>
+
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Tolvane/Item/ItemService.h"
+#include "Tolvane/Player/PlayerService.h"
+#include "Tolvane/Table/TableManager.h"
+#include "Vexlo/Helper/VxRand.h"
+
+namespace Tolvane {
+namespace {
+
+using Set = Vexlo::VxStringSet<QuestSchema>;
+
+std::vector<int64_t> RowsOf(RunType runType) {
+  std::vector<int64_t> ids;
+  for (const auto& row : TableManager::quest().Rows())
+    if (row->runType == runType) ids.push_back(row->questId);
+  return ids;
+}
+
+// Redraws every timed-out quest from the pool of its run type. A quest whose
+// row is no longer in the table is redrawn as a daily quest.
+void RefreshSet(Set& set) {
+  const std::vector<int64_t> daily = RowsOf(RunType::DayLoop);
+  const std::vector<int64_t> weekly = RowsOf(RunType::WeekLoop);
+  for (const auto& quest : set.ToArray()) {
+    if (!quest) continue;
+    const bool known = TableManager::quest().Exist(quest->questId);
+    if (known && !quest->IsTimeout()) continue;
+    const std::vector<int64_t>& pool = known && quest->runType() == RunType::WeekLoop ? weekly : daily;
+    if (pool.empty()) continue;
+    quest->Reset(Vexlo::VxRand::Next(pool));
+    set.Update(quest->questUid, quest);
+  }
+}
+
+void FirstDraw(Set& set) {
+  std::vector<int64_t> daily = RowsOf(RunType::DayLoop);
+  std::vector<int64_t> weekly = RowsOf(RunType::WeekLoop);
+  Vexlo::VxRand::RandSTL(daily);
+  Vexlo::VxRand::RandSTL(weekly);
+  daily.resize(std::min<size_t>(daily.size(), QuestConfig::DayLoopCount));
+  weekly.resize(std::min<size_t>(weekly.size(), QuestConfig::WeekLoopCount));
+  for (const std::vector<int64_t>* ids : {&daily, &weekly}) {
+    for (int64_t id : *ids) {
+      QuestSchema quest;
+      quest.Reset(id);
+      set.Create(quest);
+    }
+  }
+}
+
+struct State {
+  Set questSet{Vexlo::AStrSetSetting{"", "questUid"}};
+  Engine::Event<const QuestService::Ptr&> updateQuestEvent;
+
+  State() {
+    if (questSet.Count() > 0) RefreshSet(questSet);
+    else FirstDraw(questSet);
+  }
+};
+
+State& Get() {
+  static Engine::Lazy<State> state;
+  return state.Get();
+}
+
+// Quests whose rows match, in set order; quests without a row never match.
+template <class Match>
+std::vector<QuestService::Ptr> Matching(Match match) {
+  return Get().questSet.FindAll([&](const QuestSchema& quest) {
+    return TableManager::quest().Exist(quest.questId) && match(quest.Row());
+  });
+}
+
+// A real attribute counts in hundredths, truncated toward zero (and held in range).
+int32_t Hundredths(float value) {
+  const double v = static_cast<double>(value * 100.0f);
+  if (!(v == v)) return 0;
+  return static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
+}
+
+void CountOne(QuestType type) { QuestService::AddCostToArray(QuestService::FindAll(type, int64_t{0}), 1); }
+
+}  // namespace
+
+Set& QuestService::questSet() { return Get().questSet; }
+Engine::Event<const QuestService::Ptr&>& QuestService::updateQuestEvent() { return Get().updateQuestEvent; }
+
+void QuestService::Refresh() { RefreshSet(questSet()); }
+
+std::vector<QuestService::Ptr> QuestService::GetLoopArray(RunType runType) {
+  return Matching([runType](const QuestTableData& row) { return row.runType == runType; });
+}
+
+void QuestService::ReceiveRewards(int64_t questUid) {
+  Ptr quest = questSet().Find(questUid);
+  if (!quest) return;
+  if (quest->costNumber < quest->CompletedNumber() || quest->state == QuestState::TurnedIn) return;
+  const QuestTableData& row = quest->Row();
+  // Every reward item is checked before anything is paid, so a bad row pays nothing.
+  for (int64_t id : row.itemIds)
+    if (!TableManager::item().Exist(id))
+      throw Engine::Error(Engine::Format("Can not find table item, itemId = {0}", id));
+  if (row.money > 0) PlayerService::AddMoney(row.money);
+  for (int64_t id : row.itemIds) ItemService::Add(id, false);
+  quest->Collect();
+  questSet().Update(quest->questUid, quest);
+  updateQuestEvent().Raise(quest);
+}
+
+std::vector<QuestService::Ptr> QuestService::FindAll(QuestType type, int64_t mapId) {
+  return Matching([&](const QuestTableData& row) { return row.questType == type && row.mapId == mapId; });
+}
+
+std::vector<QuestService::Ptr> QuestService::FindAll(QuestType type, BasicValueType basicValueType) {
+  return Matching(
+      [&](const QuestTableData& row) { return row.questType == type && row.basicValueType == basicValueType; });
+}
+
+void QuestService::SetCostToArray(const std::vector<Ptr>& quests, int32_t costNumber) {
+  for (const Ptr& quest : quests) {
+    if (quest->costNumber >= costNumber) continue;
+    quest->SetNumber(costNumber);
+    questSet().Update(quest->questUid, quest);
+  }
+}
+
+void QuestService::AddCostToArray(const std::vector<Ptr>& quests, int32_t costNumber) {
+  for (const Ptr& quest : quests) {
+    quest->AddNumber(costNumber);
+    questSet().Update(quest->questUid, quest);
+  }
+}
+
+void QuestService::DeadPlayer() { CountOne(QuestType::CountDead); }
+void QuestService::AddCritical() { CountOne(QuestType::CountCritical); }
+void QuestService::AddMiss() { CountOne(QuestType::CountMiss); }
+void QuestService::KillEnemy() { CountOne(QuestType::CountEnemyKill); }
+void QuestService::UpCareer() { CountOne(QuestType::CountCareerUp); }
+void QuestService::ChangeCareer() { CountOne(QuestType::CountCareerChange); }
+
+void QuestService::SetPlayerValue(BasicValueType type, int32_t value) {
+  SetCostToArray(FindAll(QuestType::OverPlayerValue, type), value);
+}
+
+void QuestService::SetPlayerValue(BasicValueType type, float value) {
+  SetPlayerValue(type, Hundredths(value));
+}
+
+void QuestService::AddEquitValue(BasicValueType type, int32_t value) {
+  if (value < 0) {
+    // A merged item can lower an attribute; a count never goes back.
+    Engine::Log::Info(Engine::Format("QuestService::AddEquitValue() skips a negative amount, type = {0}, value = {1}",
+                                     Engine::Json::EnumName(type), value));
+    return;
+  }
+  AddCostToArray(FindAll(QuestType::OverPlayerValue, type), value);
+}
+
+void QuestService::AddEquitValue(BasicValueType type, float value) {
+  AddEquitValue(type, Hundredths(value));
+}
+
+void QuestService::MoveMap(int64_t mapId, int32_t km) { SetCostToArray(FindAll(QuestType::MapMove, mapId), km); }
+
+void QuestService::CompleteMap(int64_t mapId) { AddCostToArray(FindAll(QuestType::MapComplete, mapId), 1); }
+
+}  // namespace Tolvane

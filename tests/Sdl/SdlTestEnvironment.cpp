@@ -1,0 +1,15 @@
+// The SDL tests run without a display or a sound device, whatever the machine
+// has: the offscreen video driver and the dummy audio driver.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+struct HeadlessSdl : ::testing::Environment {
+  void SetUp() override {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+};
+[[maybe_unused]] auto* const kHeadless = ::testing::AddGlobalTestEnvironment(new HeadlessSdl);
+}  // namespace
