@@ -10,21 +10,35 @@ add_library(tolvane_sdl STATIC ${tolvane_sdl_srcs})
 target_link_libraries(tolvane_sdl PUBLIC tolvane_engine SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image
                                          SDL2_mixer::SDL2_mixer)
 
-# Programs that open a window. Everything else (tolvane-save, tolvane-data,
-# tolvane-sim) stays free of SDL.
+# Programs that open a window, with the library of their other sources (which
+# the tests of tests/App link too). Everything else (tolvane-save,
+# tolvane-data, tolvane-sim) stays free of SDL.
 set(TOLVANE_WINDOWED_APPS tolvane)
 
 function(tolvane_app_extra app)
   if(app IN_LIST TOLVANE_WINDOWED_APPS)
     target_link_libraries(${app} PRIVATE tolvane_sdl)
+    string(REPLACE "-" "_" app_lib ${app}_lib)
+    if(TARGET ${app_lib})
+      get_target_property(kind ${app_lib} TYPE)
+      if(kind STREQUAL "INTERFACE_LIBRARY")
+        target_link_libraries(${app_lib} INTERFACE tolvane_sdl)
+      else()
+        target_link_libraries(${app_lib} PUBLIC tolvane_sdl)
+      endif()
+    endif()
   endif()
 endfunction()
 
-# test_Sdl is made by the top CMakeLists' loop over tests/, after this file
-# is included: link the backend into it once the whole directory is read.
-function(tolvane_sdl_link_tests)
-  if(TARGET test_Sdl)
-    target_link_libraries(test_Sdl PRIVATE tolvane_sdl)
+# The SDL tests: the backend, and the windowed program's library for its own tests.
+function(tolvane_test_extra target layer)
+  if(layer STREQUAL "Sdl")
+    target_link_libraries(${target} PRIVATE tolvane_sdl)
+    foreach(app ${TOLVANE_WINDOWED_APPS})
+      string(REPLACE "-" "_" app_lib ${app}_lib)
+      if(TARGET ${app_lib})
+        target_link_libraries(${target} PRIVATE ${app_lib})
+      endif()
+    endforeach()
   endif()
 endfunction()
-cmake_language(DEFER CALL tolvane_sdl_link_tests)

@@ -1,11 +1,10 @@
-#include "Engine/Net/HttpGet.h"
-
 #include <gtest/gtest.h>
 
 #include <condition_variable>
 #include <mutex>
 
 #include "Engine/HttpTestServer.h"
+#include "Engine/Net/HttpGet.h"
 
 using Engine::Net::HttpGet;
 using Engine::Net::HttpGetOptions;
@@ -22,8 +21,10 @@ HttpGetOptions Quick(size_t maxBody = 1024) {
 
 TEST(HttpGet, StatusAndBodyOfAnAnswer) {
   HttpTestServer::Server server([](const httplib::Request& req, httplib::Response& res) {
-    if (req.path == "/api/ip") res.set_content(R"({"ok":true})", "application/json");
-    else res.status = 404, res.set_content("missing", "text/plain");
+    if (req.path == "/api/ip")
+      res.set_content(R"({"ok":true})", "application/json");
+    else
+      res.status = 404, res.set_content("missing", "text/plain");
   });
   const auto ok = HttpGet(server.Address() + "/api/ip", Quick());
   EXPECT_TRUE(ok.Ok());
@@ -46,7 +47,8 @@ TEST(HttpGet, FailuresAreResultsNotExceptions) {
     res.set_content(std::string(64 * 1024, 'x'), "text/plain");
   });
   const std::string refused = "http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort()) + "/";
-  for (const std::string& url : {refused, silent.Address() + "/api/ip", flood.Address() + "/", std::string("file:///etc/passwd")}) {
+  for (const std::string& url :
+       {refused, silent.Address() + "/api/ip", flood.Address() + "/", std::string("file:///etc/passwd")}) {
     const auto result = HttpGet(url, Quick());
     EXPECT_FALSE(result.completed) << url;
     EXPECT_FALSE(result.Ok()) << url;

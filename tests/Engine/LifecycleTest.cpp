@@ -72,7 +72,12 @@ TEST_F(LifecycleTest, StateTable) {
     std::vector<std::string> firstFrame;  // seen in the first frame
   };
   const std::vector<Case> cases = {
-      {"active, enabled", true, true, true, {"R.Awake", "R.OnEnable"}, {"R.Start", "R.FixedUpdate", "R.Update", "R.LateUpdate"}},
+      {"active, enabled",
+       true,
+       true,
+       true,
+       {"R.Awake", "R.OnEnable"},
+       {"R.Start", "R.FixedUpdate", "R.Update", "R.LateUpdate"}},
       {"active, disabled", true, true, false, {"R.Awake"}, {}},
       {"object inactive", true, false, true, {}, {}},
       {"parent inactive", false, true, true, {}, {}},
@@ -157,7 +162,8 @@ TEST_F(LifecycleTest, ComponentsAddedDuringAFrameStartInTheNextFrame) {
     self.gameObject().AddComponent<Recorder>("L");
   };
   Frame(scene);
-  EXPECT_EQ(seen, (std::vector<std::string>{"S.Start", "S.FixedUpdate", "S.Update", "L.Awake", "L.OnEnable", "S.LateUpdate"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"S.Start", "S.FixedUpdate", "S.Update", "L.Awake", "L.OnEnable",
+                                            "S.LateUpdate"}));
   seen.clear();
   Frame(scene);
   EXPECT_EQ(seen, (std::vector<std::string>{"L.Start", "S.FixedUpdate", "L.FixedUpdate", "S.Update", "L.Update",
@@ -179,7 +185,8 @@ TEST_F(LifecycleTest, HierarchyOrderAndPauseQuit) {
   GameObject& a = scene.CreateObject("A");
   GameObject& a1 = scene.CreateObject("A1", &a);
   GameObject& b = scene.CreateObject("B");
-  for (auto [o, label] : {std::pair{&b, "B"}, std::pair{&a1, "A1"}, std::pair{&a, "A"}}) o->AddComponent<Recorder>(label);
+  for (auto [o, label] : {std::pair{&b, "B"}, std::pair{&a1, "A1"}, std::pair{&a, "A"}})
+    o->AddComponent<Recorder>(label);
   Frame(scene);
   seen.clear();
   scene.RunUpdates();

@@ -37,14 +37,22 @@ TEST_F(Time, DurationTexts) {
     const char* text;
   };
   const Case cases[] = {
-      {0, TimeShowType::HH_mm_ss, "00:00"},        {0, TimeShowType::AllDay, "0"},
-      {-5, TimeShowType::AllSec, "0"},             {-5, TimeShowType::DD_HH_mm_ss, "00:00"},
-      {3725, TimeShowType::HH_mm_ss, "1:02:05"},   {125, TimeShowType::HH_mm_ss, "02:05"},
-      {90061, TimeShowType::DD_HH_mm_ss, "1:01:01:01"}, {3725, TimeShowType::DD_HH_mm_ss, "01:02:05"},
-      {125, TimeShowType::DD_HH_mm_ss, "02:05"},   {3725, TimeShowType::mm_ss, "62:05"},
-      {86400, TimeShowType::AllDay, "2"},          {129600, TimeShowType::AllDay, "2"},
-      {3600, TimeShowType::AllDay, "1"},           {90, TimeShowType::AllSec, "90"},
-      {1.5, TimeShowType::AllSec, "1.5"},          {0.5, TimeShowType::mm_ss, "00:00"},
+      {0, TimeShowType::HH_mm_ss, "00:00"},
+      {0, TimeShowType::AllDay, "0"},
+      {-5, TimeShowType::AllSec, "0"},
+      {-5, TimeShowType::DD_HH_mm_ss, "00:00"},
+      {3725, TimeShowType::HH_mm_ss, "1:02:05"},
+      {125, TimeShowType::HH_mm_ss, "02:05"},
+      {90061, TimeShowType::DD_HH_mm_ss, "1:01:01:01"},
+      {3725, TimeShowType::DD_HH_mm_ss, "01:02:05"},
+      {125, TimeShowType::DD_HH_mm_ss, "02:05"},
+      {3725, TimeShowType::mm_ss, "62:05"},
+      {86400, TimeShowType::AllDay, "2"},
+      {129600, TimeShowType::AllDay, "2"},
+      {3600, TimeShowType::AllDay, "1"},
+      {90, TimeShowType::AllSec, "90"},
+      {1.5, TimeShowType::AllSec, "1.5"},
+      {0.5, TimeShowType::mm_ss, "00:00"},
   };
   for (const Case& c : cases) EXPECT_EQ(VxTimeHelper::ToStringFormat(Sec(c.seconds), c.type), c.text) << c.seconds;
   EXPECT_EQ(VxTimeHelper::ToStringFormat(3725, TimeShowType::HH_mm_ss), "1:02:05");  // the seconds form
@@ -145,9 +153,9 @@ TEST_F(Time, CrossWeekIgnoresDatesOnASunday) {
   EXPECT_TRUE(VxTimeHelper::CheckCrossWeek(int64_t{20240512}, WeekType::Sunday));
   EXPECT_TRUE(VxTimeHelper::CheckCrossWeek(int64_t{20240511}, WeekType::Saturday));
   EXPECT_FALSE(VxTimeHelper::CheckCrossWeek(int64_t{20240510}, WeekType::Saturday));  // a Friday
-  EXPECT_TRUE(VxTimeHelper::CheckCrossWeek(int64_t{0}, WeekType::Monday));  // never set
-  EXPECT_FALSE(VxTimeHelper::CheckCrossWeek(DateTime::FromParts(2024, 5, 12, 0, 0, 0, DateTimeKind::Utc),
-                                            WeekType::Monday));
+  EXPECT_TRUE(VxTimeHelper::CheckCrossWeek(int64_t{0}, WeekType::Monday));            // never set
+  EXPECT_FALSE(
+      VxTimeHelper::CheckCrossWeek(DateTime::FromParts(2024, 5, 12, 0, 0, 0, DateTimeKind::Utc), WeekType::Monday));
 }
 
 TEST_F(Time, SpansAndCountdowns) {
@@ -271,9 +279,8 @@ TEST_F(NetDate, EveryFailureFallsBackToTheClock) {
     res.status = 503;
     res.set_content(R"({"utc_datetime":"2030-01-01T00:00:00Z"})", "application/json");
   });
-  HttpTestServer::Server garbage([](const httplib::Request&, httplib::Response& res) {
-    res.set_content("<html>not json</html>", "text/html");
-  });
+  HttpTestServer::Server garbage(
+      [](const httplib::Request&, httplib::Response& res) { res.set_content("<html>not json</html>", "text/html"); });
   HttpTestServer::Server wrongShape([](const httplib::Request&, httplib::Response& res) {
     res.set_content(R"({"utc_datetime":12})", "application/json");
   });
@@ -284,9 +291,9 @@ TEST_F(NetDate, EveryFailureFallsBackToTheClock) {
     res.set_content(std::string(1 << 20, '{'), "application/json");
   });
   HttpTestServer::SilentListener silent;
-  for (const std::string& address : {error.Address(), garbage.Address(), wrongShape.Address(), noDate.Address(),
-                                     flood.Address(), silent.Address(),
-                                     "http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort())}) {
+  for (const std::string& address :
+       {error.Address(), garbage.Address(), wrongShape.Address(), noDate.Address(), flood.Address(), silent.Address(),
+        "http://127.0.0.1:" + std::to_string(HttpTestServer::ClosedPort())}) {
     VxTimeHelper::SetNetDateAddress(address);
     Engine::LogCapture log;
     const DateTime date = VxTimeHelper::GetNetDate()->Wait();

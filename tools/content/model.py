@@ -24,7 +24,7 @@ Q_OVER_VALUE, Q_EQUIP_UP, Q_MAP_MOVE, Q_MAP_COMPLETE = 200, 300, 401, 402
 
 TRIGGER_ROUND_START, TRIGGER_SELF_ATTACK, TRIGGER_SELF_HURT = 1, 2, 3
 
-# BasicValueType numbers (Part 4.2 order)
+# BasicValueType numbers: the attribute fields in declaration order, from 1
 BASIC_FIELDS = [
     "hpMax", "armor", "physicsAtk", "physicsDef", "defRate", "critRate",
     "critHarmRate", "hitRate", "missRate", "roundsPerMinuteRate",
@@ -47,7 +47,7 @@ SKILL_BASE_FIELDS = ["baseHp", "basePhysicsAtk", "basePhysicsDef",
                      "baseRoundsPerMinuteRate", "baseCritRate", "baseHitRate",
                      "baseMissRate"]
 
-# Skill types whose buffers carry a special effect in the fight (Part 4.4).
+# Skill types whose buffers carry a special effect in the fight.
 SPECIAL_FULL_MISS = {23, 82}
 SPECIAL_DEATH_BLOCK = {101}
 SPECIAL_SUBSTITUTE = {24, 87, 88}
@@ -168,7 +168,8 @@ def career_index(cid):
 # are stronger grades that enemies cast: attack and flat buffer values grow
 # by GRADE_GROWTH per level, rates and durations stay.
 
-GRADE_GROWTH = 1.8
+GRADE_GROWTH = 2.3          # physical attack and flat physical buffers, per row level
+ELEM_GRADE_GROWTH = 1.5     # elemental values grow like the enemies' elements
 
 # key, type, active?, cost, triggerCount, cast values, self buffer, opponent buffer, base values
 # A buffer is (attributes, lifeSec, triggerCount).
@@ -182,7 +183,7 @@ CAREER_SKILLS = [
     ("road_hardened", 9, False, 1, -1, {}, None, None, {"baseHp": 12, "basePhysicsDef": 1}),
     ("keen_eye", 7, False, 1, -1, {}, None, None, {"baseHitRate": 1.0, "baseCritRate": 0.005}),
     # Swordhand
-    ("crescent_cut", 6, True, 2, 1, {"physicsAtk": 4, "critRate": 0.5, "critHarmRate": 1.0},
+    ("crescent_cut", 6, True, 2, 1, {"physicsAtk": 4, "critRate": 0.35, "critHarmRate": 0.6},
      None, None, {"baseCritRate": 0.004, "basePhysicsAtk": 2}),
     ("blade_dance", 8, True, 2, 1, {"physicsAtk": 1}, B({"missRate": 25.0}, 3.0), None,
      {"baseMissRate": 0.5, "baseHp": 10}),
@@ -200,7 +201,7 @@ CAREER_SKILLS = [
      {"basePhysicsDef": 1}),
     ("rune_skin", 41, False, 2, -1, {}, None, None, {"baseHp": 25, "basePhysicsDef": 1}),
     # Duelist
-    ("riposte", 5, True, 3, 1, {"physicsAtk": 3, "critRate": 1.0},
+    ("riposte", 5, True, 3, 1, {"physicsAtk": 3, "critRate": 0.6},
      B({"critRate": 0.2}, 3.0), None, {"baseCritRate": 0.006}),
     ("vanish", 23, True, 3, 1, {"physicsAtk": 1}, B({}, 1.5), None, {"baseMissRate": 0.6}),
     ("duelists_poise", 20, False, 3, -1, {}, None, None,
@@ -212,7 +213,7 @@ CAREER_SKILLS = [
      {"baseHp": 30}),
     ("bulwark_stance", 39, False, 3, -1, {}, None, None, {"baseHp": 50, "basePhysicsDef": 3}),
     # Marksman
-    ("aimed_shot", 14, True, 3, 1, {"physicsAtk": 10, "hitRate": 50.0, "critRate": 0.3},
+    ("aimed_shot", 14, True, 3, 1, {"physicsAtk": 10, "hitRate": 40.0, "critRate": 0.2},
      None, None, {"baseHitRate": 1.5}),
     ("piercing_round", 17, True, 3, 1, {"physicsAtk": 4}, None, B({"physicsDef": -8}, 4.0),
      {"basePhysicsAtk": 4}),
@@ -236,7 +237,7 @@ CAREER_SKILLS = [
     ("rootbind", 27, True, 3, 1, {"woodAtk": 12}, None, B({}, 1.0), {"basePhysicsDef": 2}),
     # Shadowblade
     ("thousand_cuts", 72, True, 4, 5, {"physicsAtk": 2}, None, None, {"basePhysicsAtk": 6}),
-    ("mirror_form", 26, True, 4, 1, {"physicsAtk": 1}, B({}, 4.0), None, {"baseCritRate": 0.006}),
+    ("mirror_form", 26, True, 4, 1, {"physicsAtk": 1}, B({}, 1.0), None, {"baseCritRate": 0.006}),
     ("night_step", 21, False, 4, -1, {}, None, None,
      {"baseMissRate": 1.0, "baseCritRate": 0.006, "baseHp": 60}),
     # Stonewarden
@@ -245,7 +246,7 @@ CAREER_SKILLS = [
     ("pillar_lock", 31, True, 4, 1, {"soilAtk": 15}, None, B({}, 1.5), {"basePhysicsDef": 4}),
     ("last_stand", 101, True, 4, 1, {"physicsAtk": 1}, B({}, 6.0, 1), None, {"baseHp": 100}),
     # Hawkeye
-    ("heartseeker", 19, True, 4, 1, {"physicsAtk": 30, "critRate": 1.0, "critHarmRate": 1.5},
+    ("heartseeker", 19, True, 4, 1, {"physicsAtk": 30, "critRate": 0.5, "critHarmRate": 0.8},
      None, None, {"baseCritRate": 0.008}),
     ("prone_vigil", 13, False, 4, -1, {}, None, None, {"baseHitRate": 3.0, "basePhysicsAtk": 8}),
     # Siege Gunner
@@ -324,19 +325,20 @@ def opp_buffer_id(stype, lv):
     return 2_000_000 + stype * 1000 + lv
 
 
-def grade(lv):
+def grade(lv, elemental=False):
     """Strength factor of skill row lv (rows 0 and 1 are the base)."""
-    return GRADE_GROWTH ** max(lv - 1, 0)
+    return (ELEM_GRADE_GROWTH if elemental else GRADE_GROWTH) ** max(lv - 1, 0)
 
 
-FLAT_SCALED = set(ATK_FIELDS) | {"physicsDef", "hpMax"} | set(ELEM_DEF)
+PHYSICAL_SCALED = {"physicsAtk", "physicsDef", "hpMax"}
+ELEMENTAL_SCALED = set(ATK_FIELDS[1:]) | set(ELEM_DEF)
 
 
 def scale_values(values, lv):
     out = {}
-    g = grade(lv)
     for k, v in values.items():
-        if k in FLAT_SCALED:
+        if k in PHYSICAL_SCALED or k in ELEMENTAL_SCALED:
+            g = grade(lv, k in ELEMENTAL_SCALED)
             out[k] = int(round(v * g)) if v >= 0 else -int(round(-v * g))
         else:
             out[k] = v
@@ -345,19 +347,19 @@ def scale_values(values, lv):
 
 # ---------------------------------------------------------------------------
 # Maps, items and enemies. g = 10 * (map - 1) + (segment - 1) is the place on
-# the road, 0..79; enemies grow by ENEMY_GROWTH per segment (x2 per map),
-# items by ITEM_GROWTH per map.
+# the road, 0..79 (experience follows it); strength follows the map and the
+# segment inside it, see enemy_scale.
 
 MAP_COUNT = 8
 # Enemy strength at map m, x segments into it (x = 0..9): a map factor times
 # a segment factor. A map starts about where the previous one stood at its
 # seventh segment and climbs about x3 to its last boss, so each new map is
 # entered with confidence and walled in its second half.
-ATK_MAP_GROWTH, ATK_SEG_GROWTH = 2.4, 1.13     # attack and defence
+ATK_MAP_GROWTH, ATK_SEG_GROWTH = 2.35, 1.13    # attack and defence
 HP_MAP_GROWTH, HP_SEG_GROWTH = 2.8, 1.14       # hit points
 ELEM_MAP_GROWTH, ELEM_SEG_GROWTH = 1.5, 1.04   # elemental attack: careers keep up
-ITEM_GROWTH = 2.0                              # items of map m + 1 against map m
-HP_RAMP = 8.0              # extra hit points reached over the first two maps
+ITEM_GROWTH = 1.9                              # items of map m + 1 against map m
+HP_RAMP = 20.0             # extra hit points reached over the first two maps
 HP_RAMP_SEGMENTS = 20
 
 
@@ -390,7 +392,7 @@ MAP_THEMES = {
                 "waterDef": 0.7}},
 }
 
-ENEMY_BASE = {"hp": 50.0, "atk": 9.0, "def": 2.0, "elemDef": 3.0, "elemAtk": 4.0}
+ENEMY_BASE = {"hp": 50.0, "atk": 8.0, "def": 2.0, "elemDef": 3.0, "elemAtk": 4.0}
 
 # Three ordinary species per map and two bosses. Modifiers on the base stats.
 SPECIES_KINDS = {
@@ -401,49 +403,50 @@ SPECIES_KINDS = {
     "lord":    {"hp": 12.0, "atk": 2.2, "def": 1.8, "speed": 7.0, "miss": 5.0, "hit": 12.0},
 }
 
-# key, kind, enemy skills (type, level offset from the map), drop kinds
-# Level of a skill row = min(10, map + offset).
+# key, kind, enemy skills (type, level offset from the map), drop kinds.
+# An enemy casts skill rows of level min(10, map + offset): ordinary enemies
+# and guardians their map's grade, lords one above.
 MAP_SPECIES = {
-    1: [("rust_hound", "runner", [(53, 1)], [ITEM_SHOE, ITEM_FACE, ITEM_HEAD]),
+    1: [("rust_hound", "runner", [(53, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_HEAD]),
         ("road_scavenger", "shooter", [], [ITEM_GUN, ITEM_COLD, ITEM_PANTS]),
-        ("slag_brute", "brute", [(59, 1)], [ITEM_CLOTHING, ITEM_HEAD, ITEM_COLD]),
-        ("toll_warden", "guardian", [(49, 1), (53, 1)], [ITEM_GUN, ITEM_CLOTHING, ITEM_SPECIAL]),
+        ("slag_brute", "brute", [(59, 0)], [ITEM_CLOTHING, ITEM_HEAD, ITEM_COLD]),
+        ("toll_warden", "guardian", [(49, 0), (53, 0)], [ITEM_GUN, ITEM_CLOTHING, ITEM_SPECIAL]),
         ("ash_marshal", "lord", [(28, 1), (76, 1)], [ITEM_SPECIAL, ITEM_GUN, ITEM_COLD])],
-    2: [("bog_leech", "runner", [(35, 1)], [ITEM_SHOE, ITEM_FACE, ITEM_PANTS]),
-        ("reed_stalker", "shooter", [(53, 1)], [ITEM_GUN, ITEM_COLD, ITEM_HEAD]),
-        ("mire_toad", "brute", [(35, 1)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_COLD]),
-        ("fen_witch", "guardian", [(35, 1), (27, 1)], [ITEM_GUN, ITEM_FACE, ITEM_SPECIAL]),
+    2: [("bog_leech", "runner", [(35, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_PANTS]),
+        ("reed_stalker", "shooter", [(53, 0)], [ITEM_GUN, ITEM_COLD, ITEM_HEAD]),
+        ("mire_toad", "brute", [(35, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_COLD]),
+        ("fen_witch", "guardian", [(35, 0), (27, 0)], [ITEM_GUN, ITEM_FACE, ITEM_SPECIAL]),
         ("mother_mire", "lord", [(82, 1), (35, 1), (27, 1)], [ITEM_SPECIAL, ITEM_CLOTHING, ITEM_GUN])],
-    3: [("glass_scorpion", "runner", [(61, 1)], [ITEM_SHOE, ITEM_FACE, ITEM_COLD]),
-        ("salt_wraith", "shooter", [(23, 1)], [ITEM_GUN, ITEM_HEAD, ITEM_FACE]),
-        ("brine_crawler", "brute", [(49, 1)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_HEAD]),
-        ("mirage_knight", "guardian", [(24, 1), (61, 1)], [ITEM_GUN, ITEM_COLD, ITEM_SPECIAL]),
-        ("salt_king", "lord", [(26, 1), (29, 1), (61, 1)], [ITEM_SPECIAL, ITEM_PANTS, ITEM_GUN])],
-    4: [("cinder_imp", "runner", [(67, 1)], [ITEM_SHOE, ITEM_FACE, ITEM_HEAD]),
-        ("quarry_golem", "brute", [(88, 1)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_COLD]),
-        ("magma_beetle", "shooter", [(67, 1)], [ITEM_GUN, ITEM_COLD, ITEM_SHOE]),
-        ("ember_foreman", "guardian", [(67, 1), (31, 1)], [ITEM_GUN, ITEM_CLOTHING, ITEM_SPECIAL]),
+    3: [("glass_scorpion", "runner", [(61, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_COLD]),
+        ("salt_wraith", "shooter", [(23, 0)], [ITEM_GUN, ITEM_HEAD, ITEM_FACE]),
+        ("brine_crawler", "brute", [(49, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_HEAD]),
+        ("mirage_knight", "guardian", [(24, 0), (61, 0)], [ITEM_GUN, ITEM_COLD, ITEM_SPECIAL]),
+        ("salt_king", "lord", [(24, 1), (29, 1), (61, 1)], [ITEM_SPECIAL, ITEM_PANTS, ITEM_GUN])],
+    4: [("cinder_imp", "runner", [(67, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_HEAD]),
+        ("quarry_golem", "brute", [(88, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_COLD]),
+        ("magma_beetle", "shooter", [(67, 0)], [ITEM_GUN, ITEM_COLD, ITEM_SHOE]),
+        ("ember_foreman", "guardian", [(67, 0), (31, 0)], [ITEM_GUN, ITEM_CLOTHING, ITEM_SPECIAL]),
         ("kiln_titan", "lord", [(101, 1), (34, 1), (88, 1)], [ITEM_SPECIAL, ITEM_COLD, ITEM_GUN])],
-    5: [("thornback_lynx", "runner", [(53, 1)], [ITEM_SHOE, ITEM_FACE, ITEM_COLD]),
-        ("barkhide_bear", "brute", [(59, 1)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_HEAD]),
-        ("spore_shaman", "shooter", [(35, 1), (27, 1)], [ITEM_GUN, ITEM_FACE, ITEM_HEAD]),
-        ("antlered_warden", "guardian", [(27, 1), (76, 1)], [ITEM_GUN, ITEM_COLD, ITEM_SPECIAL]),
-        ("rootfather", "lord", [(79, 0), (27, 1), (35, 1)], [ITEM_SPECIAL, ITEM_CLOTHING, ITEM_GUN])],
-    6: [("tide_crab", "brute", [(49, 1)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_HEAD]),
-        ("drowned_sentry", "shooter", [(71, 1)], [ITEM_GUN, ITEM_COLD, ITEM_FACE]),
-        ("siren_eel", "runner", [(82, 1)], [ITEM_SHOE, ITEM_FACE, ITEM_COLD]),
-        ("coral_captain", "guardian", [(87, 1), (71, 1)], [ITEM_GUN, ITEM_PANTS, ITEM_SPECIAL]),
+    5: [("thornback_lynx", "runner", [(53, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_COLD]),
+        ("barkhide_bear", "brute", [(59, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_HEAD]),
+        ("spore_shaman", "shooter", [(35, 0), (27, 0)], [ITEM_GUN, ITEM_FACE, ITEM_HEAD]),
+        ("antlered_warden", "guardian", [(27, 0), (76, 0)], [ITEM_GUN, ITEM_COLD, ITEM_SPECIAL]),
+        ("rootfather", "lord", [(82, 1), (27, 1), (35, 1)], [ITEM_SPECIAL, ITEM_CLOTHING, ITEM_GUN])],
+    6: [("tide_crab", "brute", [(49, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_HEAD]),
+        ("drowned_sentry", "shooter", [(71, 0)], [ITEM_GUN, ITEM_COLD, ITEM_FACE]),
+        ("siren_eel", "runner", [(82, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_COLD]),
+        ("coral_captain", "guardian", [(87, 0), (71, 0)], [ITEM_GUN, ITEM_PANTS, ITEM_SPECIAL]),
         ("tidebound_admiral", "lord", [(32, 1), (87, 1), (71, 1)], [ITEM_SPECIAL, ITEM_COLD, ITEM_GUN])],
-    7: [("rivet_drone", "runner", [(61, 1)], [ITEM_SHOE, ITEM_FACE, ITEM_HEAD]),
-        ("smelter_hulk", "brute", [(59, 1), (49, 1)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_COLD]),
-        ("arc_spider", "shooter", [(30, 1)], [ITEM_GUN, ITEM_COLD, ITEM_SHOE]),
-        ("foundry_overseer", "guardian", [(30, 1), (61, 1)], [ITEM_GUN, ITEM_HEAD, ITEM_SPECIAL]),
-        ("iron_bloom", "lord", [(24, 1), (26, 1), (61, 1)], [ITEM_SPECIAL, ITEM_CLOTHING, ITEM_GUN])],
-    8: [("void_jackal", "runner", [(53, 1), (23, 1)], [ITEM_SHOE, ITEM_FACE, ITEM_COLD]),
-        ("hollow_pilgrim", "shooter", [(84, 0), (71, 1)], [ITEM_GUN, ITEM_HEAD, ITEM_FACE]),
-        ("star_eater_moth", "brute", [(67, 1), (35, 1)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_COLD]),
-        ("keeper_of_the_pass", "guardian", [(31, 1), (101, 0), (76, 1)], [ITEM_GUN, ITEM_CLOTHING, ITEM_SPECIAL]),
-        ("last_milestone", "lord", [(79, 1), (101, 1), (88, 1), (32, 1)], [ITEM_SPECIAL, ITEM_SPECIAL, ITEM_GUN])],
+    7: [("rivet_drone", "runner", [(61, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_HEAD]),
+        ("smelter_hulk", "brute", [(59, 0), (49, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_COLD]),
+        ("arc_spider", "shooter", [(61, 0), (59, 0)], [ITEM_GUN, ITEM_COLD, ITEM_SHOE]),
+        ("foundry_overseer", "guardian", [(30, 0), (61, 0)], [ITEM_GUN, ITEM_HEAD, ITEM_SPECIAL]),
+        ("iron_bloom", "lord", [(24, 1), (30, 1), (61, 1)], [ITEM_SPECIAL, ITEM_CLOTHING, ITEM_GUN])],
+    8: [("void_jackal", "runner", [(53, 0), (23, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_COLD]),
+        ("hollow_pilgrim", "shooter", [(35, 0), (71, 0)], [ITEM_GUN, ITEM_HEAD, ITEM_FACE]),
+        ("star_eater_moth", "brute", [(67, 0), (35, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_COLD]),
+        ("keeper_of_the_pass", "guardian", [(31, 0), (101, 0), (76, 0)], [ITEM_GUN, ITEM_CLOTHING, ITEM_SPECIAL]),
+        ("last_milestone", "lord", [(101, 1), (88, 1), (32, 1), (76, 1)], [ITEM_SPECIAL, ITEM_SPECIAL, ITEM_GUN])],
 }
 
 ENEMIES_PER_MAP = 25  # 3 species x 5 grades + guardian x 9 + lord
@@ -490,7 +493,7 @@ def map_item_attrs(kind, m):
     if kind == ITEM_COLD:
         return [(A_ATK, round(3 * M)), (A_CRIT, 0.01), (A_SPEED, 0.2)]
     if kind == ITEM_GUN:
-        return [(A_ATK, round(5 * M)), (A_MAG, 12 + 2 * step), (A_RPM, 6.0 + 0.25 * step),
+        return [(A_ATK, round(7 * M)), (A_MAG, 12 + 2 * step), (A_RPM, 7.0 + 0.25 * step),
                 (A_RELOAD, 1.5), (A_HIT, 2.0 + 0.5 * step)]
     if kind == ITEM_SPECIAL:
         return [(A_ATK, round(15 * M)), (A_MAG, 8), (A_RPM, 6.0), (A_RELOAD, 2.5),
@@ -522,7 +525,10 @@ STARTER_ITEMS = [
     (AMMO_ITEM, ITEM_ARMS, 30, 0, 1, 0, 0, [(A_MAG, 120)]),
 ]
 
-# Guild items: sold for diamonds only, each with a skill attribute.
+# Guild items: sold for diamonds only, each with a skill attribute. Their
+# money price is what selling one brings back (half of it) and what the
+# item card shows.
+GUILD_MONEY = 400
 GUILD_ITEMS = [
     # id, kind, diamondBuy, mid, high, attributes
     (121001, ITEM_HEAD, 5, 5, 10, [(A_DEF, 10), (A_HIT, 4.0), (10, 1)]),

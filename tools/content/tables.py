@@ -128,7 +128,7 @@ def build_items():
             rows.append(_item_row(M.map_item_id(kind, m), kind, M.money_price(kind, m), diamond,
                                   low, mid, high, M.map_item_attrs(kind, m)))
     for item_id, kind, diamond, mid, high, attrs in M.GUILD_ITEMS:
-        rows.append(_item_row(item_id, kind, 0, diamond, 0, mid, high, attrs))
+        rows.append(_item_row(item_id, kind, M.GUILD_MONEY, diamond, 0, mid, high, attrs))
     return rows
 
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -26,9 +27,9 @@ struct LoadedTable {
   std::string resource;  // "Json/ItemTableData"
   std::string file;      // "Json/ItemTableData.json"
   std::string keyName;
-  bool present = false;  // the asset exists and was read
-  bool usable = false;   // it is one JSON array, so the rows below are what it holds
-  std::vector<T> rows;   // table order
+  bool present = false;           // the asset exists and was read
+  bool usable = false;            // it is one JSON array, so the rows below are what it holds
+  std::vector<T> rows;            // table order
   std::vector<std::string> keys;  // the key text of each row
   std::vector<size_t> positions;  // where each row stands in the asset's array
   std::unordered_map<std::string, size_t> index;
@@ -115,7 +116,13 @@ void LoadTable(const std::filesystem::path& folder, const std::string& resource,
       }
       if (key) label = *key;
     } else {
-      report.Add(table.file, label, keyName, "the row has no " + keyName + "; the game leaves it out");
+      bool textKey = false;
+      Engine::Json::VisitField(record, keyName, [&](const auto& field) {
+        textKey = std::is_same_v<std::remove_cvref_t<decltype(field)>, std::string>;
+      });
+      report.Add(
+          table.file, label, keyName,
+          "the row has no " + keyName + (textKey ? "; the game leaves it out" : ", so the game files it under 0"));
     }
     boost::mp11::mp_for_each<Engine::Json::Members<T>>([&](auto d) {
       if (d.name == keyName) return;
@@ -124,7 +131,7 @@ void LoadTable(const std::filesystem::path& folder, const std::string& resource,
       try {
         Engine::Json::ReadValue(*member, record.*d.pointer, d.name);
       } catch (const Engine::ParseError& e) {
-        report.Add(table.file, label, d.name, std::string(e.what()) + "; the game cannot load this asset");
+        report.AddUnreadable(table.file, label, d.name, std::string(e.what()) + "; the game cannot load this asset");
       }
     });
     for (const auto& member : object) {

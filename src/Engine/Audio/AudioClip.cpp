@@ -20,14 +20,17 @@ ClipCache& Cache() {
 }
 const std::string kEmpty;
 
-uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint32_t Le32(const unsigned char* p) {
+  return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
 }  // namespace
 
 bool ReadWavLength(const std::string& filePath, float& seconds) {
   std::ifstream in(filePath, std::ios::binary);
   unsigned char riff[12];
   if (!in.read(reinterpret_cast<char*>(riff), 12)) return false;
-  if (std::string(reinterpret_cast<char*>(riff), 4) != "RIFF" || std::string(reinterpret_cast<char*>(riff) + 8, 4) != "WAVE")
+  if (std::string(reinterpret_cast<char*>(riff), 4) != "RIFF" ||
+      std::string(reinterpret_cast<char*>(riff) + 8, 4) != "WAVE")
     return false;
   uint32_t byteRate = 0;
   for (int chunks = 0; chunks < 64; ++chunks) {
@@ -56,7 +59,8 @@ AudioClip AudioClip::Load(const std::string& resourcePath) {
   if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
   auto data = std::make_shared<Data>();
   data->path = resourcePath;
-  const bool safe = !resourcePath.empty() && resourcePath.find("..") == std::string::npos && resourcePath.front() != '/';
+  const bool safe =
+      !resourcePath.empty() && resourcePath.find("..") == std::string::npos && resourcePath.front() != '/';
   std::error_code ec;
   if (safe)
     for (const char* ext : {".wav", ".ogg", ".mp3"}) {

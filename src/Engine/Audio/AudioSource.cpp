@@ -7,7 +7,11 @@
 namespace Engine {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), clip_(other.clip_), loop_(other.loop_), volume_(other.volume_), playOnAwake_(other.playOnAwake_) {}
+    : Component(other),
+      clip_(other.clip_),
+      loop_(other.loop_),
+      volume_(other.volume_),
+      playOnAwake_(other.playOnAwake_) {}
 
 void AudioSource::SetClip(AudioClip clip) {
   if (clip == clip_) return;

@@ -38,7 +38,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const Vector3 v = WorldToViewportPoint(world);
-  return {v.x * static_cast<float>(Application::ScreenWidth()), v.y * static_cast<float>(Application::ScreenHeight()), v.z};
+  return {v.x * static_cast<float>(Application::ScreenWidth()), v.y * static_cast<float>(Application::ScreenHeight()),
+          v.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {

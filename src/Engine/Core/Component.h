@@ -87,6 +87,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Copier;
   friend void Destroy(Component* component);
+  friend void Destroy(GameObject* object);
 
   GameObject* owner_ = nullptr;
   ComponentCloner cloner_ = nullptr;

@@ -1,6 +1,7 @@
 #include "Engine/Core/GameObject.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/RectTransform.h"
@@ -101,8 +102,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const Vector3 parentScale = parent ? parent->transform_->LossyScale() : Vector3{1, 1, 1};
     auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
     transform_->SetLocalEulerAngles(worldEuler - parentEuler);
-    transform_->SetLocalScale(
-        {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y), divide(worldScale.z, parentScale.z)});
+    transform_->SetLocalScale({divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                               divide(worldScale.z, parentScale.z)});
     transform_->SetPosition(world.TranslationPart());
   }
 
@@ -115,7 +116,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Lifecycle::Deactivated(*this);
 }
 
-GameObject* GameObject::Child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+GameObject* GameObject::Child(size_t index) const {
+  return index < children_.size() ? children_[index].get() : nullptr;
+}
 
 std::vector<GameObject*> GameObject::Children() const {
   std::vector<GameObject*> out;
@@ -173,8 +176,14 @@ std::string GameObject::Path() const {
 
 void Destroy(GameObject* object) {
   if (!object || !object->Alive() || object->destroying_) return;
-  object->destroying_ = true;
   object->scene_->destroyObjects_.emplace_back(object);
+  // From now on the whole subtree gets no frame callbacks.
+  std::function<void(GameObject&)> mark = [&](GameObject& o) {
+    o.destroying_ = true;
+    for (auto& c : o.components_) c->destroying_ = true;
+    for (auto& child : o.children_) mark(*child);
+  };
+  mark(*object);
 }
 
 void Destroy(Component* component) {

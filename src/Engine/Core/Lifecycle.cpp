@@ -47,11 +47,6 @@ void Lifecycle::Guard(Scene& scene, const Component& component, std::string_view
           component.owner_ ? component.owner_->Path() : std::string("?"), call);
 }
 
-void Lifecycle::Guard(Scene& scene, const GameObject& object, std::string_view what,
-                      const std::function<void()>& call) {
-  Guarded(scene, std::string(what), object.Path(), call);
-}
-
 // ---- creation and enabling ----
 
 void Lifecycle::Enable(Scene& scene, Component& c) {
@@ -158,9 +153,15 @@ void Lifecycle::RunPass(Scene& scene, Pass pass) {
   for (Component* c : due) {
     if (!c->enableNotified_ || c->destroying_ || c->owner_->BeingDestroyed()) continue;
     switch (pass) {
-      case Pass::FixedUpdate: Guard(scene, *c, "FixedUpdate", [&] { c->FixedUpdate(); }); break;
-      case Pass::Update: Guard(scene, *c, "Update", [&] { c->Update(); }); break;
-      case Pass::LateUpdate: Guard(scene, *c, "LateUpdate", [&] { c->LateUpdate(); }); break;
+      case Pass::FixedUpdate:
+        Guard(scene, *c, "FixedUpdate", [&] { c->FixedUpdate(); });
+        break;
+      case Pass::Update:
+        Guard(scene, *c, "Update", [&] { c->Update(); });
+        break;
+      case Pass::LateUpdate:
+        Guard(scene, *c, "LateUpdate", [&] { c->LateUpdate(); });
+        break;
     }
   }
 }

@@ -80,9 +80,7 @@ class Lifecycle {
   static void TearDown(Component& component);
 
   // Runs `call` under the scene's error policy; `what` names the callback.
-  static void Guard(Scene& scene, const Component& component, std::string_view what,
-                    const std::function<void()>& call);
-  static void Guard(Scene& scene, const GameObject& object, std::string_view what, const std::function<void()>& call);
+  static void Guard(Scene& scene, const Component& component, std::string_view what, const std::function<void()>& call);
 
  private:
   static void BringUp(Scene& scene, GameObject& object);

@@ -26,14 +26,15 @@ Rect RectTransform::LocalRect() const {
 Vector3 RectTransform::LocalPosition() const {
   const Rect parent = ParentRect();
   const Vector2 anchor = anchorMin_ + Scale(anchorMax_ - anchorMin_, pivot_);
-  return {parent.x + parent.width * anchor.x + anchoredPosition_.x, parent.y + parent.height * anchor.y + anchoredPosition_.y,
-          localZ_};
+  return {parent.x + parent.width * anchor.x + anchoredPosition_.x,
+          parent.y + parent.height * anchor.y + anchoredPosition_.y, localZ_};
 }
 
 void RectTransform::SetLocalPosition(Vector3 position) {
   const Rect parent = ParentRect();
   const Vector2 anchor = anchorMin_ + Scale(anchorMax_ - anchorMin_, pivot_);
-  anchoredPosition_ = {position.x - parent.x - parent.width * anchor.x, position.y - parent.y - parent.height * anchor.y};
+  anchoredPosition_ = {position.x - parent.x - parent.width * anchor.x,
+                       position.y - parent.y - parent.height * anchor.y};
   localZ_ = position.z;
 }
 

@@ -106,7 +106,8 @@ class Ref : public RefBase {
   static void* CastTo(Object* object) { return static_cast<void*>(dynamic_cast<T*>(object)); }
   T& Checked() const {
     T* p = Get();
-    if (!p) throw MissingReferenceError("A reference to an unset or destroyed " + Demangle(typeid(T).name()) + " was used.");
+    if (!p)
+      throw MissingReferenceError("A reference to an unset or destroyed " + Demangle(typeid(T).name()) + " was used.");
     return *p;
   }
 };

@@ -40,7 +40,8 @@ Sprite Sprite::Load(const std::string& resourcePath) {
   auto& cache = Cache().byPath;
   if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
   int w = 0, h = 0;
-  const bool safe = !resourcePath.empty() && resourcePath.find("..") == std::string::npos && resourcePath.front() != '/';
+  const bool safe =
+      !resourcePath.empty() && resourcePath.find("..") == std::string::npos && resourcePath.front() != '/';
   const std::string file = (std::filesystem::path(Resources::DataRoot()) / (resourcePath + ".png")).string();
   if (!safe || !ReadPngSize(file, w, h)) {
     Log::Warning("Sprite not found: " + resourcePath);

@@ -8,8 +8,8 @@
 // owes one step. While a fixed step runs, DeltaTime() is the fixed step.
 namespace Engine::Time {
 
-float DeltaTime();          // scaled seconds of this frame (of this fixed step)
-float UnscaledDeltaTime();  // the capped real seconds of this frame
+float DeltaTime();             // scaled seconds of this frame (of this fixed step)
+float UnscaledDeltaTime();     // the capped real seconds of this frame
 double ElapsedTime();          // scaled seconds since the clock started
 double UnscaledElapsedTime();  // real seconds since the clock started (capped per frame)
 float TimeScale();

@@ -11,20 +11,34 @@ std::string KeyName(Key key) {
   if (code >= static_cast<int>(Key::F1) && code <= static_cast<int>(Key::F12))
     return "F" + std::to_string(code - static_cast<int>(Key::F1) + 1);
   switch (key) {
-    case Key::None: return "None";
-    case Key::Backspace: return "Backspace";
-    case Key::Tab: return "Tab";
-    case Key::Return: return "Return";
-    case Key::Escape: return "Escape";
-    case Key::Space: return "Space";
-    case Key::Delete: return "Delete";
-    case Key::UpArrow: return "UpArrow";
-    case Key::DownArrow: return "DownArrow";
-    case Key::RightArrow: return "RightArrow";
-    case Key::LeftArrow: return "LeftArrow";
-    case Key::KeypadEnter: return "KeypadEnter";
-    case Key::Back: return "Back";
-    default: return std::to_string(code);
+    case Key::None:
+      return "None";
+    case Key::Backspace:
+      return "Backspace";
+    case Key::Tab:
+      return "Tab";
+    case Key::Return:
+      return "Return";
+    case Key::Escape:
+      return "Escape";
+    case Key::Space:
+      return "Space";
+    case Key::Delete:
+      return "Delete";
+    case Key::UpArrow:
+      return "UpArrow";
+    case Key::DownArrow:
+      return "DownArrow";
+    case Key::RightArrow:
+      return "RightArrow";
+    case Key::LeftArrow:
+      return "LeftArrow";
+    case Key::KeypadEnter:
+      return "KeypadEnter";
+    case Key::Back:
+      return "Back";
+    default:
+      return std::to_string(code);
   }
 }
 

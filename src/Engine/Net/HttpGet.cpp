@@ -98,7 +98,13 @@ std::shared_ptr<HttpGetTask> HttpGetTask::Start(std::string url, HttpGetOptions 
 }
 
 void HttpGetTask::Run(std::string url, HttpGetOptions options) {
-  HttpResult result = Perform(url, options, &cancel_);
+  HttpResult result;
+  try {
+    result = Perform(url, options, &cancel_);
+  } catch (const std::exception& e) {  // nothing may escape a worker thread
+    result = HttpResult{};
+    result.error = e.what();
+  }
   {
     std::lock_guard<std::mutex> lock(mutex_);
     result_ = std::move(result);

@@ -8,6 +8,10 @@
 
 namespace Engine {
 
+void PhysicsWorld::Add(Collider* c) { colliders_.Add(c); }
+void PhysicsWorld::Remove(Collider* c) { colliders_.Remove(c); }
+std::vector<Collider*> PhysicsWorld::Colliders() const { return colliders_.Items(); }
+
 GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
 
 namespace Physics {
@@ -25,7 +29,8 @@ std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, bool hitTr
       hits.push_back(hit);
     }
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return hits;
 }
 
@@ -97,7 +102,8 @@ void Step(Scene& scene) {
 
   // Ended: touching at the last step, apart now.
   for (const auto& p : before) {
-    if (std::any_of(now.begin(), now.end(), [&](const auto& q) { return same(p, q) && q.trigger == p.trigger; })) continue;
+    if (std::any_of(now.begin(), now.end(), [&](const auto& q) { return same(p, q) && q.trigger == p.trigger; }))
+      continue;
     Collider* a = p.a.Get();
     Collider* b = p.b.Get();
     if (!a || !b) continue;

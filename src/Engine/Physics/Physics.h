@@ -41,9 +41,9 @@ void EndContacts(Scene& scene, Collider& collider);
 // last step.
 class PhysicsWorld {
  public:
-  void Add(Collider* c) { colliders_.Add(c); }
-  void Remove(Collider* c) { colliders_.Remove(c); }
-  std::vector<Collider*> Colliders() const { return colliders_.Items(); }
+  void Add(Collider* c);
+  void Remove(Collider* c);
+  std::vector<Collider*> Colliders() const;
 
  private:
   friend void Physics::Step(Scene& scene);

@@ -21,8 +21,9 @@ Canvas* Canvas::RootCanvas() {
 
 float Canvas::ScaleFactor() const {
   const Canvas* root = const_cast<Canvas*>(this)->RootCanvas();
-  if (auto* scaler = root->GetComponent<CanvasScaler>()) return scaler->ScaleFactorFor(
-      {static_cast<float>(Application::ScreenWidth()), static_cast<float>(Application::ScreenHeight())});
+  if (auto* scaler = root->GetComponent<CanvasScaler>())
+    return scaler->ScaleFactorFor(
+        {static_cast<float>(Application::ScreenWidth()), static_cast<float>(Application::ScreenHeight())});
   return 1;
 }
 

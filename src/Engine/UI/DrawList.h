@@ -21,11 +21,11 @@ enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 using FillOrigin = int;
 
 struct DrawImage {
-  Rect rect;                // before rotation
-  float rotation = 0;       // degrees, counter-clockwise about the rectangle's centre
-  Color color;              // the final colour, alpha included
-  std::string sprite;       // resource path of the picture; empty: a plain rectangle
-  Vector2 spriteSize;       // pixels of the picture (0 when unknown)
+  Rect rect;           // before rotation
+  float rotation = 0;  // degrees, counter-clockwise about the rectangle's centre
+  Color color;         // the final colour, alpha included
+  std::string sprite;  // resource path of the picture; empty: a plain rectangle
+  Vector2 spriteSize;  // pixels of the picture (0 when unknown)
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   FillOrigin fillOrigin = 0;
@@ -33,9 +33,9 @@ struct DrawImage {
   float fillAmount = 1;
   bool preserveAspect = false;
   bool flipX = false, flipY = false;
-  Vector2 uvOffset;                  // texture offset in texture widths
-  std::optional<Rect> clip;          // draw only inside this rectangle
-  std::string object;                // path of the object that drew it
+  Vector2 uvOffset;          // texture offset in texture widths
+  std::optional<Rect> clip;  // draw only inside this rectangle
+  std::string object;        // path of the object that drew it
 };
 
 struct DrawTextRun {

@@ -58,7 +58,8 @@ void DrawSprites(Scene& scene, const Camera& camera, DrawList& list) {
     items.push_back({r, std::move(d), depth});
   }
   std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+      return a.renderer->sortingOrder < b.renderer->sortingOrder;
     return a.depth > b.depth;
   });
   for (Item& item : items) list.commands.push_back(std::move(item.image));

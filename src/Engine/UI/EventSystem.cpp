@@ -168,14 +168,14 @@ void EventSystem::Release(Scene& scene, Vector2 position, MouseButton button) {
   const PointerEvent e = MakeEvent(hit);
   Deliver<PointerUpHandler>(scene, press_.Get(), "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(e); });
   GameObject* click = clickTarget_.Get();
-  const bool over = std::any_of(hover_.begin(), hover_.end(), [&](const Ref<GameObject>& r) { return r.Get() == click; });
+  const bool over =
+      std::any_of(hover_.begin(), hover_.end(), [&](const Ref<GameObject>& r) { return r.Get() == click; });
   if (click && over && !dragging_) {
     PointerEvent c = e;
     c.clickCount = 1;
     Deliver<PointerClickHandler>(scene, click, "OnPointerClick", [&](PointerClickHandler& h) { h.OnPointerClick(c); });
   }
-  if (dragging_)
-    Deliver<DragHandler>(scene, dragTarget_.Get(), "OnEndDrag", [&](DragHandler& h) { h.OnEndDrag(e); });
+  if (dragging_) Deliver<DragHandler>(scene, dragTarget_.Get(), "OnEndDrag", [&](DragHandler& h) { h.OnEndDrag(e); });
   pressing_ = false;
   dragging_ = false;
   press_ = nullptr;
@@ -192,11 +192,13 @@ void EventSystem::Scroll(Scene& scene, Vector2 position, Vector2 delta) {
 }
 
 void EventSystem::Key(Scene& scene, const KeyPressed& key) {
-  Deliver<KeyboardHandler>(scene, selected_.Get(), "OnKeyPressed", [&](KeyboardHandler& h) { h.OnKeyPressed(key.key); });
+  Deliver<KeyboardHandler>(scene, selected_.Get(), "OnKeyPressed",
+                           [&](KeyboardHandler& h) { h.OnKeyPressed(key.key); });
 }
 
 void EventSystem::Type(Scene& scene, const TextTyped& text) {
-  Deliver<KeyboardHandler>(scene, selected_.Get(), "OnTextTyped", [&](KeyboardHandler& h) { h.OnTextTyped(text.text); });
+  Deliver<KeyboardHandler>(scene, selected_.Get(), "OnTextTyped",
+                           [&](KeyboardHandler& h) { h.OnTextTyped(text.text); });
 }
 
 void EventSystem::Process(Scene& scene, const InputEvent& event) {

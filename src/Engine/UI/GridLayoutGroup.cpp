@@ -76,7 +76,8 @@ void GridLayoutGroup::SetCells(int axis) {
   for (int i = 0; i < n; ++i) {
     const int cell = axis == 0 ? i % columns : i / columns;
     const float step = axis == 0 ? cellSize_.x + spacing_.x : cellSize_.y + spacing_.y;
-    SetChildAlongAxis(*children[static_cast<size_t>(i)], axis, start + step * cell, axis == 0 ? cellSize_.x : cellSize_.y);
+    SetChildAlongAxis(*children[static_cast<size_t>(i)], axis, start + step * cell,
+                      axis == 0 ? cellSize_.x : cellSize_.y);
   }
 }
 

@@ -91,8 +91,11 @@ void InputField::OnKeyPressed(Key key) {
       onSubmit.Raise(submitted);
       break;
     }
-    case Key::Escape: DeactivateInputField(); break;
-    default: break;
+    case Key::Escape:
+      DeactivateInputField();
+      break;
+    default:
+      break;
   }
 }
 

@@ -55,17 +55,19 @@ float Combine(const RectTransform& rect, const std::function<float(const LayoutS
 }  // namespace
 
 float MinSize(const RectTransform& rect, int axis) {
-  return Combine(rect, [axis](const LayoutSource& s) { return axis == 0 ? s.MinWidth() : s.MinHeight(); }, 0);
+  return Combine(
+      rect, [axis](const LayoutSource& s) { return axis == 0 ? s.MinWidth() : s.MinHeight(); }, 0);
 }
 
 float PreferredSize(const RectTransform& rect, int axis) {
-  const float preferred =
-      Combine(rect, [axis](const LayoutSource& s) { return axis == 0 ? s.PreferredWidth() : s.PreferredHeight(); }, 0);
+  const float preferred = Combine(
+      rect, [axis](const LayoutSource& s) { return axis == 0 ? s.PreferredWidth() : s.PreferredHeight(); }, 0);
   return std::max(MinSize(rect, axis), preferred);
 }
 
 float FlexibleSize(const RectTransform& rect, int axis) {
-  return Combine(rect, [axis](const LayoutSource& s) { return axis == 0 ? s.FlexibleWidth() : s.FlexibleHeight(); }, 0);
+  return Combine(
+      rect, [axis](const LayoutSource& s) { return axis == 0 ? s.FlexibleWidth() : s.FlexibleHeight(); }, 0);
 }
 
 bool TakesPartInLayout(const RectTransform& rect) {

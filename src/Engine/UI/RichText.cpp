@@ -31,7 +31,8 @@ struct Tag {
 };
 
 std::string_view Unquote(std::string_view v) {
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    return v.substr(1, v.size() - 2);
   return v;
 }
 
@@ -40,11 +41,16 @@ std::optional<Tag> ParseTag(std::string_view body) {
   if (!body.empty() && body.front() == '/') {
     tag.closing = true;
     body.remove_prefix(1);
-    if (body == "color") tag.kind = TagKind::Color;
-    else if (body == "size") tag.kind = TagKind::Size;
-    else if (body == "b") tag.kind = TagKind::Bold;
-    else if (body == "i") tag.kind = TagKind::Italic;
-    else return std::nullopt;
+    if (body == "color")
+      tag.kind = TagKind::Color;
+    else if (body == "size")
+      tag.kind = TagKind::Size;
+    else if (body == "b")
+      tag.kind = TagKind::Bold;
+    else if (body == "i")
+      tag.kind = TagKind::Italic;
+    else
+      return std::nullopt;
     return tag;
   }
   if (body == "b") {
@@ -128,10 +134,18 @@ std::vector<TextRun> ParseRichText(std::string_view input, Color color, float fo
             Style next = stack.back();
             next.openedBy = tag->kind;
             switch (tag->kind) {
-              case TagKind::Color: next.color = {tag->color.r, tag->color.g, tag->color.b, tag->color.a * color.a}; break;
-              case TagKind::Size: next.size = tag->size; break;
-              case TagKind::Bold: next.bold = true; break;
-              case TagKind::Italic: next.italic = true; break;
+              case TagKind::Color:
+                next.color = {tag->color.r, tag->color.g, tag->color.b, tag->color.a * color.a};
+                break;
+              case TagKind::Size:
+                next.size = tag->size;
+                break;
+              case TagKind::Bold:
+                next.bold = true;
+                break;
+              case TagKind::Italic:
+                next.italic = true;
+                break;
             }
             stack.push_back(next);
             i = close + 1;

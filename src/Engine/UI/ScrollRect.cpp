@@ -128,7 +128,7 @@ void ScrollRect::Refresh() {
   // A scroll bar the user moved since the last refresh drives the content.
   Scrollbar* bars[2] = {horizontalScrollbar.Get(), verticalScrollbar.Get()};
   for (int axis = 0; axis < 2; ++axis)
-    if (bars[axis] && lastBarValue_[axis] >= 0 && bars[axis]->Value() != lastBarValue_[axis] && !dragging_)
+    if (bars[axis] && lastBarValue_[axis] >= 0 && bars[axis]->Value() != lastBarValue_[axis])
       SetAxis(axis, bars[axis]->Value());
   Clamp();
   SyncScrollbars();
@@ -143,7 +143,9 @@ void ScrollRect::OnBeginDrag(const PointerEvent& e) {
   RectTransform* v = View();
   if (!v || !content) return;
   dragging_ = true;
-  dragStartPointer_ = v->WorldToLocalPoint(e.position);
+  // From where the press began: the content stays under the finger, the
+  // drag threshold included.
+  dragStartPointer_ = v->WorldToLocalPoint(e.pressPosition);
   Rect view, bounds;
   Bounds(view, bounds);
   dragStartContent_ = {bounds.x, bounds.y};
@@ -158,9 +160,7 @@ void ScrollRect::OnDrag(const PointerEvent& e) {
   Vector2 wanted = dragStartContent_ + (pointer - dragStartPointer_);
   Vector2 delta{horizontal ? wanted.x - bounds.x : 0, vertical ? wanted.y - bounds.y : 0};
   MoveContent(delta);
-  dragging_ = false;  // let the clamp and the bars follow at once
   Refresh();
-  dragging_ = true;
 }
 
 void ScrollRect::OnEndDrag(const PointerEvent&) { dragging_ = false; }

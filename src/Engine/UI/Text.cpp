@@ -57,8 +57,18 @@ std::vector<TextRun> Text::Runs() const {
 std::string Text::PlainText() const { return richText_ ? StripRichText(text_) : text_; }
 
 const TextLayoutResult& Text::LayoutFor(float width, float height, bool wrap, bool truncate) const {
-  CacheKey key{text_, GetColor(), fontSize_, alignment_, richText_, wrap, truncate, lineSpacing_, width, height,
-               &FontMetrics::Current(), Language()};
+  CacheKey key{text_,
+               GetColor(),
+               fontSize_,
+               alignment_,
+               richText_,
+               wrap,
+               truncate,
+               lineSpacing_,
+               width,
+               height,
+               &FontMetrics::Current(),
+               Language()};
   if (cached_ && key == cacheKey_) return cache_;
   TextLayoutSettings settings;
   settings.alignment = alignment_;
@@ -114,8 +124,8 @@ void Text::Draw(DrawList& list, const std::optional<Rect>& clip) const {
     out.rect = {d.rect.x + line.x * sx, top - (line.top + line.height) * sy, line.width * sx, line.height * sy};
     out.baseline = top - (line.top + line.ascent) * sy;
     for (const LaidRun& run : line.runs)
-      out.runs.push_back({run.text, d.rect.x + run.x * sx, run.width * sx, run.color * tint, run.fontSize * sy, run.bold,
-                          run.italic});
+      out.runs.push_back(
+          {run.text, d.rect.x + run.x * sx, run.width * sx, run.color * tint, run.fontSize * sy, run.bold, run.italic});
     d.lines.push_back(std::move(out));
   }
   list.commands.push_back(std::move(d));

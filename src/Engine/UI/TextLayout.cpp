@@ -28,8 +28,8 @@ struct LineBuild {
 
 class Layouter {
  public:
-  Layouter(const std::vector<TextRun>& runs, float boxWidth, const TextLayoutSettings& settings, const FontMetrics& metrics,
-           SystemLanguage language)
+  Layouter(const std::vector<TextRun>& runs, float boxWidth, const TextLayoutSettings& settings,
+           const FontMetrics& metrics, SystemLanguage language)
       : runs_(runs), boxWidth_(boxWidth), settings_(settings), metrics_(metrics), language_(language) {}
 
   std::vector<LineBuild> Run() {
@@ -72,7 +72,9 @@ class Layouter {
         const size_t from = i;
         const char32_t c = Utf8::Next(piece.text, i);
         const std::string ch = piece.text.substr(from, i - from);
-        const TokenKind kind = (c == U' ' || c == U'\t') ? TokenKind::Space : Utf8::IsWide(c) ? TokenKind::Wide : TokenKind::Word;
+        const TokenKind kind = (c == U' ' || c == U'\t') ? TokenKind::Space
+                               : Utf8::IsWide(c)         ? TokenKind::Wide
+                                                         : TokenKind::Word;
         if (kind == TokenKind::Word && inWord) {
           Token& word = tokens.back();
           if (word.pieces.back().run == piece.run)
@@ -198,7 +200,8 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, float boxWidth, fl
   if (settings.truncate && boxHeight > 0) {
     float used = 0;
     size_t keep = 0;
-    while (keep < result.lines.size() && used + result.lines[keep].height <= boxHeight + 0.01f) used += result.lines[keep++].height;
+    while (keep < result.lines.size() && used + result.lines[keep].height <= boxHeight + 0.01f)
+      used += result.lines[keep++].height;
     result.lines.resize(keep);
   }
 

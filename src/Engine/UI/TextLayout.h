@@ -38,10 +38,10 @@ struct TextLayoutResult {
 
 struct TextLayoutSettings {
   TextAnchor alignment = TextAnchor::UpperLeft;
-  bool wrap = true;             // break lines at the box width
-  bool truncate = false;        // drop lines that do not fit the box height
-  float lineSpacing = 1;        // multiplies each line's height
-  float defaultFontSize = 14;   // the height of an empty line
+  bool wrap = true;            // break lines at the box width
+  bool truncate = false;       // drop lines that do not fit the box height
+  float lineSpacing = 1;       // multiplies each line's height
+  float defaultFontSize = 14;  // the height of an empty line
 };
 
 TextLayoutResult LayoutText(const std::vector<TextRun>& runs, float boxWidth, float boxHeight,

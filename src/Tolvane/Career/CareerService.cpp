@@ -27,11 +27,13 @@ struct State {
       careerUse = careerSet.Update(CareerService::NEW_CAREER_ID, root);
       SkillService::UnlockCareerSkills(CareerService::NEW_CAREER_ID);
     }
+    // Each level gained gives a point, and so does the root's first level; an
+    // opened career starts at level 1 without one and cost 10 to open.
     for (const auto& record : careerSet.ToArray()) {
       if (!record) continue;
       SkillPoints += static_cast<int32_t>(record->CareerLv());
       if (record->isOpen && record->careerId != CareerService::NEW_CAREER_ID)
-        SkillPoints -= CareerService::OPEN_CAREER_POINTS;
+        SkillPoints -= 1 + CareerService::OPEN_CAREER_POINTS;
     }
     SkillPoints -= SkillService::GetUsedSkillPointTotal();
   }
@@ -113,8 +115,7 @@ void CareerService::SetUseCareer(int64_t careerId) {
 void CareerService::SubSkillPoint(int32_t pointSub) {
   State& s = Get();
   if (s.SkillPoints < pointSub)
-    throw Engine::Error(
-        Engine::Format("此技能不夠扣除, pointSub = {0}, SkillPoints = {1}", pointSub, s.SkillPoints));
+    throw Engine::Error(Engine::Format("此技能不夠扣除, pointSub = {0}, SkillPoints = {1}", pointSub, s.SkillPoints));
   s.SkillPoints -= pointSub;
 }
 

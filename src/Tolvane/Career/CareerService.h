@@ -2,9 +2,10 @@
 // The player's careers: the stored records (set "CareerSchema", key field
 // "careerId"), the career in use and the free skill points.
 //
-// Free skill points are not stored: at the start of a run they are the sum of
-// the open careers' levels, less 10 for each opened career other than the
-// root, less the points spent on skills; the operations keep them up to date.
+// Free skill points are not stored: at the start of a run they are the root's
+// level, plus the levels each opened career has gained beyond its first, less
+// 10 for each opened career, less the points spent on skills; the operations
+// keep them up to date, and a restart finds the same number.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,8 +20,8 @@ class CareerService {
  public:
   using Ptr = std::shared_ptr<CareerSchema>;
 
-  static constexpr int64_t NEW_CAREER_ID = 100000;  // the root career of a new player
-  static constexpr int32_t OPEN_CAREER_POINTS = 10;   // the price of opening a career
+  static constexpr int64_t NEW_CAREER_ID = 100000;   // the root career of a new player
+  static constexpr int32_t OPEN_CAREER_POINTS = 10;  // the price of opening a career
 
   static Vexlo::VxStringSet<CareerSchema>& careerSet();
   // Raised by SetUseCareer with the new career in use.

@@ -44,9 +44,7 @@ const std::vector<int64_t>& EquipService::InitItems() {
 }
 
 Engine::Event<>& EquipService::reloadShellEvent() { return Get().reloadShellEvent; }
-Engine::Event<const EquipService::Ptr&>& EquipService::updateUsingWeaponEvent() {
-  return Get().updateUsingWeaponEvent;
-}
+Engine::Event<const EquipService::Ptr&>& EquipService::updateUsingWeaponEvent() { return Get().updateUsingWeaponEvent; }
 Engine::Event<int32_t>& EquipService::updateArmsCountEvent() { return Get().updateArmsCountEvent; }
 UseWeaponType EquipService::useWeaponType() { return Get().useWeaponType; }
 
@@ -125,7 +123,9 @@ EquipService::Ptr EquipService::GetEquip(ItemType type) {
 UseWeaponType EquipService::UseWeapon(UseWeaponType type) {
   State& s = Get();
   switch (type) {
-    case UseWeaponType::ReloadShell: s.useWeaponType = UseWeaponType::ReloadShell; return s.useWeaponType;
+    case UseWeaponType::ReloadShell:
+      s.useWeaponType = UseWeaponType::ReloadShell;
+      return s.useWeaponType;
     case UseWeaponType::Special:
       if (Ptr special = GetEquip(ItemType::Special); special && special->magazine != 0) return Choose(special);
       [[fallthrough]];
@@ -219,8 +219,11 @@ const BufferValue& EquipService::GetTotalEquipValues(UseWeaponType type) {
       weapon = GetEquip(ItemType::Gun);
       if (!weapon) weapon = GetEquip(ItemType::ColdWeapon);
       break;
-    case UseWeaponType::ColdWeapon: weapon = GetEquip(ItemType::ColdWeapon); break;
-    default: break;
+    case UseWeaponType::ColdWeapon:
+      weapon = GetEquip(ItemType::ColdWeapon);
+      break;
+    default:
+      break;
   }
   if (weapon) {
     s.weaponValue.Add(weapon->ToBufferValue());

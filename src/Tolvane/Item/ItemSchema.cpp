@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
@@ -37,23 +36,42 @@ BufferValue ItemSchema::ToBufferValue() const {
   for (const ItemAttribute& line : attributeList) {
     const float v = line.value;
     switch (line.itemAttributeId) {
-      case 1: total.physicsAtk = static_cast<int32_t>(v); break;
-      case 2: total.magazine = static_cast<int32_t>(v); break;
-      case 3: total.roundsPerMinute = v; break;
-      case 4: total.reload = v; break;
-      case 5: total.critRate = v; break;
-      case 6: total.hitRate = v; break;
-      case 7: total.missRate = v; break;
-      case 8: total.physicsDef = static_cast<int32_t>(v); break;
-      case 9: total.atkSpeed = v; break;
+      case 1:
+        total.physicsAtk = static_cast<int32_t>(v);
+        break;
+      case 2:
+        total.magazine = static_cast<int32_t>(v);
+        break;
+      case 3:
+        total.roundsPerMinute = v;
+        break;
+      case 4:
+        total.reload = v;
+        break;
+      case 5:
+        total.critRate = v;
+        break;
+      case 6:
+        total.hitRate = v;
+        break;
+      case 7:
+        total.missRate = v;
+        break;
+      case 8:
+        total.physicsDef = static_cast<int32_t>(v);
+        break;
+      case 9:
+        total.atkSpeed = v;
+        break;
       default: {
         const ItemAttributeTableData& attribute = TableManager::itemAttribute().Find(line.itemAttributeId);
         const SkillTableData* skill = TableManager::skill().Find([&](const SkillTableData& row) {
           return row.skillType == attribute.skillType && static_cast<float>(row.skillLv) == v;
         });
         if (!skill)
-          throw Engine::Error(Engine::Format("Can not find skill, skillType = {0}, skillLv = {1}, itemAttributeId = {2}",
-                                             static_cast<int32_t>(attribute.skillType), v, line.itemAttributeId));
+          throw Engine::Error(
+              Engine::Format("Can not find skill, skillType = {0}, skillLv = {1}, itemAttributeId = {2}",
+                             static_cast<int32_t>(attribute.skillType), v, line.itemAttributeId));
         total.Add(static_cast<const BufferValue*>(skill));
       }
     }
@@ -69,8 +87,9 @@ void ItemSchema::AddItem(const ItemSchema& itemAdd) {
   std::unordered_map<int64_t, size_t> index;
   for (size_t i = 0; i < attributeList.size(); ++i) {
     if (!index.emplace(attributeList[i].itemAttributeId, i).second)
-      throw Engine::Error(Engine::Format("ItemSchema::AddItem() attribute ids repeat, itemUid = {0}, itemAttributeId = {1}",
-                                         itemUid, attributeList[i].itemAttributeId));
+      throw Engine::Error(
+          Engine::Format("ItemSchema::AddItem() attribute ids repeat, itemUid = {0}, itemAttributeId = {1}", itemUid,
+                         attributeList[i].itemAttributeId));
   }
   const size_t distinctBefore = index.size();
   itemLv += itemAdd.itemLv;
@@ -95,9 +114,12 @@ std::string ItemSchema::ToString(bool isShowMoney, int32_t armsCount) const {
     const int64_t id = line.itemAttributeId;
     const Engine::Color color = id == 1 ? colorAtk : (id >= 2 && id <= 9 ? colorAttr : colorSkill);
     std::string value;
-    if (Type() == ItemType::Arms && !isShowMoney && id == 2) value = Engine::Format("+{0}", armsCount);
-    else if (line.value >= 0) value = Engine::Format("+{0}", line.value);
-    else value = Engine::Format("-{0}", std::fabs(line.value));
+    if (Type() == ItemType::Arms && !isShowMoney && id == 2)
+      value = Engine::Format("+{0}", armsCount);
+    else if (line.value >= 0)
+      value = Engine::Format("+{0}", line.value);
+    else
+      value = Engine::Format("-{0}", std::fabs(line.value));
     text += "<color=#" + Vexlo::VxHelper::ToString(color) + ">" + AttributeName(id) + " " + value + "</color>\r\n";
     ++lines;
   }

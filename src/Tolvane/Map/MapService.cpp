@@ -61,6 +61,19 @@ void MapService::SubMapId() {
 
 Engine::Event<int32_t>& MapService::updateMapInxEvent() { return Get().updateMapInxEvent; }
 
+void MapService::UnlockMapId(int64_t mapId) { Get().mapHashSet.Add(mapId); }
+
+bool MapService::SelectMapId(int64_t mapId) {
+  State& s = Get();
+  for (int32_t i = 0; i < s.mapHashSet.Count(); ++i) {
+    if (s.mapHashSet.GetIndex(i) != mapId) continue;
+    s.mapIndex = i;
+    s.updateMapInxEvent.Raise(s.mapIndex);
+    return true;
+  }
+  return false;
+}
+
 void MapService::AddEnemyIdList(std::vector<int64_t>& enemyIdList, std::vector<int64_t>& enemyIds, int64_t bossId) {
   Vexlo::VxRand::RandSTL(enemyIds);
   if (enemyIds.empty()) {

@@ -26,6 +26,11 @@ class MapService {
   static void SubMapId();
   static Engine::Event<int32_t>& updateMapInxEvent();
 
+  // Tools: adds one map to the unlocked set (stored); selects a map that is
+  // in the set, reporting the new position. False when it is not unlocked.
+  static void UnlockMapId(int64_t mapId);
+  static bool SelectMapId(int64_t mapId);
+
   // Appends one segment: nine of `enemyIds` in random order (repeating the
   // list in new orders when it is shorter, 0s when it is empty), then the boss.
   static void AddEnemyIdList(std::vector<int64_t>& enemyIdList, std::vector<int64_t>& enemyIds, int64_t bossId);

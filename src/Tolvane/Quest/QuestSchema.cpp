@@ -11,9 +11,9 @@ namespace {
 int64_t Today() { return Vexlo::VxTimeHelper::ToNumberDate(Vexlo::DateTime::UtcNow()); }
 
 [[noreturn]] void OutOfRange(int64_t questId, int32_t number) {
-  throw Engine::ArgumentError(
-      Engine::Format("Specified argument was out of the range of valid values. (Parameter 'questId = {0}, number = {1}')",
-                     questId, number));
+  throw Engine::ArgumentError(Engine::Format(
+      "Specified argument was out of the range of valid values. (Parameter 'questId = {0}, number = {1}')", questId,
+      number));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ std::vector<int64_t> RowsOf(RunType runType) {
 void RefreshSet(Set& set) {
   const std::vector<int64_t> daily = RowsOf(RunType::DayLoop);
   const std::vector<int64_t> weekly = RowsOf(RunType::WeekLoop);
-  for (const auto& quest : set.ToArray()) {
+  const std::vector<QuestService::Ptr> quests = set.ToArray();  // Update rebuilds the live array
+  for (const auto& quest : quests) {
     if (!quest) continue;
     const bool known = TableManager::quest().Exist(quest->questId);
     if (known && !quest->IsTimeout()) continue;
@@ -59,8 +60,10 @@ struct State {
   Engine::Event<const QuestService::Ptr&> updateQuestEvent;
 
   State() {
-    if (questSet.Count() > 0) RefreshSet(questSet);
-    else FirstDraw(questSet);
+    if (questSet.Count() > 0)
+      RefreshSet(questSet);
+    else
+      FirstDraw(questSet);
   }
 };
 
@@ -72,9 +75,8 @@ State& Get() {
 // Quests whose rows match, in set order; quests without a row never match.
 template <class Match>
 std::vector<QuestService::Ptr> Matching(Match match) {
-  return Get().questSet.FindAll([&](const QuestSchema& quest) {
-    return TableManager::quest().Exist(quest.questId) && match(quest.Row());
-  });
+  return Get().questSet.FindAll(
+      [&](const QuestSchema& quest) { return TableManager::quest().Exist(quest.questId) && match(quest.Row()); });
 }
 
 // A real attribute counts in hundredths, truncated toward zero (and held in range).
@@ -148,9 +150,7 @@ void QuestService::SetPlayerValue(BasicValueType type, int32_t value) {
   SetCostToArray(FindAll(QuestType::OverPlayerValue, type), value);
 }
 
-void QuestService::SetPlayerValue(BasicValueType type, float value) {
-  SetPlayerValue(type, Hundredths(value));
-}
+void QuestService::SetPlayerValue(BasicValueType type, float value) { SetPlayerValue(type, Hundredths(value)); }
 
 void QuestService::AddEquitValue(BasicValueType type, int32_t value) {
   if (value < 0) {
@@ -162,9 +162,7 @@ void QuestService::AddEquitValue(BasicValueType type, int32_t value) {
   AddCostToArray(FindAll(QuestType::OverPlayerValue, type), value);
 }
 
-void QuestService::AddEquitValue(BasicValueType type, float value) {
-  AddEquitValue(type, Hundredths(value));
-}
+void QuestService::AddEquitValue(BasicValueType type, float value) { AddEquitValue(type, Hundredths(value)); }
 
 void QuestService::MoveMap(int64_t mapId, int32_t km) { SetCostToArray(FindAll(QuestType::MapMove, mapId), km); }
 

@@ -44,8 +44,10 @@ struct State {
   Engine::Event<const std::vector<int64_t>&> UpdateShopItemsEvent;
 
   State() {
-    if (auto stored = Vexlo::VxLocalFile::Load<ShopLocal>()) shopLocal = *stored;
-    else Vexlo::VxLocalFile::Save(shopLocal);
+    if (auto stored = Vexlo::VxLocalFile::Load<ShopLocal>())
+      shopLocal = *stored;
+    else
+      Vexlo::VxLocalFile::Save(shopLocal);
     if (Vexlo::VxTimeHelper::CheckCrossDay(shopLocal.dayNumRefresh)) {
       shopLocal.dayNumRefresh = Vexlo::VxTimeHelper::ToNumberDate(Vexlo::DateTime::UtcNow());
       Vexlo::VxLocalFile::Save(shopLocal);
@@ -93,7 +95,8 @@ bool ShopService::BuyItem(ItemSchema& item, ShopType shopType) {
       PlayerService::AddMoney(-price);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   item.UpdateItem(row, shopType);
   if (isArms) {

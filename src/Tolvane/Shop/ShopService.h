@@ -18,7 +18,7 @@ namespace Tolvane {
 
 class ShopService {
  public:
-  static constexpr int32_t ITEM_MAX = 10;           // offers drawn per tier
+  static constexpr int32_t ITEM_MAX = 10;          // offers drawn per tier
   static constexpr int64_t ARMS_ITEM_ID = 709001;  // the ammunition
 
   static Vexlo::VxStringSet<ShopSchema>& shopSet();

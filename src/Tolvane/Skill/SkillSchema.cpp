@@ -8,10 +8,14 @@ namespace Tolvane {
 
 std::string SkillSchema::ToString(SkillTriggerType type) {
   switch (type) {
-    case SkillTriggerType::RoundStart: return "回合開始";
-    case SkillTriggerType::SelfAttack: return "自己攻擊";
-    case SkillTriggerType::SelfHurt: return "自己防禦";
-    default: return "永久生效";
+    case SkillTriggerType::RoundStart:
+      return "回合開始";
+    case SkillTriggerType::SelfAttack:
+      return "自己攻擊";
+    case SkillTriggerType::SelfHurt:
+      return "自己防禦";
+    default:
+      return "永久生效";
   }
 }
 
@@ -37,7 +41,9 @@ std::string SkillSchema::UpgradeContent() const {
   text += ToString("次數", 1, r.triggerCount, n.triggerCount) + "\n";
 
   const auto integer = [&](const char* label, int32_t now, int32_t next) { text += ToString(label, 0, now, next); };
-  const auto percent = [&](const char* label, float now, float next) { text += ToString(label, 0.0f, now, next, true); };
+  const auto percent = [&](const char* label, float now, float next) {
+    text += ToString(label, 0.0f, now, next, true);
+  };
   integer("血量", r.hpMax, n.hpMax);
   integer("護甲", r.armor, n.armor);
   integer("物理攻擊", r.physicsAtk, n.physicsAtk);

@@ -44,8 +44,8 @@ void SkillService::UnlockCareerSkills(int64_t careerId) {
     const SkillTableData* row = TableManager::skill().Find(
         [type](const SkillTableData& r) { return static_cast<int64_t>(r.skillType) == type; });
     if (!row) {  // the tables hold a skill for every type a career teaches
-      Engine::Log::Warning(Engine::Format("SkillService::UnlockCareerSkills() no skill of type {0}, careerId = {1}",
-                                          type, careerId));
+      Engine::Log::Warning(
+          Engine::Format("SkillService::UnlockCareerSkills() no skill of type {0}, careerId = {1}", type, careerId));
       continue;
     }
     const int64_t skillId = row->skillId;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
@@ -12,8 +11,6 @@ namespace {
 
 using namespace std::chrono;
 using Reading = DateTime::Reading;
-
-constexpr int64_t kTicksPerSecond = 10000000;
 
 // The offset of the local zone at a UTC reading. The clock answers for the
 // moments a nanosecond time point holds; readings outside them (the never-set
@@ -97,16 +94,14 @@ DateTime::DateTime() : reading_(time_point_cast<TimeSpan>(sys_days{year{1} / 1 /
 
 DateTime DateTime::FromParts(int y, int mo, int d, int h, int mi, int s, DateTimeKind kind) {
   if (!ValidDate(y, mo, d) || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
-    throw Engine::ArgumentError(Engine::Format(
-        "Year, Month, and Day parameters describe an un-representable DateTime. {0}-{1}-{2} {3}:{4}:{5}", y, mo, d, h,
-        mi, s));
+    throw Engine::ArgumentError(
+        Engine::Format("Year, Month, and Day parameters describe an un-representable DateTime. {0}-{1}-{2} {3}:{4}:{5}",
+                       y, mo, d, h, mi, s));
   const sys_days date = year_month_day{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
   return DateTime(time_point_cast<TimeSpan>(date) + hours(h) + minutes(mi) + seconds(s), kind);
 }
 
-DateTime DateTime::FromUtcInstant(Engine::TimePoint utc) {
-  return DateTime(floor<TimeSpan>(utc), DateTimeKind::Utc);
-}
+DateTime DateTime::FromUtcInstant(Engine::TimePoint utc) { return DateTime(floor<TimeSpan>(utc), DateTimeKind::Utc); }
 
 DateTime DateTime::UtcNow() { return FromUtcInstant(Engine::Clock::UtcNow()); }
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
@@ -118,14 +113,8 @@ int DateTime::Hour() const { return static_cast<int>(Split(reading_).time.hours(
 int DateTime::Minute() const { return static_cast<int>(Split(reading_).time.minutes().count()); }
 int DateTime::Second() const { return static_cast<int>(Split(reading_).time.seconds().count()); }
 int64_t DateTime::FractionTicks() const { return Split(reading_).time.subseconds().count(); }
-int DateTime::DayOfWeek() const {
-  return static_cast<int>(weekday{floor<days>(reading_)}.c_encoding());
-}
+int DateTime::DayOfWeek() const { return static_cast<int>(weekday{floor<days>(reading_)}.c_encoding()); }
 DateTime DateTime::Date() const { return DateTime(time_point_cast<TimeSpan>(floor<days>(reading_)), kind_); }
-
-Engine::TimePoint DateTime::ToUtcInstant() const {
-  return time_point_cast<Engine::TimePoint::duration>(ToUniversalTime().reading_);
-}
 
 DateTime DateTime::ToUniversalTime() const {
   if (kind_ == DateTimeKind::Utc) return *this;
@@ -165,22 +154,37 @@ std::string DateTime::ToString(std::string_view pattern) const {
         out += n <= 2 ? Pad(y % 100, n) : Pad(y, n);
         break;
       }
-      case 'M': out += Pad(static_cast<unsigned>(f.ymd.month()), std::min(n, 2)); break;
-      case 'd': out += Pad(static_cast<unsigned>(f.ymd.day()), std::min(n, 2)); break;
-      case 'H': out += Pad(f.time.hours().count(), std::min(n, 2)); break;
-      case 'm': out += Pad(f.time.minutes().count(), std::min(n, 2)); break;
-      case 's': out += Pad(f.time.seconds().count(), std::min(n, 2)); break;
+      case 'M':
+        out += Pad(static_cast<unsigned>(f.ymd.month()), std::min(n, 2));
+        break;
+      case 'd':
+        out += Pad(static_cast<unsigned>(f.ymd.day()), std::min(n, 2));
+        break;
+      case 'H':
+        out += Pad(f.time.hours().count(), std::min(n, 2));
+        break;
+      case 'm':
+        out += Pad(f.time.minutes().count(), std::min(n, 2));
+        break;
+      case 's':
+        out += Pad(f.time.seconds().count(), std::min(n, 2));
+        break;
       case 'f': {
         const std::string digits = Pad(f.time.subseconds().count(), 7);
         out += digits.substr(0, std::min<size_t>(run, 7));
         break;
       }
-      case 'z': out += OffsetText(offset, std::min(n, 3)); break;
-      case 'K':
-        if (kind_ == DateTimeKind::Utc) out += 'Z';
-        else if (kind_ == DateTimeKind::Local) out += OffsetText(offset, 3);
+      case 'z':
+        out += OffsetText(offset, std::min(n, 3));
         break;
-      default: out.append(run, c);
+      case 'K':
+        if (kind_ == DateTimeKind::Utc)
+          out += 'Z';
+        else if (kind_ == DateTimeKind::Local)
+          out += OffsetText(offset, 3);
+        break;
+      default:
+        out.append(run, c);
     }
     i += run;
   }

@@ -51,8 +51,6 @@ class DateTime {
   int DayOfWeek() const;          // 0 Sunday ... 6 Saturday
   DateTime Date() const;          // the same day at 00:00, same kind
 
-  // The UTC moment of the reading (an unspecified reading is read as local).
-  Engine::TimePoint ToUtcInstant() const;
   DateTime ToUniversalTime() const;  // kind Utc; a Utc reading is kept
   DateTime ToLocalTime() const;      // kind Local; an unspecified reading is read as UTC
 

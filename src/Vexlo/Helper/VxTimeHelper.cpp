@@ -46,12 +46,18 @@ int64_t SecondsPart(TimeSpan d) { return (d.count() / kTicksPerSecond) % 60; }
 
 std::string VxTimeHelper::ToStringFormat(const DateTime& time, TimeShowType type) {
   switch (type) {
-    case TimeShowType::mm_ss: return time.ToString("mm\\:ss");
-    case TimeShowType::HH_mm_ss: return time.ToString("HH\\:mm\\:ss");
-    case TimeShowType::DD_HH_mm_ss: return time.ToString("dd\\.HH\\:mm\\:ss");
-    case TimeShowType::yyyy_MM_dd: return time.ToString("yyyy-MM-dd");
-    case TimeShowType::yyyy_MM_dd_HH_mm_ss: return time.ToString("yyyy-MM-dd HH\\:mm\\:ss");
-    default: return time.ToString("yyyy-MM-dd HH\\:mm\\:ss zzz");
+    case TimeShowType::mm_ss:
+      return time.ToString("mm\\:ss");
+    case TimeShowType::HH_mm_ss:
+      return time.ToString("HH\\:mm\\:ss");
+    case TimeShowType::DD_HH_mm_ss:
+      return time.ToString("dd\\.HH\\:mm\\:ss");
+    case TimeShowType::yyyy_MM_dd:
+      return time.ToString("yyyy-MM-dd");
+    case TimeShowType::yyyy_MM_dd_HH_mm_ss:
+      return time.ToString("yyyy-MM-dd HH\\:mm\\:ss");
+    default:
+      return time.ToString("yyyy-MM-dd HH\\:mm\\:ss zzz");
   }
 }
 
@@ -63,8 +69,10 @@ std::string VxTimeHelper::ToStringFormat(TimeSpan d, TimeShowType type) {
   switch (type) {
     case TimeShowType::AllSec:
       return Engine::DoubleText(static_cast<double>(d.count()) / static_cast<double>(kTicksPerSecond));
-    case TimeShowType::AllDay: return Engine::Format("{0}", Whole(d, kTicksPerDay) + 1);
-    case TimeShowType::mm_ss: return Engine::Format("{0:00}:{1:00}", Whole(d, kTicksPerMinute), SecondsPart(d));
+    case TimeShowType::AllDay:
+      return Engine::Format("{0}", Whole(d, kTicksPerDay) + 1);
+    case TimeShowType::mm_ss:
+      return Engine::Format("{0:00}:{1:00}", Whole(d, kTicksPerMinute), SecondsPart(d));
     case TimeShowType::HH_mm_ss: {
       const int64_t h = Whole(d, kTicksPerHour);
       if (h <= 0) return Engine::Format("{0:00}:{1:00}", MinutesPart(d), SecondsPart(d));
@@ -77,7 +85,8 @@ std::string VxTimeHelper::ToStringFormat(TimeSpan d, TimeShowType type) {
       if (HoursPart(d) <= 0) return Engine::Format("{0:00}:{1:00}", MinutesPart(d), SecondsPart(d));
       return Engine::Format("{0:00}:{1:00}:{2:00}", HoursPart(d), MinutesPart(d), SecondsPart(d));
     }
-    default: throw Engine::Error(Engine::Format("Can not run type,  type = {0}", TypeName(type)));
+    default:
+      throw Engine::Error(Engine::Format("Can not run type,  type = {0}", TypeName(type)));
   }
 }
 
@@ -126,7 +135,7 @@ DateTime VxTimeHelper::ToDateTime(int64_t n) {
   if (n < 100000000)
     return DateTime::Parse(Engine::Format("{0}/{1}/{2} 00:00:00", n / 10000, (n % 10000) / 100, n % 100));
   return DateTime::Parse(Engine::Format("{0}/{1}/{2} {3}:{4}:{5}", n / 10000000000, (n / 100000000) % 100,
-                                       (n / 1000000) % 100, (n / 10000) % 100, (n / 100) % 100, n % 100));
+                                        (n / 1000000) % 100, (n / 10000) % 100, (n / 100) % 100, n % 100));
 }
 
 DateTime VxTimeHelper::ToDateTime(const std::string& utcAtTxt) {

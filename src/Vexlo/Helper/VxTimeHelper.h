@@ -32,7 +32,15 @@ BOOST_DESCRIBE_ENUM(TimeShowType, AllSec, AllDay, mm_ss, HH_mm_ss, DD_HH_mm_ss, 
                     yyyy_MM_dd_HH_mm_ss_ZZZ)
 
 // Numbered as the platform's day of week.
-enum class WeekType : int32_t { Sunday = 0, Monday = 1, Tuesday = 2, Wednesday = 3, Thursday = 4, Friday = 5, Saturday = 6 };
+enum class WeekType : int32_t {
+  Sunday = 0,
+  Monday = 1,
+  Tuesday = 2,
+  Wednesday = 3,
+  Thursday = 4,
+  Friday = 5,
+  Saturday = 6
+};
 BOOST_DESCRIBE_ENUM(WeekType, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday)
 
 // The reply of the world-time service.

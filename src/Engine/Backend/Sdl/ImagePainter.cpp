@@ -95,8 +95,9 @@ void ImagePainter::AddPolygon(const std::vector<Vector2>& points, const Rect& uv
   auto vertex = [&](Vector2 p) {
     float u = (p.x - uvRect.x) / uvRect.width;
     float v = (p.y - uvRect.y) / uvRect.height;
-    if (flipX_) u = 1 - u;
-    if (flipY_) v = 1 - v;
+    // SDL refuses coordinates outside 0..1, rounding errors included.
+    u = std::clamp(flipX_ ? 1 - u : u, 0.0f, 1.0f);
+    v = std::clamp(flipY_ ? 1 - v : v, 0.0f, 1.0f);
     const Vector2 d = p - centre_;
     const Vector2 turned{centre_.x + d.x * cos_ - d.y * sin_, centre_.y + d.x * sin_ + d.y * cos_};
     return SDL_Vertex{SDL_FPoint{map_->X(turned.x), map_->Y(turned.y)}, color_, SDL_FPoint{u, 1 - v}};

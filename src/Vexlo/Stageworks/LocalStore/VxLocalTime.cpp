@@ -14,8 +14,8 @@ namespace {
 // never set lies two thousand years back).
 int32_t WholeSeconds(TimeSpan span) {
   const int64_t s = std::chrono::duration_cast<std::chrono::seconds>(span).count();
-  return static_cast<int32_t>(std::clamp<int64_t>(s, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(s, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 std::string Pad2(int32_t v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
@@ -24,9 +24,7 @@ std::string Pad2(int32_t v) { return v < 10 ? "0" + std::to_string(v) : std::to_
 
 TimeSchema::TimeSchema(std::string key) : nameKey(std::move(key)) { Load(); }
 
-int32_t TimeSchema::SecondsToOver() const {
-  return WholeSeconds(overTime.ToUniversalTime() - DateTime::UtcNow());
-}
+int32_t TimeSchema::SecondsToOver() const { return WholeSeconds(overTime.ToUniversalTime() - DateTime::UtcNow()); }
 
 void TimeSchema::Load() {
   const std::optional<TimeSchema> stored = VxLocalFile::Load<TimeSchema>(nameKey);

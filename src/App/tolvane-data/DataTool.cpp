@@ -1,0 +1,114 @@
+#include "App/tolvane-data/DataTool.h"
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+#include "App/tolvane-data/DataCheck.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Resources/Resources.h"
+
+namespace Tolvane::DataTool {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kProgram = "tolvane-data";
+
+struct Invocation {
+  std::vector<std::string> words;  // the command and its operands
+  std::optional<std::string> dataPath;
+  bool help = false;
+  bool version = false;
+};
+
+bool Parse(const std::vector<std::string>& args, Invocation& inv, std::string& why) {
+  bool optionsEnded = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (optionsEnded || a.size() < 2 || a[0] != '-') {
+      inv.words.push_back(a);
+    } else if (a == "--") {
+      optionsEnded = true;
+    } else if (a == "--help" || a == "-h") {
+      inv.help = true;
+    } else if (a == "--version") {
+      inv.version = true;
+    } else if (a == "--data") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        why = "--data needs a path";
+        return false;
+      }
+      inv.dataPath = args[++i];
+    } else if (a.starts_with("--data=")) {
+      if (a.size() == 7) {
+        why = "--data needs a path";
+        return false;
+      }
+      inv.dataPath = a.substr(7);
+    } else {
+      why = "unknown option " + a;
+      return false;
+    }
+  }
+  return true;
+}
+
+void PrintUsage(std::ostream& to) {
+  to << "Usage: " << kProgram << " check [DIR] [--data PATH]\n\n"
+     << "Checks a data folder (the folder holding Json/) against everything the game's code\n"
+     << "expects of its tables and language texts: every asset present and parsable, keys\n"
+     << "present and unique, every id a row names, the level table, the career tree, skill\n"
+     << "levels, map segments, quests, shop tiers, and every language key with its texts and\n"
+     << "placeholders. Each problem is one line,\n\n"
+     << "  FILE [ROW KEY] FIELD: what is wrong\n\n"
+     << "followed by a count. DIR defaults to the --data folder, else to the one the game\n"
+     << "finds (now " << Engine::Resources::DataRoot() << ").\n\n"
+     << "Options:\n"
+     << "  --data PATH   the data folder, as every program takes it (DIR wins over it)\n"
+     << "  --help        this text\n"
+     << "  --version     the version of the tool\n\n"
+     << "Exit status: 0 no problems, 1 problems found, 2 wrong command line or no data folder.\n";
+}
+
+int UsageError(std::ostream& err, const std::string& why) {
+  err << kProgram << ": " << why << ". Run '" << kProgram << " --help' for the usage.\n";
+  return kExitUsage;
+}
+
+}  // namespace
+
+int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Invocation inv;
+  std::string why;
+  if (!Parse(args, inv, why)) return UsageError(err, why);
+  if (inv.help || (!inv.words.empty() && inv.words[0] == "help")) {
+    PrintUsage(out);
+    return kExitOk;
+  }
+  if (inv.version) {
+    out << kProgram << ' ' << Engine::Application::Version() << '\n';
+    return kExitOk;
+  }
+  if (inv.words.empty()) return UsageError(err, "no command given; the command is check");
+  if (inv.words[0] != "check") return UsageError(err, "unknown command \"" + inv.words[0] + "\"");
+  if (inv.words.size() > 2) return UsageError(err, "too many arguments: " + std::string(kProgram) + " check [DIR]");
+
+  const std::string folder =
+      inv.words.size() == 2 ? inv.words[1] : (inv.dataPath ? *inv.dataPath : Engine::Resources::DataRoot());
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    err << kProgram << ": " << folder << " is not a folder.\n";
+    return kExitUsage;
+  }
+  if (!fs::is_directory(fs::path(folder) / "Json", ec)) {
+    err << kProgram << ": " << folder << " holds no Json folder; a data folder holds Json/ with the assets";
+    if (fs::exists(fs::path(folder) / "ItemTableData.json", ec)) err << " (this looks like the Json folder itself)";
+    err << ".\n";
+    return kExitUsage;
+  }
+  const DataCheck::CheckResult result = DataCheck::CheckData(folder);
+  DataCheck::PrintReport(result, folder, out);
+  return result.problems.empty() ? kExitOk : kExitProblems;
+}
+
+}  // namespace Tolvane::DataTool

@@ -1,0 +1,27 @@
+#pragma once
+// The command line of `tolvane`.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tolvane::GameProgram {
+
+struct GameOptions {
+  bool help = false;
+  bool version = false;
+  bool gallery = false;
+  std::string savePath;  // empty: the default save
+  std::string dataPath;  // empty: the data folder found beside the program
+  std::string screenshotDir;  // set: render every screen there, no window
+};
+
+// The options, or the message of what is wrong with the command line.
+struct ParsedOptions {
+  GameOptions options;
+  std::string error;
+};
+
+ParsedOptions ParseGameOptions(const std::vector<std::string>& args);
+std::string GameUsage();
+
+}  // namespace Tolvane::GameProgram

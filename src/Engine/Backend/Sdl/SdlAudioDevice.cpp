@@ -1,0 +1,170 @@
+#include "Engine/Backend/Sdl/SdlAudioDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Log.h"
+
+namespace Engine::Sdl {
+namespace {
+constexpr int kFirstChannels = 16;
+int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+SdlAudioDevice::SdlAudioDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Info(Format("Audio: no sound device ({0}); sound is off", SDL_GetError()));
+    return;
+  }
+  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Info(Format("Audio: no sound device ({0}); sound is off", Mix_GetError()));
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  open_ = true;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency_, &format, &outputChannels_);
+  bytesPerSample_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8);
+  channels_ = Mix_AllocateChannels(kFirstChannels);
+  channelOwner_.assign(channels_, 0);
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [file, chunk] : chunks_)
+    if (chunk) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
+  const std::string& file = clip.File();
+  const std::string key = file.empty() ? "?" + clip.Path() : file;
+  if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+  Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+  if (!chunk)
+    Log::Warning(Format("Audio: cannot load clip \"{0}\" ({1}): {2}; it plays silently", clip.Path(),
+                        file.empty() ? std::string("no file") : file, file.empty() ? "not found" : Mix_GetError()));
+  chunks_.emplace(key, chunk);
+  return chunk;
+}
+
+VoiceId SdlAudioDevice::AddSilent(const AudioClip& clip, bool loop, float volume, std::string_view source) {
+  const VoiceId silent = silent_.Play(clip, loop, volume, source);
+  if (!silent) return 0;
+  const VoiceId id = next_++;
+  voices_[id] = Voice{-1, silent, nullptr, loop, false, 0};
+  return id;
+}
+
+Uint32 SdlAudioDevice::ChunkMilliseconds(const Mix_Chunk* chunk) const {
+  const double bytesPerSecond = static_cast<double>(frequency_) * outputChannels_ * bytesPerSample_;
+  return bytesPerSecond > 0 ? static_cast<Uint32>(chunk->alen / bytesPerSecond * 1000) : 0;
+}
+
+bool SdlAudioDevice::OwnsChannel(VoiceId id, const Voice& v) const {
+  return v.channel >= 0 && v.channel < static_cast<int>(channelOwner_.size()) && channelOwner_[v.channel] == id;
+}
+
+void SdlAudioDevice::Forget() {
+  // Voices whose sound is over and that nobody can restart are dropped now and then.
+  if (voices_.size() < 512) return;
+  for (auto it = voices_.begin(); it != voices_.end();)
+    it = IsPlaying(it->first) ? std::next(it) : voices_.erase(it);
+}
+
+VoiceId SdlAudioDevice::Play(const AudioClip& clip, bool loop, float volume, std::string_view source) {
+  if (!clip) return 0;
+  Forget();
+  if (!open_) return AddSilent(clip, loop, volume, source);
+  Mix_Chunk* chunk = Chunk(clip);
+  if (!chunk) return AddSilent(clip, loop, volume, source);
+  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0) {
+    // Every channel is busy: add more.
+    channels_ = Mix_AllocateChannels(channels_ * 2);
+    channelOwner_.resize(channels_, 0);
+    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  }
+  if (channel < 0) {
+    Log::Warning(Format("Audio: cannot play \"{0}\": {1}", clip.Path(), Mix_GetError()));
+    return 0;
+  }
+  Mix_Volume(channel, MixVolume(volume));
+  const VoiceId id = next_++;
+  channelOwner_[channel] = id;
+  voices_[id] = Voice{channel, 0, chunk, loop, false, SDL_GetTicks64()};
+  return id;
+}
+
+void SdlAudioDevice::Stop(VoiceId voice) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  Voice& v = it->second;
+  v.stopped = true;
+  if (v.channel < 0) {
+    silent_.Stop(v.silentId);
+  } else if (OwnsChannel(voice, v)) {
+    Mix_HaltChannel(v.channel);
+    channelOwner_[v.channel] = 0;
+  }
+}
+
+void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  Voice& v = it->second;
+  if (v.channel < 0)
+    silent_.SetVolume(v.silentId, volume);
+  else if (OwnsChannel(voice, v))
+    Mix_Volume(v.channel, MixVolume(volume));
+}
+
+void SdlAudioDevice::SetLoop(VoiceId voice, bool loop) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  Voice& v = it->second;
+  if (v.loop == loop) return;
+  v.loop = loop;
+  if (v.channel < 0) {
+    silent_.SetLoop(v.silentId, loop);
+    return;
+  }
+  if (!OwnsChannel(voice, v) || !Mix_Playing(v.channel)) return;
+  if (!loop) {
+    // Let the repetition now playing finish, then stop.
+    const Uint32 length = ChunkMilliseconds(v.chunk);
+    if (length > 0) {
+      const Uint64 elapsed = SDL_GetTicks64() - v.started;
+      Mix_ExpireChannel(v.channel, static_cast<int>(length - elapsed % length));
+    }
+  }
+  // Turned on: Pump restarts the clip when this play of it ends.
+}
+
+bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
+  auto it = voices_.find(voice);
+  if (it == voices_.end() || it->second.stopped) return false;
+  const Voice& v = it->second;
+  if (v.channel < 0) return silent_.IsPlaying(v.silentId);
+  if (!OwnsChannel(voice, v)) return false;
+  return Mix_Playing(v.channel) != 0 || v.loop;  // a loop between its end and Pump's restart still plays
+}
+
+void SdlAudioDevice::Pump() {
+  if (!open_) return;
+  for (auto& [id, v] : voices_) {
+    if (v.channel < 0 || v.stopped || !v.loop || !OwnsChannel(id, v) || Mix_Playing(v.channel)) continue;
+    Mix_PlayChannel(v.channel, v.chunk, -1);
+    v.started = SDL_GetTicks64();
+  }
+}
+
+}  // namespace Engine::Sdl

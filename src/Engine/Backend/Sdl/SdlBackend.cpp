@@ -1,0 +1,332 @@
+#include "Engine/Backend/Sdl/SdlBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "Engine/Backend/Sdl/SameFrame.h"
+#include "Engine/Backend/Sdl/SdlKeys.h"
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Log.h"
+
+namespace Engine::Sdl {
+namespace {
+
+constexpr Uint32 kVideo = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+constexpr double kPausedWait = 0.1;  // a minimised window looks for events ten times a second
+
+std::optional<MouseButton> ButtonFromSdl(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return std::nullopt;
+  }
+}
+
+template <class T>
+void Remove(std::vector<T>& list, T value) {
+  list.erase(std::remove(list.begin(), list.end(), value), list.end());
+}
+
+}  // namespace
+
+bool DisplayAvailable(std::string* reason) {
+#if defined(__linux__)
+  // Without a display to name there is nothing to probe (and probing prints
+  // the display libraries' own complaints).
+  const char* env[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  if (std::none_of(std::begin(env), std::end(env), [](const char* n) { return std::getenv(n) && *std::getenv(n); })) {
+    if (reason) *reason = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return false;
+  }
+#endif
+  if (SDL_InitSubSystem(kVideo) != 0) {
+    if (reason) *reason = SDL_GetError();
+    return false;
+  }
+  // SDL falls back to its offscreen driver when nothing else works: a window
+  // nobody can see is no display, unless the environment asked for it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const bool invisible = name == "offscreen" || name == "dummy" || name == "evdev";
+  SDL_QuitSubSystem(kVideo);
+  if (invisible && !(asked && name == asked)) {
+    if (reason) *reason = "no X11 or Wayland display; only SDL's " + name + " driver could start";
+    return false;
+  }
+  return true;
+}
+
+void UseHeadlessDrivers() {
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options)) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(kVideo) != 0) throw NoDisplayError(Format("No display: {0}", SDL_GetError()));
+
+  WindowSettings settings;
+  if (!options_.settingsFile.empty()) settings = LoadWindowSettings(options_.settingsFile);
+  normal_ = settings;
+  // A remembered size larger than this display shrinks to fit, keeping its shape.
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    const double k = std::min({1.0, usable.w / static_cast<double>(settings.width),
+                               usable.h / static_cast<double>(settings.height)});
+    settings.width = static_cast<int>(settings.width * k);
+    settings.height = static_cast<int>(settings.height * k);
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  if (settings.maximized) flags |= SDL_WINDOW_MAXIMIZED;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                             settings.height, flags);
+  if (!window_) {
+    const std::string reason = SDL_GetError();
+    SDL_QuitSubSystem(kVideo);
+    throw NoDisplayError(Format("No window: {0}", reason));
+  }
+  SDL_SetWindowMinimumSize(window_, 180, 320);
+
+  if (!options_.software) {
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!sdlRenderer_) Log::Info(Format("Window: no accelerated renderer ({0}); drawing in software", SDL_GetError()));
+  }
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer_) {
+    const std::string reason = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(kVideo);
+    throw NoDisplayError(Format("No renderer for the window: {0}", reason));
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+    accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  }
+
+  fonts_ = SharedFontStack();
+  metrics_ = std::make_shared<SdlFontMetrics>(fonts_);
+  FontMetrics::SetCurrent(metrics_);
+  audio_ = std::make_shared<SdlAudioDevice>();
+  renderer_ = std::make_unique<DrawListRenderer>(sdlRenderer_, fonts_);
+  UpdateSize();
+  SDL_StartTextInput();
+  // What the window did while being made (shown, hidden and shown again by
+  // some renderers) is not news to anyone.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  Log::Info(Format("Window: {0} x {1} points, {2} x {3} pixels; renderer {4} ({5}, vsync {6}); video driver {7}",
+                   windowWidth_, windowHeight_, pixelWidth_, pixelHeight_, RendererName(),
+                   accelerated_ ? "accelerated" : "software", vsync_ ? "on" : "off", VideoDriver()));
+}
+
+SdlBackend::~SdlBackend() {
+  SaveSettings();
+  if (&FontMetrics::Current() == metrics_.get()) FontMetrics::SetCurrent(nullptr);
+  renderer_.reset();
+  SDL_DestroyRenderer(sdlRenderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(kVideo);
+}
+
+std::string SdlBackend::RendererName() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && info.name ? info.name : "unknown";
+}
+
+std::string SdlBackend::VideoDriver() const {
+  const char* name = SDL_GetCurrentVideoDriver();
+  return name ? name : "none";
+}
+
+void SdlBackend::UpdateSize() {
+  SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+  if (SDL_GetRendererOutputSize(sdlRenderer_, &pixelWidth_, &pixelHeight_) != 0) {
+    pixelWidth_ = windowWidth_;
+    pixelHeight_ = windowHeight_;
+  }
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (!(flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) && windowWidth_ > 0 &&
+      windowHeight_ > 0) {
+    normal_.width = windowWidth_;
+    normal_.height = windowHeight_;
+  }
+}
+
+WindowSettings SdlBackend::CurrentSettings() const {
+  WindowSettings s = normal_;
+  s.maximized = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+  return s;
+}
+
+void SdlBackend::SaveSettings() {
+  if (options_.settingsFile.empty()) return;
+  SaveWindowSettings(options_.settingsFile, CurrentSettings());
+}
+
+Vector2 SdlBackend::PointerPosition(int x, int y) const {
+  const float kx = windowWidth_ > 0 ? static_cast<float>(pixelWidth_) / windowWidth_ : 1;
+  const float ky = windowHeight_ > 0 ? static_cast<float>(pixelHeight_) / windowHeight_ : 1;
+  return {x * kx, pixelHeight_ - y * ky};
+}
+
+void SdlBackend::ReleaseHeld(std::vector<InputEvent>& events) {
+  for (Key key : keysHeld_) events.emplace_back(std::in_place_type<KeyReleased>, key);
+  for (MouseButton button : buttonsHeld_) events.emplace_back(std::in_place_type<PointerReleased>, pointer_, button);
+  keysHeld_.clear();
+  buttonsHeld_.clear();
+}
+
+void SdlBackend::WindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& events) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED: {
+      const int w = pixelWidth_, h = pixelHeight_;
+      UpdateSize();
+      if (pixelWidth_ != w || pixelHeight_ != h) events.push_back(ScreenResized{pixelWidth_, pixelHeight_});
+      dirty_ = true;
+      break;
+    }
+    case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      if (!paused_) {
+        paused_ = true;
+        ReleaseHeld(events);
+        events.push_back(ApplicationPaused{true});
+      }
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      if (paused_) {
+        paused_ = false;
+        events.push_back(ApplicationPaused{false});
+      }
+      UpdateSize();
+      dirty_ = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: ReleaseHeld(events); break;
+    case SDL_WINDOWEVENT_CLOSE:
+      SaveSettings();
+      events.push_back(QuitAsked{});
+      break;
+    default: break;
+  }
+}
+
+void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& events) {
+  switch (e.type) {
+    case SDL_QUIT:
+      SaveSettings();
+      events.push_back(QuitAsked{});
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.windowID == SDL_GetWindowID(window_)) WindowEvent(e.window, events);
+      break;
+    case SDL_MOUSEMOTION:
+      pointer_ = PointerPosition(e.motion.x, e.motion.y);
+      events.push_back(PointerMoved{pointer_});
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const auto button = ButtonFromSdl(e.button.button);
+      if (!button) break;
+      pointer_ = PointerPosition(e.button.x, e.button.y);
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        Remove(buttonsHeld_, *button);
+        buttonsHeld_.push_back(*button);
+        events.push_back(PointerPressed{pointer_, *button});
+      } else {
+        Remove(buttonsHeld_, *button);
+        events.push_back(PointerReleased{pointer_, *button});
+      }
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      events.push_back(
+          PointerScrolled{PointerPosition(e.wheel.mouseX, e.wheel.mouseY), {e.wheel.preciseX * flip, e.wheel.preciseY * flip}});
+      break;
+    }
+    case SDL_KEYDOWN: {
+      const Key key = KeyFromSdl(e.key.keysym.sym);
+      if (key == Key::None) break;
+      if (!e.key.repeat) {
+        Remove(keysHeld_, key);
+        keysHeld_.push_back(key);
+      }
+      events.push_back(KeyPressed{key, e.key.repeat != 0});
+      break;
+    }
+    case SDL_KEYUP: {
+      const Key key = KeyFromSdl(e.key.keysym.sym);
+      if (key == Key::None) break;
+      Remove(keysHeld_, key);
+      events.push_back(KeyReleased{key});
+      break;
+    }
+    case SDL_TEXTINPUT: events.push_back(TextTyped{e.text.text}); break;
+    case SDL_RENDER_TARGETS_RESET: dirty_ = true; break;
+    case SDL_RENDER_DEVICE_RESET:
+      // Every texture is gone: start the pictures and glyphs again.
+      renderer_ = std::make_unique<DrawListRenderer>(sdlRenderer_, fonts_);
+      dirty_ = true;
+      break;
+    default: break;
+  }
+}
+
+void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
+  audio_->Pump();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Translate(e, events);
+}
+
+void SdlBackend::Present(const DrawList& frame) {
+  ++stats_.presents;
+  if (paused_ || (!dirty_ && SameFrame(frame, shown_))) {
+    ++stats_.skipped;
+    return;
+  }
+  const float scale = frame.screenWidth > 0 ? static_cast<float>(pixelWidth_) / frame.screenWidth : 1;
+  renderer_->Render(frame, scale);
+  SDL_RenderPresent(sdlRenderer_);
+  shown_ = frame;
+  dirty_ = false;
+  ++stats_.drawn;
+}
+
+void SdlBackend::SetScreenAwake(bool awake) {
+  if (awake)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+bool SdlBackend::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Log::Warning(Format("Cannot open {0}: {1}", url, SDL_GetError()));
+  return false;
+}
+
+double SdlBackend::Seconds() {
+  static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+}
+
+void SdlBackend::Wait(double seconds) {
+  if (paused_) seconds = std::max(seconds, kPausedWait);
+  const int ms = static_cast<int>(std::lround(seconds * 1000));
+  // Wakes early for input, so a click is handled at once.
+  if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+}  // namespace Engine::Sdl

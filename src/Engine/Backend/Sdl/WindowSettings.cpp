@@ -1,0 +1,84 @@
+#include "Engine/Backend/Sdl/WindowSettings.h"
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Log.h"
+
+namespace Engine::Sdl {
+namespace fs = std::filesystem;
+namespace {
+constexpr int kSmallest = 200, kLargest = 8192;
+int Clamp(int v) { return std::clamp(v, kSmallest, kLargest); }
+}  // namespace
+
+std::string SettingsFileBeside(const std::string& savePath) {
+  return (fs::path(savePath).parent_path() / "settings.json").string();
+}
+
+WindowSettings LoadWindowSettings(const std::string& file) {
+  WindowSettings settings;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return settings;
+  std::stringstream text;
+  text << in.rdbuf();
+  boost::system::error_code ec;
+  const boost::json::value root = boost::json::parse(text.str(), ec);
+  if (ec || !root.is_object()) {
+    Log::Warning(Format("Settings: {0} is not a settings file ({1}); the window takes its default size", file,
+                        ec ? ec.message() : std::string("not an object")));
+    return settings;
+  }
+  const auto& o = root.as_object();
+  auto number = [&](const char* name, int fallback) {
+    const auto* v = o.if_contains(name);
+    return v && v->is_int64() ? static_cast<int>(std::clamp<int64_t>(v->as_int64(), 0, kLargest)) : fallback;
+  };
+  settings.width = Clamp(number("windowWidth", settings.width));
+  settings.height = Clamp(number("windowHeight", settings.height));
+  if (const auto* m = o.if_contains("maximized"); m && m->is_bool()) settings.maximized = m->as_bool();
+  return settings;
+}
+
+bool SaveWindowSettings(const std::string& file, const WindowSettings& settings) {
+  boost::json::object o;
+  // Keeps what other parts of the program may have written to the same file.
+  {
+    std::ifstream in(file, std::ios::binary);
+    if (in) {
+      std::stringstream text;
+      text << in.rdbuf();
+      boost::system::error_code ec;
+      boost::json::value old = boost::json::parse(text.str(), ec);
+      if (!ec && old.is_object()) o = old.as_object();
+    }
+  }
+  o["windowWidth"] = Clamp(settings.width);
+  o["windowHeight"] = Clamp(settings.height);
+  o["maximized"] = settings.maximized;
+  std::error_code ec;
+  const fs::path path(file);
+  if (!path.parent_path().empty()) fs::create_directories(path.parent_path(), ec);
+  const fs::path temporary = path.string() + ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << boost::json::serialize(o) << '\n';
+    if (!out.flush()) {
+      Log::Warning(Format("Settings: cannot write {0}", file));
+      return false;
+    }
+  }
+  fs::rename(temporary, path, ec);
+  if (ec) {
+    Log::Warning(Format("Settings: cannot write {0}: {1}", file, ec.message()));
+    fs::remove(temporary, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,25 @@
+#pragma once
+// The window's size, remembered between runs in a small settings file beside
+// the save (settings.json in the save's folder), not in the save itself: the
+// save holds the game's state only, and a window size is the machine's.
+#include <string>
+
+namespace Engine::Sdl {
+
+struct WindowSettings {
+  int width = 540;  // window points, portrait by default
+  int height = 960;
+  bool maximized = false;
+  friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
+};
+
+// settings.json in the folder of the save file.
+std::string SettingsFileBeside(const std::string& savePath);
+// The defaults when the file is absent; a file that cannot be read as
+// settings is logged and the defaults are used. Sizes are kept within
+// 200..8192.
+WindowSettings LoadWindowSettings(const std::string& file);
+// False (and a log line naming the file) when it cannot be written.
+bool SaveWindowSettings(const std::string& file, const WindowSettings& settings);
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,122 @@
+#include "Engine/Host/FrameLoop.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Store/Store.h"
+#include "Engine/UI/DrawPass.h"
+#include "Engine/UI/LayoutRebuilder.h"
+
+namespace Engine {
+
+FrameLoop::FrameLoop(Scene& scene, Backend& backend) : scene_(scene), backend_(backend) {
+  Time::Reset();
+  Input::Clear();
+  Application::SetPaused(false);
+  previousWidth_ = Application::ScreenWidth();
+  previousHeight_ = Application::ScreenHeight();
+  Application::SetScreenSize(backend.ScreenWidth(), backend.ScreenHeight());
+  FontMetrics::SetCurrent(backend.Fonts());
+  AudioDevice::SetCurrent(backend.Audio());
+  Application::SetUrlOpener([&backend](const std::string& url) { return backend.OpenUrl(url); });
+  Store::Current().SetFrameMode(true);
+}
+
+FrameLoop::~FrameLoop() {
+  if (!finished_) Store::Current().SetFrameMode(false);
+  Application::SetUrlOpener(nullptr);
+  Application::SetPaused(false);
+  Application::SetScreenSize(previousWidth_, previousHeight_);
+  AudioDevice::SetCurrent(nullptr);
+  FontMetrics::SetCurrent(nullptr);
+}
+
+void FrameLoop::RunFrame(double realSeconds) {
+  if (finished_) return;
+
+  // 1. window
+  pending_.clear();
+  backend_.PollEvents(pending_);
+  for (const InputEvent& e : pending_) {
+    if (auto* resized = std::get_if<ScreenResized>(&e)) {
+      Application::SetScreenSize(resized->width, resized->height);
+    } else if (auto* paused = std::get_if<ApplicationPaused>(&e)) {
+      if (paused->paused != Application::IsPaused()) {
+        Application::SetPaused(paused->paused);
+        scene_.SendApplicationPause(paused->paused);
+      }
+    } else if (std::holds_alternative<QuitAsked>(e)) {
+      Application::Quit();
+    }
+  }
+  if (Application::KeepsScreenAwake() != awake_) {
+    awake_ = Application::KeepsScreenAwake();
+    backend_.SetScreenAwake(awake_);
+  }
+  if (Application::IsPaused() && !Application::QuitRequested()) {
+    Store::Current().CommitFrame();
+    return;
+  }
+
+  // 2. clock
+  const int fixedSteps = Time::Loop::BeginFrame(realSeconds);
+
+  // 3. input
+  Input::BeginFrame();
+  for (const InputEvent& e : pending_)
+    if (!std::holds_alternative<ScreenResized>(e) && !std::holds_alternative<ApplicationPaused>(e) &&
+        !std::holds_alternative<QuitAsked>(e))
+      events_.Process(scene_, e);
+
+  // 4. start
+  scene_.RunStarts();
+
+  // 5. fixed steps
+  for (int i = 0; i < fixedSteps; ++i) {
+    Time::Loop::BeginFixedStep();
+    scene_.RunFixedUpdates();
+    Physics::Step(scene_);
+    Time::Loop::EndFixedStep();
+  }
+
+  // 6, 7. updates
+  scene_.RunUpdates();
+  scene_.RunLateUpdates();
+
+  // 8. destroy
+  scene_.FlushDestroyed();
+
+  // 9. layout
+  Layout::RunLayoutPass(scene_);
+
+  // 10. draw
+  BuildDrawList(scene_, frame_);
+  backend_.Present(frame_);
+
+  // 11. commit
+  Store::Current().CommitFrame();
+
+  // 12. quit
+  if (Application::QuitRequested()) Quit();
+}
+
+void FrameLoop::Quit() {
+  scene_.SendApplicationQuit();
+  Store::Current().SetFrameMode(false);
+  finished_ = true;
+}
+
+void FrameLoop::Run(int framesPerSecond) {
+  const double frame = 1.0 / (framesPerSecond > 0 ? framesPerSecond : 60);
+  double last = backend_.Seconds() - frame;
+  while (!finished_) {
+    const double start = backend_.Seconds();
+    RunFrame(start - last);
+    last = start;
+    const double spent = backend_.Seconds() - start;
+    if (spent < frame) backend_.Wait(frame - spent);
+  }
+}
+
+}  // namespace Engine

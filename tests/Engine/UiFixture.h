@@ -1,0 +1,52 @@
+#pragma once
+// Small builders for UI tests: a screen canvas and widgets placed by
+// rectangle, so that a test reads as the screen it builds.
+#include <string>
+
+#include "Engine/Core/RectTransform.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+
+namespace EngineTest {
+
+// A root canvas with a scaler at the reference resolution 1080 x 1920.
+inline Engine::GameObject& MakeCanvas(Engine::Scene& scene, const std::string& name, int sortOrder = 0) {
+  Engine::GameObject& o = scene.CreateUIObject(name);
+  o.AddComponent<Engine::Canvas>().SetSortOrder(sortOrder);
+  o.AddComponent<Engine::CanvasScaler>();
+  return o;
+}
+
+// A UI object anchored at its parent's lower-left corner: x, y is the lower-
+// left corner of the rectangle in the parent's units.
+inline Engine::GameObject& MakeBox(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, float x,
+                                   float y, float w, float h) {
+  Engine::GameObject& o = scene.CreateUIObject(name, &parent);
+  auto* r = o.rectTransform();
+  r->SetAnchors({0, 0}, {0, 0});
+  r->SetPivot({0, 0});
+  r->SetAnchoredPosition({x, y});
+  r->SetSizeDelta({w, h});
+  return o;
+}
+
+inline Engine::Button& MakeButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, float x,
+                                  float y, float w, float h) {
+  Engine::GameObject& o = MakeBox(scene, name, parent, x, y, w, h);
+  o.AddComponent<Engine::Image>();
+  return o.AddComponent<Engine::Button>();
+}
+
+inline Engine::Text& MakeLabel(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, float x,
+                               float y, float w, float h, const std::string& text) {
+  Engine::GameObject& o = MakeBox(scene, name, parent, x, y, w, h);
+  auto& t = o.AddComponent<Engine::Text>();
+  t.SetText(text);
+  return t;
+}
+
+}  // namespace EngineTest

@@ -1,0 +1,223 @@
+// The window backend under SDL's offscreen video driver: a real SDL window
+// that no display shows, fed with synthetic SDL events.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "Engine/Backend/Sdl/SdlBackend.h"
+#include "Engine/Backend/Sdl/SdlKeys.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Host/FrameLoop.h"
+#include "Engine/Store/Store.h"
+#include "TestSupport.h"
+
+using namespace Engine;
+using namespace Engine::Sdl;
+
+namespace {
+
+SdlBackendOptions Options(std::string settings = {}) {
+  SdlBackendOptions o;
+  o.settingsFile = std::move(settings);
+  o.title = "test";
+  return o;
+}
+
+void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+void PushWindow(SdlBackend& backend, Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(backend.Window());
+  e.window.event = what;
+  Push(e);
+}
+
+std::vector<InputEvent> Poll(SdlBackend& backend) {
+  std::vector<InputEvent> events;
+  backend.PollEvents(events);
+  return events;
+}
+
+template <class T>
+std::vector<T> Only(const std::vector<InputEvent>& events) {
+  std::vector<T> out;
+  for (const auto& e : events)
+    if (const T* t = std::get_if<T>(&e)) out.push_back(*t);
+  return out;
+}
+
+DrawList Frame(Color color, int w = 540, int h = 960) {
+  DrawList list;
+  list.screenWidth = w;
+  list.screenHeight = h;
+  DrawImage image;
+  image.rect = {10, 10, 100, 100};
+  image.color = color;
+  list.commands.push_back(image);
+  return list;
+}
+
+}  // namespace
+
+TEST(SdlBackend, OpensAPortraitWindowAndRemembersItsSize) {
+  TestSupport::TempDir dir;
+  const std::string settings = dir.File("settings.json");
+  {
+    // 540 x 960 by default, made smaller to fit a smaller display (the
+    // offscreen driver's is 1024 x 768), keeping its shape.
+    SdlBackend backend(Options(settings));
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    EXPECT_EQ(backend.ScreenHeight(), std::min(960, usable.h));
+    EXPECT_NEAR(backend.ScreenWidth() * 16.0 / backend.ScreenHeight(), 9, 0.05);
+    SDL_SetWindowSize(backend.Window(), 300, 500);
+    const auto resized = Only<ScreenResized>(Poll(backend));
+    ASSERT_FALSE(resized.empty());
+    EXPECT_EQ(resized.back().width, 300);
+    EXPECT_EQ(resized.back().height, 500);
+    EXPECT_EQ(backend.ScreenWidth(), 300);
+  }
+  EXPECT_EQ(LoadWindowSettings(settings), (WindowSettings{300, 500, false}));
+  SdlBackend again(Options(settings));
+  EXPECT_EQ(again.ScreenWidth(), 300);
+  EXPECT_EQ(again.ScreenHeight(), 500);
+}
+
+TEST(SdlBackend, TranslatesInputWithTheOriginAtTheLowerLeft) {
+  SdlBackend backend(Options());
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.windowID = SDL_GetWindowID(backend.Window());
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 10;
+  e.button.y = 20;
+  Push(e);
+  e.type = SDL_MOUSEBUTTONUP;
+  Push(e);
+  SDL_Event k{};
+  k.type = SDL_KEYDOWN;
+  k.key.keysym.sym = SDLK_ESCAPE;
+  Push(k);
+  SDL_Event t{};
+  t.type = SDL_TEXTINPUT;
+  std::strcpy(t.text.text, "語");
+  Push(t);
+  const auto events = Poll(backend);
+  const auto pressed = Only<PointerPressed>(events);
+  ASSERT_EQ(pressed.size(), 1u);
+  EXPECT_EQ(pressed[0].position, (Vector2{10, static_cast<float>(backend.ScreenHeight() - 20)}));
+  EXPECT_EQ(pressed[0].button, MouseButton::Left);
+  EXPECT_EQ(Only<PointerReleased>(events).size(), 1u);
+  ASSERT_EQ(Only<KeyPressed>(events).size(), 1u);
+  EXPECT_EQ(Only<KeyPressed>(events)[0].key, Key::Escape);
+  ASSERT_EQ(Only<TextTyped>(events).size(), 1u);
+  EXPECT_EQ(Only<TextTyped>(events)[0].text, "語");
+  // Losing the focus lets go of the key still held.
+  PushWindow(backend, SDL_WINDOWEVENT_FOCUS_LOST);
+  const auto released = Only<KeyReleased>(Poll(backend));
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_EQ(released[0].key, Key::Escape);
+}
+
+TEST(SdlBackend, KeysKeepTheirEngineNames) {
+  const struct {
+    SDL_Keycode sdl;
+    Key key;
+  } cases[] = {{SDLK_a, Key::A},         {SDLK_z, Key::Z},           {SDLK_0, Key::Alpha0},   {SDLK_ESCAPE, Key::Escape},
+               {SDLK_RETURN, Key::Return}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_UP, Key::UpArrow},
+               {SDLK_F12, Key::F12},      {SDLK_AC_BACK, Key::Back},  {SDLK_KP_ENTER, Key::KeypadEnter},
+               {SDLK_CAPSLOCK, Key::None}};
+  for (const auto& c : cases) EXPECT_EQ(KeyFromSdl(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
+}
+
+TEST(SdlBackend, DrawsOnlyFramesThatChangeSomething) {
+  SdlBackend backend(Options());
+  backend.Present(Frame({1, 0, 0, 1}));
+  backend.Present(Frame({1, 0, 0, 1}));
+  backend.Present(Frame({1, 0, 0, 1}));
+  EXPECT_EQ(backend.Stats().drawn, 1);
+  EXPECT_EQ(backend.Stats().skipped, 2);
+  backend.Present(Frame({0, 1, 0, 1}));
+  EXPECT_EQ(backend.Stats().drawn, 2);
+  // The window was uncovered: it needs drawing though nothing changed.
+  PushWindow(backend, SDL_WINDOWEVENT_EXPOSED);
+  Poll(backend);
+  backend.Present(Frame({0, 1, 0, 1}));
+  EXPECT_EQ(backend.Stats().drawn, 3);
+}
+
+TEST(SdlBackend, MinimisedWindowsPauseAndDrawNothing) {
+  SdlBackend backend(Options());
+  PushWindow(backend, SDL_WINDOWEVENT_MINIMIZED);
+  const auto paused = Only<ApplicationPaused>(Poll(backend));
+  ASSERT_EQ(paused.size(), 1u);
+  EXPECT_TRUE(paused[0].paused);
+  EXPECT_TRUE(backend.Paused());
+  backend.Present(Frame({1, 0, 0, 1}));
+  EXPECT_EQ(backend.Stats().drawn, 0);
+  PushWindow(backend, SDL_WINDOWEVENT_RESTORED);
+  const auto resumed = Only<ApplicationPaused>(Poll(backend));
+  ASSERT_EQ(resumed.size(), 1u);
+  EXPECT_FALSE(resumed[0].paused);
+  backend.Present(Frame({1, 0, 0, 1}));
+  EXPECT_EQ(backend.Stats().drawn, 1);
+}
+
+namespace {
+struct LifecycleProbe : Component {
+  static inline std::vector<std::string> calls;
+  void OnApplicationPause(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override {
+    calls.push_back("quit");
+    Store::Current().Set("probe", "written at quit");
+  }
+};
+}  // namespace
+
+TEST(SdlBackend, PauseAndCloseRunTheApplicationCallbacks) {
+  TestSupport::TempDir dir;
+  Store::SetCurrent(OpenSqliteStore(dir.File("save.db")));
+  LifecycleProbe::calls.clear();
+  {
+    Scene scene;
+    scene.CreateObject("probe").AddComponent<LifecycleProbe>();
+    SdlBackend backend(Options(dir.File("settings.json")));
+    FrameLoop loop(scene, backend);
+    loop.RunFrame(1.0 / 60);
+    PushWindow(backend, SDL_WINDOWEVENT_MINIMIZED);
+    loop.RunFrame(1.0 / 60);
+    PushWindow(backend, SDL_WINDOWEVENT_RESTORED);
+    loop.RunFrame(1.0 / 60);
+    PushWindow(backend, SDL_WINDOWEVENT_CLOSE);
+    loop.RunFrame(1.0 / 60);
+    EXPECT_TRUE(loop.Finished());
+  }
+  EXPECT_EQ(LifecycleProbe::calls, (std::vector<std::string>{"pause", "resume", "quit"}));
+  EXPECT_FALSE(Store::Current().HasPending());
+  Store::SetCurrent(MakeMemoryStore());
+  EXPECT_EQ(OpenSqliteStore(dir.File("save.db"))->Get("probe"), "written at quit");
+  EXPECT_TRUE(std::filesystem::exists(dir.File("settings.json")));
+}
+
+TEST(WindowSettings, DefaultsForWhatCannotBeRead) {
+  TestSupport::TempDir dir;
+  EXPECT_EQ(LoadWindowSettings(dir.File("absent.json")), WindowSettings{});
+  std::ofstream(dir.File("bad.json")) << "{not json";
+  LogCapture log;
+  EXPECT_EQ(LoadWindowSettings(dir.File("bad.json")), WindowSettings{});
+  EXPECT_TRUE(log.Contains(dir.File("bad.json")));
+  std::ofstream(dir.File("odd.json")) << R"({"windowWidth":5,"windowHeight":99999,"maximized":true,"volume":3})";
+  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{200, 8192, true}));
+  // Writing keeps what else the file holds.
+  ASSERT_TRUE(SaveWindowSettings(dir.File("odd.json"), WindowSettings{640, 1136, false}));
+  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{640, 1136, false}));
+  std::ifstream in(dir.File("odd.json"));
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(text.find("\"volume\":3"), std::string::npos);
+  EXPECT_EQ(SettingsFileBeside("/home/u/.local/share/tolvane/save.db"), "/home/u/.local/share/tolvane/settings.json");
+}
