@@ -88,6 +88,12 @@ std::string SystemLanguageName(SystemLanguage language) {
 namespace Application {
 
 std::string Version() { return BuildInfo::Version; }
+std::string ProductName() { return BuildInfo::ProductName; }
+std::string FolderName() {
+  std::string name = BuildInfo::ProductName;
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
 
 Platform RunningPlatform() {
 #if defined(__ANDROID__)

@@ -31,6 +31,8 @@ enum class Platform { Linux, Windows, MacOS, Android, IOS, Other };
 
 namespace Application {
 std::string Version();          // the build's version text, "0.1.0"
+std::string ProductName();      // the program's name as the build gives it
+std::string FolderName();       // the same in lower case, for folders
 Platform RunningPlatform();
 bool IsMobile();                // iOS or Android
 bool IsDevelopmentBuild();

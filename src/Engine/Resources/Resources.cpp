@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/BuildInfo.h"
 
 namespace Engine::Resources {
@@ -33,7 +34,7 @@ std::string DataRoot() {
   if (!State().root.empty()) return State().root;
   const fs::path dir = ProgramDir();
   std::error_code ec;
-  for (const fs::path& candidate : {dir / "data", dir / ".." / "data", dir / ".." / "share" / "tolvane" / "data"}) {
+  for (const fs::path& candidate : {dir / "data", dir / ".." / "data", dir / ".." / "share" / Application::FolderName() / "data"}) {
     if (fs::is_directory(candidate / "Json", ec)) return fs::weakly_canonical(candidate, ec).string();
   }
   return BuildInfo::SourceDataDir;

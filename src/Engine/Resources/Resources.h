@@ -2,7 +2,7 @@
 // Text assets by resource path: "Json/ItemTableData" is the file
 // Json/ItemTableData.json under the data folder. The data folder is the one set
 // by the program (--data) or a test, else the first of: data/ beside the
-// program, ../data, ../share/tolvane/data, and the source tree's data/.
+// program, ../data, ../share/<program>/data, and the source tree's data/.
 #include <optional>
 #include <string>
 

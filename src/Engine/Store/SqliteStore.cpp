@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Store/Store.h"
 
@@ -187,7 +188,7 @@ class SqliteStore final : public Store {
     }
     sqlite3_finalize(s);
     if (rc != SQLITE_DONE) Raise(rc);
-    if (!hasKv && hasOther) throw StoreError(path_ + " is not a Tolvane save: it is a database of something else.");
+    if (!hasKv && hasOther) throw StoreError(path_ + " is not a " + Engine::Application::ProductName() + " save: it is a database of something else.");
     if (!hasKv) Require("CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
   }
 
@@ -198,9 +199,9 @@ class SqliteStore final : public Store {
 
   [[noreturn]] void Raise(int rc) {
     const int primary = rc & 0xff;
-    if (primary == SQLITE_NOTADB) throw StoreError(path_ + " is not a Tolvane save: the file is not a database.");
+    if (primary == SQLITE_NOTADB) throw StoreError(path_ + " is not a " + Engine::Application::ProductName() + " save: the file is not a database.");
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-      throw StoreError(path_ + " is in use by another running copy of Tolvane; close it first.");
+      throw StoreError(path_ + " is in use by another running copy of " + Engine::Application::ProductName() + "; close it first.");
     if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM)
       throw StoreError("Cannot write the save " + path_ + ": " + sqlite3_errmsg(db_));
     throw StoreError("Cannot open the save " + path_ + ": " + sqlite3_errmsg(db_));
@@ -259,7 +260,7 @@ std::string DefaultSavePath() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
   else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".local" / "share";
   else base = ".";
-  return (base / "tolvane" / "save.db").string();
+  return (base / Engine::Application::FolderName() / "save.db").string();
 }
 
 }  // namespace Engine

@@ -62,7 +62,8 @@ std::shared_ptr<Store> MakeMemoryStore();
 // the file is not a save, or another running copy holds it.
 std::shared_ptr<Store> OpenSqliteStore(const std::string& path);
 
-// $XDG_DATA_HOME/tolvane/save.db, or ~/.local/share/tolvane/save.db.
+// $XDG_DATA_HOME/<program>/save.db, or ~/.local/share/<program>/save.db
+// (<program>: Application::FolderName(), "tolvane").
 std::string DefaultSavePath();
 
 }  // namespace Engine
