@@ -1,7 +1,6 @@
 #include "App/tolvane-data/LanguageChecks.h"
 
 #include <algorithm>
-#include <map>
 #include <unordered_map>
 
 #include "App/tolvane-data/Placeholders.h"
