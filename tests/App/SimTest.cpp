@@ -51,9 +51,9 @@ class SimTool : public ::testing::Test {
 
 TEST_F(SimTool, HelpExplainsTheOptions) {
   EXPECT_EQ(Run({"--help"}), 0);
-  for (const char* word : {"--map", "--km", "--walks", "--seed", "--career", "--career-level", "--skills", "--equip",
-                           "--profile", "--log", "--lang", "--json", "--data", "--save", "--write", "median",
-                           "death rate", "experience per simulated hour"})
+  for (const char* word :
+       {"--map", "--km", "--walks", "--seed", "--career", "--career-level", "--skills", "--equip", "--profile", "--log",
+        "--lang", "--json", "--data", "--save", "--write", "median", "death rate", "experience per simulated hour"})
     EXPECT_NE(out.str().find(word), std::string::npos) << word;
 }
 
@@ -68,8 +68,10 @@ TEST_F(SimTool, ACommandLineThatCannotBeReadExitsTwo) {
       {{"--walks"}, "tolvane-sim: --walks needs a value\n"},
       {{"--walks", "0"}, "tolvane-sim: --walks needs a count of 1 or more\n"},
       {{"--write"}, "tolvane-sim: --write needs --save PATH\n"},
-      {{"--skills", "2001"}, "tolvane-sim: --skills takes all:LEVEL or SKILL:LEVEL,... with levels 0 to 10, not 2001\n"},
-      {{"--skills", "all:11"}, "tolvane-sim: --skills takes all:LEVEL or SKILL:LEVEL,... with levels 0 to 10, not all:11\n"},
+      {{"--skills", "2001"},
+       "tolvane-sim: --skills takes all:LEVEL or SKILL:LEVEL,... with levels 0 to 10, not 2001\n"},
+      {{"--skills", "all:11"},
+       "tolvane-sim: --skills takes all:LEVEL or SKILL:LEVEL,... with levels 0 to 10, not all:11\n"},
       {{"--lang", "fr_fr"}, "tolvane-sim: unknown language fr_fr (en_us, zh_tw, zh_cn, ja_jp, ko_kr, pt_br, id_id)\n"},
       {{"--profile", "/nonexistent/profile"}, "tolvane-sim: cannot read the profile /nonexistent/profile\n"},
   };
@@ -101,6 +103,10 @@ TEST_F(SimTool, BadMapsAndDistancesFailWithTheServicesTextsAndLeaveTheSaveAlone)
     EXPECT_EQ(err.str(), c.message);
     EXPECT_EQ(SaveContents(path), before);
   }
+  EXPECT_EQ(Run({"--map", "2", "--save", path, "--write"}), Sim::kExitFailed);
+  EXPECT_EQ(err.str(), "tolvane-sim: map 2 is not unlocked in this save (unlocked: 1)\n");
+  EXPECT_EQ(SaveContents(path), before);
+  EXPECT_EQ(Run({"--map", "2", "--save", path, "--km", "1"}), 0) << err.str();  // a copy may walk it
   EXPECT_EQ(Run({"--save", dir.File("none.db")}), Sim::kExitFailed);
   EXPECT_EQ(err.str(), "tolvane-sim: no save at " + dir.File("none.db") + "\n");
 }
@@ -118,7 +124,7 @@ TEST_F(SimTool, JsonReportsEveryWalkAndTheSummary) {
     const int64_t kills = w.at("kills").as_int64();
     EXPECT_TRUE(end == "EndMapLavel" || end == "Dead") << end;
     deaths += end == "Dead";
-    EXPECT_EQ(kills, end == "Dead" ? km - 1 : 12);  // every encounter but a fatal one was won
+    EXPECT_EQ(kills, end == "Dead" ? km - 1 : 12);                            // every encounter but a fatal one was won
     EXPECT_EQ(static_cast<int64_t>(w.at("drops").as_array().size()), kills);  // every enemy here drops an item
     EXPECT_GE(w.at("exp").as_int64(), 5 * kills);
     EXPECT_GT(w.at("simulatedSeconds").as_double(), 0);

@@ -185,6 +185,16 @@ TEST_F(Career, ErrorsAndDebugOperations) {
   EXPECT_EQ(ErrorOf([] { CareerService::AddExp(5); }), "Can not find careerUse.");
 }
 
+TEST_F(Career, AStoredRootWithoutTheInUseMarkKeepsItsProgress) {
+  store().Set("CareerSchema", R"({"dataAr":["100000"]})");
+  store().Set("CareerSchema:100000", R"({"careerId":100000,"lastLv":2,"exp":25,"isUse":false,"isOpen":true})");
+  EXPECT_EQ(CareerService::CareerUseId(), 100000);
+  EXPECT_EQ(CareerService::CareerNow()->exp, 25);
+  EXPECT_EQ(CareerService::SkillPoints(), 2);
+  EXPECT_EQ(store().Get("CareerSchema:100000"),
+            R"({"careerId":100000,"lastLv":2,"exp":25,"isUse":true,"isOpen":true})");
+}
+
 TEST_F(Career, AStoredRecordThatDoesNotParseRaisesTheSetsError) {
   store().Set("CareerSchema", R"({"dataAr":["100000"]})");
   store().Set("CareerSchema:100000", R"({"careerId":100000,"exp":"many"})");

@@ -91,6 +91,11 @@ TEST_F(Equip, SellingPaysHalfTheBuyingPrices) {
   EXPECT_EQ(announced, 12);
   EXPECT_EQ(ItemService::Count(), 0);
   EXPECT_EQ(store().Get("ItemSchema"), R"({"dataAr":[]})");
+
+  // Sold already, or named twice: paid once.
+  const auto again = Held(808002, false);
+  EquipService::SellItems({knife, again, again});
+  EXPECT_EQ(PlayerService::GetMoney(), 12 + 7);
 }
 
 TEST_F(Equip, MergingMakesOneNewItem) {

@@ -88,13 +88,13 @@ TEST_F(FightingBuffers, SpecialEffectsBySkillType) {
     bool fullMiss, substitute, turnInto, unable, hurtSelf;
   };
   const Case cases[] = {
-      {1023, true, false, false, false, false}, {1082, true, false, false, false, false},
-      {1024, false, true, false, false, false}, {1087, false, true, false, false, false},
-      {1088, false, true, false, false, false}, {1026, false, false, true, false, false},
-      {1027, false, false, false, true, false}, {1028, false, false, false, true, false},
-      {1029, false, false, false, true, false}, {1030, false, false, false, true, false},
-      {1031, false, false, false, true, false}, {1032, false, false, false, true, false},
-      {1079, false, false, false, false, true}, {1, false, false, false, false, false},
+      {1023, true, false, false, false, false},  {1082, true, false, false, false, false},
+      {1024, false, true, false, false, false},  {1087, false, true, false, false, false},
+      {1088, false, true, false, false, false},  {1026, false, false, true, false, false},
+      {1027, false, false, false, true, false},  {1028, false, false, false, true, false},
+      {1029, false, false, false, true, false},  {1030, false, false, false, true, false},
+      {1031, false, false, false, true, false},  {1032, false, false, false, true, false},
+      {1079, false, false, false, false, true},  {1, false, false, false, false, false},
       {1101, false, false, false, false, false},
   };
   for (const Case& c : cases) {

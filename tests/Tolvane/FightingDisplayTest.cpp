@@ -97,7 +97,7 @@ TEST_F(PacedDisplay, AKillIsReportedWhenARecordShowsTheEnemyAtZero) {
   for (int i = 0; i < 3; ++i) display.enemy().OnAction(Hit(state));
   state->SetHpNow(0);  // the kill happens while earlier hits are still queued
   display.FixedUpdate();
-  EXPECT_EQ(FightingService::kmNow(), 2);  // killEnemy ran and met the next enemy
+  EXPECT_EQ(FightingService::kmNow(), 2);           // killEnemy ran and met the next enemy
   EXPECT_TRUE(display.enemy().actionList.empty());  // the rest was dropped
   EXPECT_EQ(met.size(), 2u);
   EXPECT_FLOAT_EQ(display.enemy().hpFill, 1);
@@ -245,4 +245,28 @@ TEST_F(CombatLog, StateListsNameSkillsAndBuffers) {
   FightingRole& enemy = FightingService::GetEnemyInfo();
   EXPECT_EQ(FightingLogText::RoleStateLines(enemy, {}).size(), 3u);  // no skills, no buffers
   EXPECT_FALSE(FightingLogText::PlayerInfoLines(player).empty());
+}
+
+TEST_F(CombatLog, WeaponArmourAndNameTexts) {
+  ItemSchema knife;
+  knife.itemId = 608001;
+  knife.magazine = 0;  // a cold weapon never shows its magazine
+  EXPECT_EQ(FightingLogText::WeaponText(knife), "Knife Lv1");
+  ItemSchema rifle;
+  rifle.itemId = 801001;
+  rifle.itemLv = 2;
+  rifle.magazine = 0;
+  EXPECT_EQ(FightingLogText::WeaponText(rifle), "Rifle Lv2 (reloading)");
+  EXPECT_TRUE(FightingLogText::WeaponInfoLines(rifle).empty());
+  rifle.magazine = 7;
+  EXPECT_EQ(FightingLogText::WeaponText(rifle), "Rifle Lv2 (7 rounds)");
+  EXPECT_EQ(FightingLogText::WeaponInfoLines(rifle), (std::vector<std::string>{"", "Rifle Lv2", "Magazine 7"}));
+  rifle.magazine = -1;  // not counted: the name alone
+  EXPECT_EQ(FightingLogText::WeaponText(rifle), "Rifle Lv2");
+  EXPECT_EQ(FightingLogText::ArmsText(30), "Ammunition 30");
+  FightingDamageTaken state;
+  state.Init(50, true);
+  state.Hurt(40);
+  EXPECT_EQ(FightingLogText::ArmorText(state), "LEVEL 60/100");
+  EXPECT_EQ(FightingLogText::EnemyNameText("Rat", 5), "Rat\n5 exp");
 }

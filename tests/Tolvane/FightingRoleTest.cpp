@@ -409,7 +409,7 @@ TEST_F(PlayerFighter, LoadsTheFightRecordArmourAndWeapon) {
   EXPECT_EQ(player.damageTaken->ArmorNow(), 100);
   EXPECT_EQ(player.originalValue->armor, 100);
   EXPECT_EQ(player.weaponType, UseWeaponType::Gun);
-  EXPECT_EQ(player.physicsAtk, 1 + 10);        // the gun's attack
+  EXPECT_EQ(player.physicsAtk, 1 + 10);         // the gun's attack
   EXPECT_FLOAT_EQ(player.roundsPerMinute, 41);  // 1 and the gun's 40
 }
 

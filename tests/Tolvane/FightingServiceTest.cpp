@@ -26,8 +26,9 @@ class Walk : public ::testing::Test {
     FightingTestData::WriteTables(data);
     Vexlo::VxRand::Seed(11);
     EquipService::Init();
-    FightingService::UpdateKmEvent().Add(
-        [this](int32_t now, int32_t end) { events.push_back("km " + std::to_string(now) + "/" + std::to_string(end)); });
+    FightingService::UpdateKmEvent().Add([this](int32_t now, int32_t end) {
+      events.push_back("km " + std::to_string(now) + "/" + std::to_string(end));
+    });
     FightingService::encounterEnemyEvent().Add([this](int64_t id) {
       events.push_back("enemy " + std::to_string(id));
       met.push_back(id);
@@ -38,9 +39,7 @@ class Walk : public ::testing::Test {
         [this](const std::vector<int64_t>& ids) { events.push_back("enemy buffers " + std::to_string(ids.size())); });
     FightingService::endFightingEvent().Add([this](FightingEndType type) { ends.push_back(type); });
   }
-  static int32_t Quest(QuestType type, int64_t mapId = 0) {
-    return QuestService::FindAll(type, mapId)[0]->costNumber;
-  }
+  static int32_t Quest(QuestType type, int64_t mapId = 0) { return QuestService::FindAll(type, mapId)[0]->costNumber; }
   static void Start(int32_t km) {
     FightingService::SetKmMax(km);
     FightingService::StartFighting();
@@ -82,7 +81,8 @@ TEST_F(Walk, AKillPaysExperienceADropAndTheQuestThenMovesOn) {
   FightingService::deadEnemyEvent().Add([&](const std::string& name, int32_t exp, int32_t expNow) {
     deaths.push_back(name + " " + std::to_string(exp) + " " + std::to_string(expNow));
   });
-  FightingService::updateItemsEvent().Add([&](const FightingService::ItemList& items) { found.push_back(items.size()); });
+  FightingService::updateItemsEvent().Add(
+      [&](const FightingService::ItemList& items) { found.push_back(items.size()); });
   const int32_t exp = FightingService::GetEnemyInfo().exp;
   const std::string name = FightingService::EnemyName();
   FightingService::killEnemy();
@@ -210,7 +210,8 @@ TEST_F(Walk, FightersAreWiredToEachOther) {
   player.OnActiveSkill(0);
   EXPECT_LT(enemy.Hp(), hp);
   std::vector<size_t> reported;
-  FightingService::updateEnemyBufferIdsEvent().Add([&](const std::vector<int64_t>& ids) { reported.push_back(ids.size()); });
+  FightingService::updateEnemyBufferIdsEvent().Add(
+      [&](const std::vector<int64_t>& ids) { reported.push_back(ids.size()); });
   enemy.bufferCtr.AddBuffer(1);
   EXPECT_EQ(reported, std::vector<size_t>{1});
   EXPECT_EQ(FightingService::PlayerName(), "");  // no name given yet

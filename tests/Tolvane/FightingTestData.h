@@ -109,12 +109,18 @@ inline void WriteTables(const TestSupport::DataFolder& data) {
     {"textKey":"fight_text_buff_title","en_us":"Buffers","zh_tw":"狀態"},
     {"textKey":"fighting_walk","en_us":"{1}/{0} km","zh_tw":"{1}/{0} 公里"},
     {"textKey":"fighting_end","en_us":"The walk is over","zh_tw":"結束"},
+    {"textKey":"fighting_reload","en_us":" (reloading)","zh_tw":"（換匣）"},
+    {"textKey":"fighting_magazine","en_us":" ({0} rounds)","zh_tw":"（{0} 發）"},
+    {"textKey":"fighting_arms","en_us":"Ammunition {0}","zh_tw":"彈藥 {0}"},
+    {"textKey":"fight_text_magazine","en_us":"Magazine {0}","zh_tw":"彈匣 {0}"},
     {"textKey":"fighting_end_over","en_us":"Distance covered","zh_tw":"完成"},
     {"textKey":"fighting_end_hurt","en_us":"You fell","zh_tw":"倒下"},
     {"textKey":"fighting_end_leave","en_us":"You left","zh_tw":"離開"}])J");
   for (const std::string& path : Tolvane::TableManager::LanguageAssets()) data.Write(path, "[]");
   data.Write("Json/LanguageEnemy", R"([{"textKey":"enemy_1001","en_us":"Rat","zh_tw":"老鼠"},
     {"textKey":"enemy_1002","en_us":"Crow","zh_tw":"烏鴉"},{"textKey":"enemy_1900","en_us":"Ogre","zh_tw":"巨魔"}])");
+  data.Write("Json/LanguageItem",
+             R"([{"textKey":"item_608001","en_us":"Knife"},{"textKey":"item_801001","en_us":"Rifle"}])");
   data.Write("Json/LanguageSkill", R"([{"textKey":"skill_2001","en_us":"Triple Shot","zh_tw":"三連射"}])");
 }
 

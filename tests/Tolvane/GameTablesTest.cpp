@@ -15,9 +15,12 @@ class GameTables : public ::testing::Test {
     data.Write("Json/ItemTableData", R"([
       {"itemId":608001,"type":6,"moneyBuy":7,"midItemLv":3,"itemAttributeIds":[1,5],"itemAttributeIValues":[10,0.5]},
       {"itemId":101001,"type":1,"itemAttributeIds":[1,1],"itemAttributeIValues":[5.9,7.2]},
-      {"itemId":101002,"type":1,"itemAttributeIds":[2,100],"itemAttributeIValues":[6.9,1]}])");
+      {"itemId":101002,"type":1,"itemAttributeIds":[2,100],"itemAttributeIValues":[6.9,1]},
+      {"itemId":101003,"type":1,"itemAttributeIds":[101],"itemAttributeIValues":[1]},
+      {"itemId":101004,"type":1,"itemAttributeIds":[102],"itemAttributeIValues":[1]}])");
     data.Write("Json/ItemAttributeTableData", R"([{"itemAttributeId":1},{"itemAttributeId":2},{"itemAttributeId":5},
-      {"itemAttributeId":100,"skillType":1,"value":2}])");
+      {"itemAttributeId":100,"skillType":1,"value":2},{"itemAttributeId":101,"skillType":1,"value":7},
+      {"itemAttributeId":102,"skillType":1,"value":0.5}])");
     data.Write("Json/StoreItemTableData", R"([{"shopItemId":1,"pointCount":60,"overRate":0.1}])");
     data.Write("Json/CareerTableData", R"([
       {"careerId":100000,"skillTypes":[]},
@@ -44,7 +47,7 @@ class GameTables : public ::testing::Test {
 }  // namespace
 
 TEST_F(GameTables, LoadsEveryTableAndMergesTheRowTexts) {
-  EXPECT_EQ(TableManager::item().Count(), 3);
+  EXPECT_EQ(TableManager::item().Count(), 5);
   EXPECT_EQ(TableManager::quest().Find(1).questType, QuestType::CountEnemyKill);
   EXPECT_EQ(TableManager::item().Find(608001).Name(), "Field Knife");
   EXPECT_EQ(TableManager::enemy().Find(1001).itemDrops, std::vector<int64_t>{101001});
@@ -71,6 +74,17 @@ TEST_F(GameTables, ItemPricesInfoAndTotals) {
   EXPECT_EQ(withSkill.physicsAtk, 6);  // the skill row of type 1 at level 2
   EXPECT_EQ(withSkill.hpRate, 2);
   EXPECT_FLOAT_EQ(knife.ToBufferValue().critRate, 0.5f);
+}
+
+TEST_F(GameTables, ASkillLevelBeyondTheRowsTakesTheHighestRowBelowIt) {
+  // Merging adds skill levels up past the last row of a skill type.
+  EXPECT_EQ(TableManager::item().Find(101003).ToBufferValue().physicsAtk, 6);  // level 7 -> the level-2 row
+  try {
+    TableManager::item().Find(101004).ToBufferValue();
+    ADD_FAILURE();
+  } catch (const Engine::Error& e) {
+    EXPECT_STREQ(e.what(), "Can not find skill, skillType = 1, skillLv = 0.5, itemAttributeId = 102");
+  }
 }
 
 TEST_F(GameTables, CareerIndexAndContent) {

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "FightingTestData.h"
 #include "Engine/Core/Runtime.h"
+#include "FightingTestData.h"
 #include "Tolvane/Map/MapService.h"
 #include "Vexlo/Helper/VxRand.h"
 

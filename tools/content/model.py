@@ -363,14 +363,18 @@ HP_RAMP = 20.0             # extra hit points reached over the first two maps
 HP_RAMP_SEGMENTS = 20
 
 
+# The last road is the climax: its enemies stand a step above the curve.
+MAP_BUMP = {8: 1.2}
+
+
 def enemy_scale(m, x):
-    return ATK_MAP_GROWTH ** (m - 1) * ATK_SEG_GROWTH ** x
+    return ATK_MAP_GROWTH ** (m - 1) * ATK_SEG_GROWTH ** x * MAP_BUMP.get(m, 1.0)
 
 
 def hp_scale(m, x):
     g = 10 * (m - 1) + x
     ramp = 1 + (HP_RAMP - 1) * min(g, HP_RAMP_SEGMENTS) / HP_RAMP_SEGMENTS
-    return HP_MAP_GROWTH ** (m - 1) * HP_SEG_GROWTH ** x * ramp
+    return HP_MAP_GROWTH ** (m - 1) * HP_SEG_GROWTH ** x * ramp * MAP_BUMP.get(m, 1.0)
 
 
 def element_scale(m, x):

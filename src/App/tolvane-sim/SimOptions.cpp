@@ -7,18 +7,13 @@
 namespace Tolvane::Sim {
 namespace {
 
+// The whole text as a number of T, nothing else around it.
 template <class T>
 bool ReadNumber(const std::string& text, T& out) {
   if (text.empty()) return false;
-  const char* first = text.data();
   const char* last = text.data() + text.size();
-  if constexpr (std::is_floating_point_v<T>) {
-    auto [ptr, ec] = std::from_chars(first, last, out);
-    return ec == std::errc() && ptr == last;
-  } else {
-    auto [ptr, ec] = std::from_chars(first, last, out);
-    return ec == std::errc() && ptr == last;
-  }
+  auto [ptr, ec] = std::from_chars(text.data(), last, out);
+  return ec == std::errc() && ptr == last;
 }
 
 std::vector<std::string> Split(const std::string& text, char sep) {
@@ -109,7 +104,8 @@ class Reader {
         o_.log = true;
       } else if (a == "--lang") {
         err = Value(a, o_.lang);
-        if (err.empty() && !IsLanguage(o_.lang)) err = "unknown language " + o_.lang + " (en_us, zh_tw, zh_cn, ja_jp, ko_kr, pt_br, id_id)";
+        if (err.empty() && !IsLanguage(o_.lang))
+          err = "unknown language " + o_.lang + " (en_us, zh_tw, zh_cn, ja_jp, ko_kr, pt_br, id_id)";
       } else if (a == "--json") {
         o_.json = true;
       } else if (a == "--data") {
@@ -197,8 +193,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   ParseResult result;
   Reader reader(args, result.options);
   result.error = reader.Run();
-  if (result.error.empty() && result.options.write && !result.options.save)
-    result.error = "--write needs --save PATH";
+  if (result.error.empty() && result.options.write && !result.options.save) result.error = "--write needs --save PATH";
   return result;
 }
 
@@ -210,8 +205,8 @@ services and data, frame by frame (60 frames a second of game time, fixed step
 Usage: tolvane-sim [options]
 
 What to walk
-  --map ID             the map to walk (default 1); a map not yet unlocked in the
-                       save is unlocked for the run
+  --map ID             the map to walk (default 1); a map the save has not
+                       unlocked yet is unlocked for the run, except with --write
   --km N, --distance N the distance in kilometres, 1 to 100 (default 100)
   --walks N            how many walks, one after the other (default 1)
   --seed S             seed of the random source, to replay a run (default: a new

@@ -11,17 +11,15 @@ namespace Tolvane::Sim {
 
 // The character to fight with, set up on the store before the walks.
 struct CharacterOptions {
-  std::optional<int64_t> careerId;     // the career in use (opened)
-  std::optional<int32_t> careerLevel;  // that career's level
-  std::optional<int32_t> allSkills;    // every skill of the career in use at this level
+  std::optional<int64_t> careerId;                  // the career in use (opened)
+  std::optional<int32_t> careerLevel;               // that career's level
+  std::optional<int32_t> allSkills;                 // every skill of the career in use at this level
   std::vector<std::pair<int64_t, int32_t>> skills;  // skill id and level
-  std::vector<int64_t> equip;          // item ids to add and equip, in order
-  std::optional<int32_t> ammo;         // rounds in the equipped ammunition's stock
-  std::optional<std::string> name;     // the character's name
+  std::vector<int64_t> equip;                       // item ids to add and equip, in order
+  std::optional<int32_t> ammo;                      // rounds in the equipped ammunition's stock
+  std::optional<std::string> name;                  // the character's name
 
-  bool Any() const {
-    return careerId || careerLevel || allSkills || !skills.empty() || !equip.empty() || ammo || name;
-  }
+  bool Any() const { return careerId || careerLevel || allSkills || !skills.empty() || !equip.empty() || ammo || name; }
 };
 
 struct SimOptions {

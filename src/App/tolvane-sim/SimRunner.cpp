@@ -101,8 +101,7 @@ void ApplyCharacter(const CharacterOptions& c) {
       skills.SetValue(record->skillUid, "skillLv", static_cast<int64_t>(*c.allSkills));
   for (const auto& [skillId, level] : c.skills) {
     TableManager::skill().Find(skillId);
-    auto held = skills.Find(
-        [&](const SkillSchema& s) { return s.careerId == careerId && s.skillId == skillId; });
+    auto held = skills.Find([&](const SkillSchema& s) { return s.careerId == careerId && s.skillId == skillId; });
     if (held) {
       skills.SetValue(held->skillUid, "skillLv", static_cast<int64_t>(level));
     } else {

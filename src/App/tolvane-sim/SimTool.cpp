@@ -12,7 +12,9 @@
 #include "Engine/Json/Record.h"
 #include "Engine/Resources/Resources.h"
 #include "Tolvane/Equip/EquipService.h"
+#include "Tolvane/Map/MapService.h"
 #include "Tolvane/Player/PlayerService.h"
+#include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Helper/VxRand.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
@@ -70,9 +72,12 @@ std::string Number(double v) {
 
 const char* EndTypeName(FightingEndType type) {
   switch (type) {
-    case FightingEndType::EndMapLavel: return "EndMapLavel";
-    case FightingEndType::Dead: return "Dead";
-    default: return "BackFighting";
+    case FightingEndType::EndMapLavel:
+      return "EndMapLavel";
+    case FightingEndType::Dead:
+      return "Dead";
+    default:
+      return "BackFighting";
   }
 }
 
@@ -113,8 +118,8 @@ std::string WalksText(const std::vector<WalkResult>& walks, const Summary& s, co
     std::string drops;
     for (int64_t id : w.drops) drops += (drops.empty() ? "" : " ") + std::to_string(id);
     out += Engine::Format("walk {0}: {1}{2}, km {3}/{4}, kills {5}, exp {6}, {7:0.0} s, drops {8}{9}\n", i + 1,
-                          EndTypeName(w.endType), w.timedOut ? " (timed out)" : "", w.kmReached, o.km, w.kills,
-                          w.exp, w.simulatedSeconds, w.drops.size(), drops.empty() ? "" : ": " + drops);
+                          EndTypeName(w.endType), w.timedOut ? " (timed out)" : "", w.kmReached, o.km, w.kills, w.exp,
+                          w.simulatedSeconds, w.drops.size(), drops.empty() ? "" : ": " + drops);
   }
   out += Engine::Format("map {0}, {1} km, {2} walks, seed {3}\n", o.mapId, o.km, s.walks, seed);
   out += Engine::Format("km reached: median {0:0.#}, spread {1:0.#} to {2:0.#} (quartiles {3:0.#} to {4:0.#})\n",
@@ -184,6 +189,12 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     if (!o.save && !character.name && PlayerService::player().name.empty()) character.name = "Player";
     ApplyCharacter(character);
     const Contents start = o.freshWalks ? Read(*memory) : Contents{};
+    // A save that is written back walks only what its player could walk.
+    if (o.write && TableManager::map().Exist(o.mapId) && !MapService::SelectMapId(o.mapId)) {
+      std::string unlocked;
+      for (int64_t id : MapService::GetUnlockMapIds()) unlocked += (unlocked.empty() ? "" : ", ") + std::to_string(id);
+      throw Engine::Error(Engine::Format("map {0} is not unlocked in this save (unlocked: {1})", o.mapId, unlocked));
+    }
 
     std::ostream& logOut = o.json ? err : out;
     for (int32_t i = 0; i < o.walks; ++i) {

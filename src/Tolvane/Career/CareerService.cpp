@@ -20,8 +20,12 @@ struct State {
   State() {
     careerUse = careerSet.Find([](const CareerSchema& c) { return c.isUse; });
     if (!careerUse) {
-      auto root = std::make_shared<CareerSchema>();
-      root->careerId = CareerService::NEW_CAREER_ID;
+      // A new player; a stored root without the in-use mark keeps its progress.
+      CareerService::Ptr root;
+      if (!careerSet.TryGetValue(CareerService::NEW_CAREER_ID, root) || !root) {
+        root = std::make_shared<CareerSchema>();
+        root->careerId = CareerService::NEW_CAREER_ID;
+      }
       root->isUse = true;
       root->isOpen = true;
       careerUse = careerSet.Update(CareerService::NEW_CAREER_ID, root);

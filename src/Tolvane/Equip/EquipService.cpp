@@ -74,11 +74,15 @@ EquipService::Ptr EquipService::Unequipped(ItemType type) {
 }
 
 void EquipService::SellItems(const std::vector<Ptr>& items) {
+  // Only stored items are paid for, each once: a list naming an item twice,
+  // or one already sold, cannot pay twice. Every row is looked up before
+  // anything changes.
   int32_t sum = 0;
   std::vector<int64_t> uids;
+  std::unordered_set<int64_t> seen;
   for (const Ptr& item : items) {
-    if (!item) continue;
-    sum += TableManager::item().Find(item->itemId).MoneySell();  // every row is looked up before anything changes
+    if (!item || !ItemService::itemSet().Exist(item->itemUid) || !seen.insert(item->itemUid).second) continue;
+    sum += TableManager::item().Find(item->itemId).MoneySell();
     uids.push_back(item->itemUid);
   }
   ItemService::RemoveAt(uids);

@@ -36,7 +36,8 @@ class EquipService {
   // places in the inventory's order.
   static void Equip(int64_t itemUid);
   static Ptr Unequipped(ItemType type);  // nothing when none of that kind is equipped
-  // Removes the items and pays half their buying prices (by table row).
+  // Removes the items and pays half their buying prices (by table row); an
+  // item named twice or no longer stored is not paid for.
   static void SellItems(const std::vector<Ptr>& items);
   // The merge of the items into a copy of the first, not stored. A uid named
   // twice raises ArgumentError (an item cannot be merged into itself).

@@ -56,6 +56,29 @@ std::string FightingLogText::ArmsText(int32_t armsCount) {
   return VxLanguageManager::GetLanguageText("fighting_arms", armsCount);
 }
 
+std::string FightingLogText::WeaponText(const ItemSchema& weapon) {
+  std::string text = weapon.ItemName();
+  if (weapon.Type() == ItemType::ColdWeapon) return text;
+  if (weapon.magazine == 0)
+    text += VxLanguageManager::GetLanguageText("fighting_reload");
+  else if (weapon.magazine > 0)
+    text += VxLanguageManager::GetLanguageText("fighting_magazine", weapon.magazine);
+  return text;
+}
+
+std::vector<std::string> FightingLogText::WeaponInfoLines(const ItemSchema& weapon) {
+  if (weapon.magazine == 0) return {};
+  return {"", weapon.ItemName(), VxLanguageManager::GetLanguageText("fight_text_magazine", weapon.magazine)};
+}
+
+std::string FightingLogText::ArmorText(const FightingDamageTaken& state) {
+  return Engine::Format("LEVEL {0}/{1}", state.ArmorNow(), state.ArmorMax());
+}
+
+std::string FightingLogText::EnemyNameText(const std::string& name, int32_t exp) {
+  return Engine::Format("{0}\n{1} exp", name, exp);
+}
+
 std::vector<std::string> FightingLogText::RoleStateLines(const FightingRole& role,
                                                          const std::vector<int64_t>& bufferIds) {
   std::vector<std::string> lines;

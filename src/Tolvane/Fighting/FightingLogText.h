@@ -8,6 +8,7 @@
 
 #include "Tolvane/Fighting/DataCtrl/FightingAction.h"
 #include "Tolvane/Fighting/FightingService.h"
+#include "Tolvane/Item/ItemSchema.h"
 
 namespace Tolvane {
 
@@ -31,6 +32,16 @@ class FightingLogText {
   static std::vector<std::string> RoleStateLines(const FightingRole& role, const std::vector<int64_t>& bufferIds);
   // A fighter's values as attribute lines.
   static std::vector<std::string> PlayerInfoLines(const FightingRole& role);
+  // The weapon in use: its name, and unless it is a cold weapon
+  // "fighting_reload" (empty magazine) or "fighting_magazine" with the rounds.
+  static std::string WeaponText(const ItemSchema& weapon);
+  // The weapon lines of the text panel: none with an empty magazine, else an
+  // empty line, the name and "fight_text_magazine" with the rounds.
+  static std::vector<std::string> WeaponInfoLines(const ItemSchema& weapon);
+  // The armour figures of a panel: "LEVEL {now}/{max}".
+  static std::string ArmorText(const FightingDamageTaken& state);
+  // The enemy panel's name text: "{name}\n{exp} exp".
+  static std::string EnemyNameText(const std::string& name, int32_t exp);
   // "{name} Lv{level}" of a skill row.
   static std::string SkillName(int64_t skillId);
 };

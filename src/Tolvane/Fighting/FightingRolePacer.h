@@ -27,7 +27,7 @@ class FightingRolePacer {
   explicit FightingRolePacer(bool isPlayer) : isPlayer(isPlayer) {}
 
   const bool isPlayer;
-  float timeNow = 0;  // seconds until the next record may be shown
+  float timeNow = 0;                         // seconds until the next record may be shown
   std::deque<FightingActionPtr> actionList;  // oldest first
   // The bars' front fills as the last shown record (or a new enemy) left them.
   float hpFill = 1;

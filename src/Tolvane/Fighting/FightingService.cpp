@@ -64,14 +64,10 @@ Engine::Event<const std::vector<int64_t>&>& FightingService::updatePlayerBufferI
 Engine::Event<const std::vector<int64_t>&>& FightingService::updateEnemyBufferIdsEvent() {
   return Get().updateEnemyBufferIdsEvent;
 }
-Engine::Event<const FightingService::ItemList&>& FightingService::updateItemsEvent() {
-  return Get().updateItemsEvent;
-}
+Engine::Event<const FightingService::ItemList&>& FightingService::updateItemsEvent() { return Get().updateItemsEvent; }
 Engine::Event<int64_t>& FightingService::encounterEnemyEvent() { return Get().encounterEnemyEvent; }
 Engine::Event<FightingEndType>& FightingService::endFightingEvent() { return Get().endFightingEvent; }
-Engine::Event<const std::string&, int32_t, int32_t>& FightingService::deadEnemyEvent() {
-  return Get().deadEnemyEvent;
-}
+Engine::Event<const std::string&, int32_t, int32_t>& FightingService::deadEnemyEvent() { return Get().deadEnemyEvent; }
 Engine::Event<int32_t, int32_t>& FightingService::UpdateKmEvent() { return Get().UpdateKmEvent; }
 
 void FightingService::StartFighting() {
@@ -91,8 +87,8 @@ bool FightingService::NextFighting() {
   State& s = Get();
   ++s.kmNow;
   if (s.kmNow > s.kmEnd || s.kmNow > static_cast<int32_t>(s.enemyIds.size())) {
-    Engine::Log::Info(Engine::Format("FightingService::NextFighting() end fighting, kmNow = {0}, kmEnd = {1}", s.kmNow,
-                                     s.kmEnd));
+    Engine::Log::Info(
+        Engine::Format("FightingService::NextFighting() end fighting, kmNow = {0}, kmEnd = {1}", s.kmNow, s.kmEnd));
     EndFighting(FightingEndType::EndMapLavel);
     return false;
   }

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
+#include "Tolvane/Table/Data/AttributeTotals.h"
 #include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Helper/VxHelper.h"
 
@@ -33,49 +34,8 @@ std::string ItemSchema::ItemName() const {
 
 BufferValue ItemSchema::ToBufferValue() const {
   BufferValue total;
-  for (const ItemAttribute& line : attributeList) {
-    const float v = line.value;
-    switch (line.itemAttributeId) {
-      case 1:
-        total.physicsAtk = static_cast<int32_t>(v);
-        break;
-      case 2:
-        total.magazine = static_cast<int32_t>(v);
-        break;
-      case 3:
-        total.roundsPerMinute = v;
-        break;
-      case 4:
-        total.reload = v;
-        break;
-      case 5:
-        total.critRate = v;
-        break;
-      case 6:
-        total.hitRate = v;
-        break;
-      case 7:
-        total.missRate = v;
-        break;
-      case 8:
-        total.physicsDef = static_cast<int32_t>(v);
-        break;
-      case 9:
-        total.atkSpeed = v;
-        break;
-      default: {
-        const ItemAttributeTableData& attribute = TableManager::itemAttribute().Find(line.itemAttributeId);
-        const SkillTableData* skill = TableManager::skill().Find([&](const SkillTableData& row) {
-          return row.skillType == attribute.skillType && static_cast<float>(row.skillLv) == v;
-        });
-        if (!skill)
-          throw Engine::Error(
-              Engine::Format("Can not find skill, skillType = {0}, skillLv = {1}, itemAttributeId = {2}",
-                             static_cast<int32_t>(attribute.skillType), v, line.itemAttributeId));
-        total.Add(static_cast<const BufferValue*>(skill));
-      }
-    }
-  }
+  // An owned item's skill attribute grants the level its own line carries.
+  for (const ItemAttribute& line : attributeList) AddAttributeLine(total, line.itemAttributeId, line.value, line.value);
   return total;
 }
 

@@ -294,8 +294,10 @@ void SdlBackend::Present(const DrawList& frame) {
   ++stats_.presents;
   if (paused_ || (!dirty_ && SameFrame(frame, shown_))) {
     ++stats_.skipped;
+    ++unchanged_;
     return;
   }
+  unchanged_ = 0;
   const float scale = frame.screenWidth > 0 ? static_cast<float>(pixelWidth_) / frame.screenWidth : 1;
   renderer_->Render(frame, scale);
   SDL_RenderPresent(sdlRenderer_);
@@ -324,6 +326,13 @@ double SdlBackend::Seconds() {
 
 void SdlBackend::Wait(double seconds) {
   if (paused_) seconds = std::max(seconds, kPausedWait);
+  if (options_.idleFramesPerSecond > 0 && options_.idleAfterFrames > 0 && unchanged_ >= options_.idleAfterFrames) {
+    const double idle = 1.0 / options_.idleFramesPerSecond;
+    if (seconds < idle) {
+      seconds = idle;
+      ++stats_.idleWaits;
+    }
+  }
   const int ms = static_cast<int>(std::lround(seconds * 1000));
   // Wakes early for input, so a click is handled at once.
   if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);

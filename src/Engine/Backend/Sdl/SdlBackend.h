@@ -6,7 +6,9 @@
 // the drawable in pixels, whatever the window's size in points.
 //
 // A frame that would draw the same pixels as the one on screen is not drawn
-// again, so an idle game costs only its frame logic. A minimised or hidden
+// again, and while frames keep changing nothing the loop slows to a few a
+// second (input still wakes it at once), so an idle game costs little more
+// than its frame logic at that rate. A minimised or hidden
 // window pauses the application (the frame loop sends OnApplicationPause)
 // and draws nothing until it is back; closing the window is the quit path.
 // The window's size is remembered in the settings file, if one is given.
@@ -36,12 +38,18 @@ struct SdlBackendOptions {
   bool vsync = true;
   bool software = false;  // the software renderer even where an accelerated one exists
   bool hidden = false;    // open the window hidden (tests)
+  // Once this many frames in a row changed nothing, frames come at most this
+  // often until something changes or input arrives (which wakes the loop at
+  // once); 0 keeps the loop's own rate.
+  int idleAfterFrames = 30;
+  int idleFramesPerSecond = 20;
 };
 
 struct SdlBackendStats {
   long presents = 0;  // frames the loop handed over
   long drawn = 0;     // of them, drawn and shown
   long skipped = 0;   // of them, the same as the frame on screen
+  long idleWaits = 0;  // waits lengthened because nothing changed
 };
 
 class SdlBackend final : public Backend {
@@ -102,7 +110,7 @@ class SdlBackend final : public Backend {
   bool vsync_ = false, accelerated_ = false;
   bool paused_ = false;
   bool dirty_ = true;  // the window needs drawing whatever the frame holds
-  bool settingsSaved_ = false;
+  int unchanged_ = 0;  // frames in a row that changed nothing
   DrawList shown_;
   SdlBackendStats stats_;
 };

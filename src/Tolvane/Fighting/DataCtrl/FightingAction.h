@@ -13,8 +13,8 @@
 namespace Tolvane {
 
 struct FightingActionBase {
-  int64_t skillId = 0;                  // 0: none
-  std::vector<int64_t> bufferIds;       // the actor's buffers (attacker records only)
+  int64_t skillId = 0;             // 0: none
+  std::vector<int64_t> bufferIds;  // the actor's buffers (attacker records only)
   std::shared_ptr<FightingDamageTaken> damageTaken;
 
   virtual ~FightingActionBase() = default;

@@ -5,9 +5,8 @@
 // player has dealt enough damage (armour power) for the next one, refilling to
 // that tier's size; when it breaks it falls straight back to NULL.
 #include <array>
-#include <cstdint>
-
 #include <boost/describe.hpp>
+#include <cstdint>
 
 #include "Tolvane/Fighting/DataCtrl/FightingTypes.h"
 #include "Vexlo/Stageworks/Common/PowerData.h"

@@ -20,13 +20,20 @@ namespace {
 // The icon an immobilising skill puts on the defender's record.
 int32_t UpdateElementOf(SkillType type) {
   switch (type) {
-    case SkillType::SoilBoundCoffin: return 6;
-    case SkillType::Dungeon: return 5;
-    case SkillType::GoldTie: return 1;
-    case SkillType::FourPillarPrison: return 2;
-    case SkillType::RockPillar: return 3;
-    case SkillType::WaterPrison: return 4;
-    default: return 0;
+    case SkillType::SoilBoundCoffin:
+      return 6;
+    case SkillType::Dungeon:
+      return 5;
+    case SkillType::GoldTie:
+      return 1;
+    case SkillType::FourPillarPrison:
+      return 2;
+    case SkillType::RockPillar:
+      return 3;
+    case SkillType::WaterPrison:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -65,8 +72,8 @@ void FightingRole::Init(const PlayerSchema& data) {
   weaponType = EquipService::UseWeapon(UseWeaponType::Gun);
   const BufferValue& equip = EquipService::GetTotalEquipValues(weaponType);
   BasicValue::Add(&equip);
-  Engine::Log::Info("FightingRole::Set()data = " + Engine::Json::ToJson(data) + "\nequipVal = " +
-                    Engine::Json::ToJson(equip) + "\nthis = " + ToJson());
+  Engine::Log::Info("FightingRole::Set()data = " + Engine::Json::ToJson(data) +
+                    "\nequipVal = " + Engine::Json::ToJson(equip) + "\nthis = " + ToJson());
 }
 
 void FightingRole::EncounterBoss() {

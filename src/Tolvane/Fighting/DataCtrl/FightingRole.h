@@ -11,12 +11,11 @@
 // encounters nothing is reset but what loading sets: the clock, the skill
 // counter, the buffers, the armour power and the player's hit points and
 // armour carry over to the next enemy.
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <boost/describe.hpp>
 
 #include "Engine/Core/Event.h"
 #include "Tolvane/Fighting/DataCtrl/FightingAction.h"
@@ -40,14 +39,14 @@ class FightingRole : public EnemyTableData {
 
   int64_t careerId = 0;  // the player's career in use; 0 for the enemy
   std::shared_ptr<FightingDamageTaken> damageTaken;
-  float actionSubSec = 0;          // seconds until the next action
-  int32_t atkCount = ATK_COUNT;    // actions left until the next skill
+  float actionSubSec = 0;        // seconds until the next action
+  int32_t atkCount = ATK_COUNT;  // actions left until the next skill
   // The record the values are rebuilt from: the player's fight record, or a
   // copy of the enemy's row (static tables are never written).
   std::shared_ptr<BasicValue> originalValue;
   UseWeaponType weaponType = UseWeaponType::None;  // the player's weapon in use
   FightingBufferCtr bufferCtr;
-  Engine::Event<FightingAttack&> attackEvent;  // the opponent's OnHurt
+  Engine::Event<FightingAttack&> attackEvent;           // the opponent's OnHurt
   Engine::Event<const FightingActionPtr&> actionEvent;  // records for the screen
   FightingRole* opponentRole = nullptr;
 

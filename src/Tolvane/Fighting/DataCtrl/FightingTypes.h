@@ -1,9 +1,8 @@
 #pragma once
 // The small enumerations of an exchange of blows. Their values are fixed: the
 // fight screen indexes its sprite lists by them.
-#include <cstdint>
-
 #include <boost/describe/enum.hpp>
+#include <cstdint>
 
 namespace Tolvane {
 
