@@ -18,6 +18,9 @@ struct SetCase {
   V intersect, difference, symmetric, merge;
 };
 
+// The case's name is its text in test listings (not a byte dump).
+void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name; }
+
 class VxMathHelperSets : public ::testing::TestWithParam<SetCase> {};
 
 TEST_P(VxMathHelperSets, KeepFirstOccurrenceOrder) {
