@@ -20,6 +20,9 @@ struct GaugeCase {
   bool expectOver;
 };
 
+// The case's name is its text in test listings (not a byte dump).
+void PrintTo(const GaugeCase& c, std::ostream* os) { *os << c.name; }
+
 class PowerDataStep : public ::testing::TestWithParam<GaugeCase> {};
 
 TEST_P(PowerDataStep, ClampsAndReportsTheBound) {
