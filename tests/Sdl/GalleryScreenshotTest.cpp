@@ -3,9 +3,8 @@
 // small tolerance (font rendering of another FreeType, say) the new picture
 // is written beside the reference as gallery.new.png for a person to look
 // at; if it is right, it becomes the reference.
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
@@ -27,7 +26,7 @@ const std::string kReference = std::string(TOLVANE_TEST_FIXTURES) + "/gallery.pn
 const std::string kNew = std::string(TOLVANE_TEST_FIXTURES) + "/gallery.new.png";
 
 struct Difference {
-  double meanAbsolute = 0;   // per channel, 0..255
+  double meanAbsolute = 0;    // per channel, 0..255
   double differingShare = 0;  // pixels with a channel off by more than 32
 };
 
@@ -102,4 +101,24 @@ TEST(GalleryScreenshot, HasEveryWidgetAndItsBehaviour) {
   EXPECT_EQ(Text::Language(), SystemLanguage::ChineseTraditional);
   EXPECT_EQ(host.TextOf("Gallery/Body/buttonLanguage"), "Language: zh_tw");
   Text::SetLanguage(SystemLanguage::English);
+}
+
+TEST(GalleryScreenshot, DrawingTheSameTextAgainShapesAndRendersNothingNew) {
+  Text::SetLanguage(SystemLanguage::English);
+  OffscreenBackend backend(kWidth, kHeight);
+  Scene scene;
+  Tolvane::Gallery::BuildGallery(scene);
+  FrameLoop loop(scene, backend);
+  loop.RunFrame(1.0 / 60);
+  loop.RunFrame(1.0 / 60);
+  backend.DrawLastFrame();
+  // The renderer is the backend's own; its text caches are warm now.
+  const OffscreenTarget& again = backend.DrawLastFrame();
+  (void)again;
+  const TextCacheStats& stats = backend.TextStats();
+  RecordProperty("runsShaped", static_cast<int>(stats.runMisses));
+  RecordProperty("glyphsRendered", static_cast<int>(stats.glyphMisses));
+  EXPECT_GT(stats.runHits, 0u);
+  EXPECT_EQ(stats.runMisses, 0u);
+  EXPECT_EQ(stats.glyphMisses, 0u);
 }

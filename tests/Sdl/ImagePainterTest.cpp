@@ -1,9 +1,8 @@
 // Drawing image commands on an offscreen picture: colours, fills, slicing,
 // clipping, rotation, pictures from the data folder and the placeholder for
 // the ones that are missing.
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 
@@ -36,9 +35,7 @@ struct Canvas {
     return std::get<DrawImage>(list.commands.back());
   }
   // Pixels are addressed y up from the bottom, as the commands are.
-  Rgba At(int x, int y) {
-    return target.Pixel(x, kSize - 1 - y);
-  }
+  Rgba At(int x, int y) { return target.Pixel(x, kSize - 1 - y); }
   void Render(float spriteScaleScreen = 0) {
     (void)spriteScaleScreen;
     renderer.Render(list);
@@ -190,6 +187,45 @@ TEST(ImagePainter, PicturesComeFromTheDataFolderOnce) {
   EXPECT_NEAR(c.At(75, 25).g, 128, 1);
   c.Render();
   EXPECT_EQ(c.renderer.Sprites().Loads(), 1u);
+}
+
+TEST(ImagePainter, FlipsAndFillsPartsOfPictures) {
+  TestSupport::DataFolder data;
+  // Red on the left half, green on the right.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+      p[0] = x < 4 ? 255 : 0, p[1] = x < 4 ? 0 : 255, p[2] = 0, p[3] = 255;
+    }
+  std::filesystem::create_directories(data.Path() + "/Sprites");
+  ASSERT_EQ(IMG_SavePNG(s, (data.Path() + "/Sprites/halves.png").c_str()), 0);
+  SDL_FreeSurface(s);
+  const struct {
+    const char* name;
+    bool flipX, rotated;
+    float fill;
+    Rgba left, right;
+  } cases[] = {
+      {"as it is", false, false, 1, kRed, kGreen},
+      {"flipped", true, false, 1, kGreen, kRed},
+      {"flipped and turned half a turn", true, true, 1, kRed, kGreen},
+      {"filled to a quarter from the left", false, false, 0.25f, kRed, kBlack},
+      {"flipped, filled to a quarter", true, false, 0.25f, kGreen, kBlack},
+  };
+  for (const auto& k : cases) {
+    Canvas c;
+    DrawImage& image = c.Add({0, 40, 100, 20}, Color{1, 1, 1, 1}, "Sprites/halves");
+    image.flipX = k.flipX;
+    image.rotation = k.rotated ? 180 : 0;
+    if (k.fill < 1) {
+      image.type = ImageType::Filled;
+      image.fillAmount = k.fill;
+    }
+    c.Render();
+    EXPECT_EQ(c.At(10, 50), k.left) << k.name;
+    EXPECT_EQ(c.At(90, 50), k.right) << k.name;
+  }
 }
 
 TEST(ImagePainter, AMissingPictureIsLoggedAndDrawnMagenta) {

@@ -28,9 +28,12 @@ const struct {
   const char* column;
   SystemLanguage language;
 } kColumns[] = {
-    {"en_us", SystemLanguage::English},          {"zh_tw", SystemLanguage::ChineseTraditional},
-    {"zh_cn", SystemLanguage::ChineseSimplified}, {"ja_jp", SystemLanguage::Japanese},
-    {"ko_kr", SystemLanguage::Korean},           {"pt_br", SystemLanguage::Portuguese},
+    {"en_us", SystemLanguage::English},
+    {"zh_tw", SystemLanguage::ChineseTraditional},
+    {"zh_cn", SystemLanguage::ChineseSimplified},
+    {"ja_jp", SystemLanguage::Japanese},
+    {"ko_kr", SystemLanguage::Korean},
+    {"pt_br", SystemLanguage::Portuguese},
     {"id_id", SystemLanguage::Indonesian},
 };
 

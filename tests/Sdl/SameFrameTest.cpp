@@ -45,7 +45,10 @@ TEST(SameFrame, EveryVisibleChangeCounts) {
       {"rotation", [](DrawList& l) { Image(l).rotation = 1; }},
       {"colour", [](DrawList& l) { Image(l).color.a = 0.5f; }},
       {"sprite", [](DrawList& l) { Image(l).sprite = "Sprites/b"; }},
-      {"sprite size", [](DrawList& l) { Image(l).spriteSize = {2, 2}; }},
+      {"sprite size",
+       [](DrawList& l) {
+         Image(l).spriteSize = {2, 2};
+       }},
       {"type", [](DrawList& l) { Image(l).type = ImageType::Sliced; }},
       {"fill method", [](DrawList& l) { Image(l).fillMethod = FillMethod::Radial90; }},
       {"fill origin", [](DrawList& l) { Image(l).fillOrigin = 2; }},
@@ -54,13 +57,22 @@ TEST(SameFrame, EveryVisibleChangeCounts) {
       {"aspect", [](DrawList& l) { Image(l).preserveAspect = true; }},
       {"flip x", [](DrawList& l) { Image(l).flipX = true; }},
       {"flip y", [](DrawList& l) { Image(l).flipY = true; }},
-      {"uv offset", [](DrawList& l) { Image(l).uvOffset = {0.1f, 0}; }},
-      {"image clip", [](DrawList& l) { Image(l).clip = Rect{0, 0, 1, 1}; }},
+      {"uv offset",
+       [](DrawList& l) {
+         Image(l).uvOffset = {0.1f, 0};
+       }},
+      {"image clip",
+       [](DrawList& l) {
+         Image(l).clip = Rect{0, 0, 1, 1};
+       }},
       {"text rect", [](DrawList& l) { Text(l).rect.y = 1; }},
       {"text rotation", [](DrawList& l) { Text(l).rotation = 3; }},
       {"alignment", [](DrawList& l) { Text(l).alignment = TextAnchor::LowerRight; }},
       {"font", [](DrawList& l) { Text(l).font = "Bold"; }},
-      {"text clip", [](DrawList& l) { Text(l).clip = Rect{0, 0, 1, 1}; }},
+      {"text clip",
+       [](DrawList& l) {
+         Text(l).clip = Rect{0, 0, 1, 1};
+       }},
       {"a line more", [](DrawList& l) { Text(l).lines.push_back({}); }},
       {"line rect", [](DrawList& l) { Text(l).lines[0].rect.width = 1; }},
       {"baseline", [](DrawList& l) { Text(l).lines[0].baseline = 1; }},

@@ -1,8 +1,7 @@
 // The mixer device with SDL's dummy sound driver (it consumes sound in real
 // time, so clips end when they should), and without any sound device.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>

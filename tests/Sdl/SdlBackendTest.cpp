@@ -128,9 +128,11 @@ TEST(SdlBackend, KeysKeepTheirEngineNames) {
   const struct {
     SDL_Keycode sdl;
     Key key;
-  } cases[] = {{SDLK_a, Key::A},         {SDLK_z, Key::Z},           {SDLK_0, Key::Alpha0},   {SDLK_ESCAPE, Key::Escape},
-               {SDLK_RETURN, Key::Return}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_UP, Key::UpArrow},
-               {SDLK_F12, Key::F12},      {SDLK_AC_BACK, Key::Back},  {SDLK_KP_ENTER, Key::KeypadEnter},
+  } cases[] = {{SDLK_a, Key::A},           {SDLK_z, Key::Z},
+               {SDLK_0, Key::Alpha0},      {SDLK_ESCAPE, Key::Escape},
+               {SDLK_RETURN, Key::Return}, {SDLK_BACKSPACE, Key::Backspace},
+               {SDLK_UP, Key::UpArrow},    {SDLK_F12, Key::F12},
+               {SDLK_AC_BACK, Key::Back},  {SDLK_KP_ENTER, Key::KeypadEnter},
                {SDLK_CAPSLOCK, Key::None}};
   for (const auto& c : cases) EXPECT_EQ(KeyFromSdl(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
 }

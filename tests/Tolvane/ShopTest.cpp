@@ -77,7 +77,13 @@ TEST_F(Shop, AShortPoolIsOfferedWhole) {
 TEST_F(Shop, TheOffersLastUntilALaterDay) {
   data.Write("Json/ItemTableData", ManyItems());
   PlayerService::UpdateMoney(100);
-  const int64_t first = ShopService::GetItemIds(ShopType::Low)[0];
+  // Ammunition stays on sale when bought: buy the first offer of another item.
+  int64_t first = 0;
+  for (int64_t id : ShopService::GetItemIds(ShopType::Low))
+    if (id != ShopService::ARMS_ITEM_ID) {
+      first = id;
+      break;
+    }
   ItemSchema item = Shown(first);
   ASSERT_TRUE(ShopService::BuyItem(item, ShopType::Low));
   const auto offers = ShopService::GetItemIds(ShopType::Low);

@@ -197,15 +197,20 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     }
 
     std::ostream& logOut = o.json ? err : out;
+    // One runner for the services now running: its display listens to them for good.
+    std::unique_ptr<WalkRunner> runner;
     for (int32_t i = 0; i < o.walks; ++i) {
       if (o.freshWalks && i > 0) {
+        runner.reset();
         Fill(*memory, start);
         Engine::Runtime::Restart();
       }
       SelectMap(o.mapId);
-      WalkRunner runner;
-      if (o.log) runner.logLine = [&logOut](const std::string& line) { logOut << line << '\n'; };
-      walks.push_back(runner.RunWalk(o.km, o.maxHours * 3600.0));
+      if (!runner) {
+        runner = std::make_unique<WalkRunner>();
+        if (o.log) runner->logLine = [&logOut](const std::string& line) { logOut << line << '\n'; };
+      }
+      walks.push_back(runner->RunWalk(o.km, o.maxHours * 3600.0));
     }
     const Summary summary = Summarize(walks);
     out << (o.json ? WalksJson(walks, summary, o, seed) : WalksText(walks, summary, o, seed));

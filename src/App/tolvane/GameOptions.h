@@ -10,8 +10,8 @@ struct GameOptions {
   bool help = false;
   bool version = false;
   bool gallery = false;
-  std::string savePath;  // empty: the default save
-  std::string dataPath;  // empty: the data folder found beside the program
+  std::string savePath;       // empty: the default save
+  std::string dataPath;       // empty: the data folder found beside the program
   std::string screenshotDir;  // set: render every screen there, no window
 };
 

@@ -26,7 +26,8 @@ std::vector<std::string> RunScreenshotTour(const std::string& folder, int width,
     // Two frames: the first lays out what the first Start calls changed.
     loop.RunFrame(1.0 / 60);
     loop.RunFrame(1.0 / 60);
-    const std::string file = (std::filesystem::path(folder) / ("gallery_" + std::string(sample.code) + ".png")).string();
+    const std::string file =
+        (std::filesystem::path(folder) / ("gallery_" + std::string(sample.code) + ".png")).string();
     if (!backend.SavePng(file)) throw Engine::Error("Cannot write " + file);
     written.push_back(file);
   }

@@ -73,13 +73,13 @@ void Languages(Scene& scene, GameObject& page) {
         "<color=#66CCFFFF>blue</color> <color=#FF6666FF>紅色</color>");
   y -= 96;
   Text& wrapped = Label(scene, "textWrapped", page, {40, y, 1000, 90},
-                        "Wrapping at spaces and between CJK characters: 冒険を始めて金貨を集め、装備を強化しよう。",
-                        30, TextAnchor::UpperLeft, Theme::kText);
+                        "Wrapping at spaces and between CJK characters: 冒険を始めて金貨を集め、装備を強化しよう。", 30,
+                        TextAnchor::UpperLeft, Theme::kText);
   wrapped.SetHorizontalOverflow(Text::HorizontalWrap::Wrap);
 }
 
 void Alignments(Scene& scene, GameObject& page) {
-  static const char* names[9] = {"UpperLeft",  "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+  static const char* names[9] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
                                  "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
   for (int i = 0; i < 9; ++i) {
     const float x = 40 + (i % 3) * 340.0f;

@@ -22,7 +22,10 @@ std::shared_ptr<FontStack> SharedFontStack() {
 }
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, std::shared_ptr<FontStack> fonts)
-    : renderer_(renderer), fonts_(std::move(fonts)), sprites_(renderer), images_(renderer, sprites_),
+    : renderer_(renderer),
+      fonts_(std::move(fonts)),
+      sprites_(renderer),
+      images_(renderer, sprites_),
       text_(renderer, *fonts_) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }

@@ -11,11 +11,16 @@ constexpr size_t kRenderFontLimit = 24;
 
 const char* FamilyWanted(Face face) {
   switch (face) {
-    case Face::Japanese: return "Noto Sans CJK JP";
-    case Face::Korean: return "Noto Sans CJK KR";
-    case Face::SimplifiedChinese: return "Noto Sans CJK SC";
-    case Face::TraditionalChinese: return "Noto Sans CJK TC";
-    case Face::Latin: break;
+    case Face::Japanese:
+      return "Noto Sans CJK JP";
+    case Face::Korean:
+      return "Noto Sans CJK KR";
+    case Face::SimplifiedChinese:
+      return "Noto Sans CJK SC";
+    case Face::TraditionalChinese:
+      return "Noto Sans CJK TC";
+    case Face::Latin:
+      break;
   }
   return "";
 }
@@ -82,11 +87,15 @@ void FontStack::OpenFace(Face face, const std::string& file, int index) {
 
 Face FontStack::CjkFaceOf(SystemLanguage language) {
   switch (language) {
-    case SystemLanguage::Japanese: return Face::Japanese;
-    case SystemLanguage::Korean: return Face::Korean;
+    case SystemLanguage::Japanese:
+      return Face::Japanese;
+    case SystemLanguage::Korean:
+      return Face::Korean;
     case SystemLanguage::ChineseSimplified:
-    case SystemLanguage::Chinese: return Face::SimplifiedChinese;
-    default: return Face::TraditionalChinese;
+    case SystemLanguage::Chinese:
+      return Face::SimplifiedChinese;
+    default:
+      return Face::TraditionalChinese;
   }
 }
 

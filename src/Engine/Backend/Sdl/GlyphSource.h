@@ -8,8 +8,8 @@
 namespace Engine::Sdl {
 
 struct FaceMetrics {
-  float ascent = 0.8f;   // above the baseline
-  float descent = 0.2f;  // below the baseline, positive
+  float ascent = 0.8f;    // above the baseline
+  float descent = 0.2f;   // below the baseline, positive
   float lineSkip = 1.0f;  // baseline to baseline
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 namespace Engine::Sdl {
 namespace {
@@ -84,6 +86,10 @@ std::vector<Vector2> RadialFillPolygon(const Rect& rect, FillMethod method, Fill
 
 void ImagePainter::AddQuad(const Quad& q) {
   if (q.rect.width <= 0 || q.rect.height <= 0 || q.u1 <= q.u0 || q.v1 <= q.v0) return;
+  if (!turned_) {
+    quads_.push_back(q);
+    return;
+  }
   const Rect& r = q.rect;
   AddPolygon({{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}},
              Rect{r.x - q.u0 * r.width / (q.u1 - q.u0), r.y - q.v0 * r.height / (q.v1 - q.v0), r.width / (q.u1 - q.u0),
@@ -114,6 +120,42 @@ void ImagePainter::AddPolygon(const std::vector<Vector2>& points, const Rect& uv
 }
 
 void ImagePainter::Flush(SDL_Texture* texture) {
+  if (!quads_.empty()) {
+    int tw = 0, th = 0;
+    if (texture) {
+      SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+      SDL_SetTextureColorMod(texture, color_.r, color_.g, color_.b);
+      SDL_SetTextureAlphaMod(texture, color_.a);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, color_.r, color_.g, color_.b, color_.a);
+      // An opaque colour covers what is below: no blending needed (several
+      // times faster in software).
+      SDL_SetRenderDrawBlendMode(renderer_, color_.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    const int flip = (flipX_ ? SDL_FLIP_HORIZONTAL : 0) | (flipY_ ? SDL_FLIP_VERTICAL : 0);
+    for (const Quad& q : quads_) {
+      const SDL_FRect dest = map_->ToPixelsF(q.rect);
+      if (!texture) {
+        SDL_RenderFillRectF(renderer_, &dest);
+        continue;
+      }
+      // The part of the picture the quad shows (v runs up, picture rows down);
+      // a flipped picture shows the mirrored part, mirrored.
+      float u0 = q.u0, u1 = q.u1, v0 = q.v0, v1 = q.v1;
+      if (flipX_) std::tie(u0, u1) = std::pair(1 - q.u1, 1 - q.u0);
+      if (flipY_) std::tie(v0, v1) = std::pair(1 - q.v1, 1 - q.v0);
+      const int x0 = static_cast<int>(std::lround(u0 * tw)), x1 = static_cast<int>(std::lround(u1 * tw));
+      const int y0 = static_cast<int>(std::lround((1 - v1) * th)), y1 = static_cast<int>(std::lround((1 - v0) * th));
+      if (x1 <= x0 || y1 <= y0) continue;
+      const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
+      if (flip)
+        SDL_RenderCopyExF(renderer_, texture, &source, &dest, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      else
+        SDL_RenderCopyF(renderer_, texture, &source, &dest);
+    }
+    quads_.clear();
+    if (!texture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
   if (!vertices_.empty())
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
@@ -225,6 +267,7 @@ void ImagePainter::Draw(const DrawImage& image, const PixelMapping& map, float s
   centre_ = {image.rect.x + image.rect.width / 2, image.rect.y + image.rect.height / 2};
   cos_ = std::cos(image.rotation * kDegrees);
   sin_ = std::sin(image.rotation * kDegrees);
+  turned_ = std::fabs(std::fmod(image.rotation, 360.0f)) > 1e-4f;
   flipX_ = image.flipX;
   flipY_ = image.flipY;
   color_ = SDL_Color{Channel(image.color.r), Channel(image.color.g), Channel(image.color.b), Channel(image.color.a)};

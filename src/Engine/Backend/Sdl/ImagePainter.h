@@ -5,8 +5,9 @@
 // of any amount), tinted and faded by the command's colour, rotated about the
 // rectangle's centre, flipped, and with a scrolling texture offset.
 //
-// Everything is drawn as textured triangles, so rotation and radial fills
-// need no special case.
+// Unrotated rectangles are copied as rectangles (the fast path of every
+// renderer, the software one most of all); rotated pictures and radial fills
+// are drawn as textured triangles.
 #include <SDL.h>
 
 #include <vector>
@@ -48,6 +49,8 @@ class ImagePainter {
   float cos_ = 1, sin_ = 0;
   bool flipX_ = false, flipY_ = false;
   SDL_Color color_{255, 255, 255, 255};
+  bool turned_ = false;  // rotated: everything goes through the triangles
+  std::vector<Quad> quads_;
   std::vector<SDL_Vertex> vertices_;
 };
 

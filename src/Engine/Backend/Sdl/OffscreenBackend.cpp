@@ -20,8 +20,14 @@ const OffscreenTarget& OffscreenBackend::DrawLastFrame() {
     target_ = std::make_unique<OffscreenTarget>(w, h);
     renderer_ = std::make_unique<DrawListRenderer>(target_->Renderer(), fonts_);
   }
+  renderer_->Text().ResetStats();
   renderer_->Render(frame, 1);
   return *target_;
+}
+
+const TextCacheStats& OffscreenBackend::TextStats() const {
+  static const TextCacheStats none;
+  return renderer_ ? renderer_->Text().Stats() : none;
 }
 
 bool OffscreenBackend::SavePng(const std::string& path) { return DrawLastFrame().SavePng(path); }

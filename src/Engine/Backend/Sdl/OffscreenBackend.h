@@ -20,8 +20,10 @@ class OffscreenBackend final : public HeadlessBackend {
 
   std::shared_ptr<const FontMetrics> Fonts() override { return metrics_; }
 
-  // Draws the last frame presented; the picture is the screen's size.
+  // Draws the last frame presented; the picture is the screen's size. The
+  // text cache figures count this drawing only.
   const OffscreenTarget& DrawLastFrame();
+  const TextCacheStats& TextStats() const;
   // Draws the last frame and writes it; false (logged) when it cannot.
   bool SavePng(const std::string& path);
 

@@ -27,7 +27,9 @@ struct PixelMapping {
     const int bottom = static_cast<int>(std::lround(Y(r.y)));
     return SDL_Rect{left, top, right - left, bottom - top};
   }
-  SDL_FRect ToPixelsF(const Rect& r) const { return SDL_FRect{X(r.x), Y(r.y + r.height), r.width * scale, r.height * scale}; }
+  SDL_FRect ToPixelsF(const Rect& r) const {
+    return SDL_FRect{X(r.x), Y(r.y + r.height), r.width * scale, r.height * scale};
+  }
 };
 
 }  // namespace Engine::Sdl

@@ -6,8 +6,8 @@ bool SameCommand(const DrawImage& a, const DrawImage& b) {
   return a.rect == b.rect && a.rotation == b.rotation && a.color == b.color && a.sprite == b.sprite &&
          a.spriteSize == b.spriteSize && a.type == b.type && a.fillMethod == b.fillMethod &&
          a.fillOrigin == b.fillOrigin && a.fillClockwise == b.fillClockwise && a.fillAmount == b.fillAmount &&
-         a.preserveAspect == b.preserveAspect && a.flipX == b.flipX && a.flipY == b.flipY &&
-         a.uvOffset == b.uvOffset && a.clip == b.clip;
+         a.preserveAspect == b.preserveAspect && a.flipX == b.flipX && a.flipY == b.flipY && a.uvOffset == b.uvOffset &&
+         a.clip == b.clip;
 }
 
 namespace {

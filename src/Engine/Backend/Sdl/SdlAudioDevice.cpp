@@ -76,8 +76,7 @@ bool SdlAudioDevice::OwnsChannel(VoiceId id, const Voice& v) const {
 void SdlAudioDevice::Forget() {
   // Voices whose sound is over and that nobody can restart are dropped now and then.
   if (voices_.size() < 512) return;
-  for (auto it = voices_.begin(); it != voices_.end();)
-    it = IsPlaying(it->first) ? std::next(it) : voices_.erase(it);
+  for (auto it = voices_.begin(); it != voices_.end();) it = IsPlaying(it->first) ? std::next(it) : voices_.erase(it);
 }
 
 VoiceId SdlAudioDevice::Play(const AudioClip& clip, bool loop, float volume, std::string_view source) {

@@ -18,10 +18,14 @@ constexpr double kPausedWait = 0.1;  // a minimised window looks for events ten 
 
 std::optional<MouseButton> ButtonFromSdl(Uint8 button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return MouseButton::Left;
-    case SDL_BUTTON_RIGHT: return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-    default: return std::nullopt;
+    case SDL_BUTTON_LEFT:
+      return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::Middle;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -77,8 +81,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   // A remembered size larger than this display shrinks to fit, keeping its shape.
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-    const double k = std::min({1.0, usable.w / static_cast<double>(settings.width),
-                               usable.h / static_cast<double>(settings.height)});
+    const double k = std::min(
+        {1.0, usable.w / static_cast<double>(settings.width), usable.h / static_cast<double>(settings.height)});
     settings.width = static_cast<int>(settings.width * k);
     settings.height = static_cast<int>(settings.height * k);
   }
@@ -95,7 +99,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   SDL_SetWindowMinimumSize(window_, 180, 320);
 
   if (!options_.software) {
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    sdlRenderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!sdlRenderer_) Log::Info(Format("Window: no accelerated renderer ({0}); drawing in software", SDL_GetError()));
   }
   if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -194,7 +199,9 @@ void SdlBackend::WindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& 
       dirty_ = true;
       break;
     }
-    case SDL_WINDOWEVENT_EXPOSED: dirty_ = true; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      dirty_ = true;
+      break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
       if (!paused_) {
@@ -213,12 +220,15 @@ void SdlBackend::WindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& 
       UpdateSize();
       dirty_ = true;
       break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: ReleaseHeld(events); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      ReleaseHeld(events);
+      break;
     case SDL_WINDOWEVENT_CLOSE:
       SaveSettings();
       events.push_back(QuitAsked{});
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -252,8 +262,8 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& events) 
     }
     case SDL_MOUSEWHEEL: {
       const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-      events.push_back(
-          PointerScrolled{PointerPosition(e.wheel.mouseX, e.wheel.mouseY), {e.wheel.preciseX * flip, e.wheel.preciseY * flip}});
+      events.push_back(PointerScrolled{PointerPosition(e.wheel.mouseX, e.wheel.mouseY),
+                                       {e.wheel.preciseX * flip, e.wheel.preciseY * flip}});
       break;
     }
     case SDL_KEYDOWN: {
@@ -273,14 +283,19 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& events) 
       events.push_back(KeyReleased{key});
       break;
     }
-    case SDL_TEXTINPUT: events.push_back(TextTyped{e.text.text}); break;
-    case SDL_RENDER_TARGETS_RESET: dirty_ = true; break;
+    case SDL_TEXTINPUT:
+      events.push_back(TextTyped{e.text.text});
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      dirty_ = true;
+      break;
     case SDL_RENDER_DEVICE_RESET:
       // Every texture is gone: start the pictures and glyphs again.
       renderer_ = std::make_unique<DrawListRenderer>(sdlRenderer_, fonts_);
       dirty_ = true;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

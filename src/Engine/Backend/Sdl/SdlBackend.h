@@ -46,9 +46,9 @@ struct SdlBackendOptions {
 };
 
 struct SdlBackendStats {
-  long presents = 0;  // frames the loop handed over
-  long drawn = 0;     // of them, drawn and shown
-  long skipped = 0;   // of them, the same as the frame on screen
+  long presents = 0;   // frames the loop handed over
+  long drawn = 0;      // of them, drawn and shown
+  long skipped = 0;    // of them, the same as the frame on screen
   long idleWaits = 0;  // waits lengthened because nothing changed
 };
 

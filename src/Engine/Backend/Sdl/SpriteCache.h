@@ -24,7 +24,7 @@ struct SpriteBorder {
 
 struct Picture {
   SDL_Texture* texture = nullptr;
-  int width = 0, height = 0;  // texture pixels
+  int width = 0, height = 0;                // texture pixels
   int naturalWidth = 0, naturalHeight = 0;  // the picture's own size (an SVG's document size)
   SpriteBorder border;
   bool placeholder = false;
@@ -52,7 +52,7 @@ class SpriteCache {
     bool svg = false;
     bool failed = false;
     std::string file;
-    Picture picture;                            // a PNG, or the failure's placeholder
+    Picture picture;                                 // a PNG, or the failure's placeholder
     std::list<std::pair<long long, Picture>> sizes;  // an SVG's renderings, most recent first
     int svgWidth = 0, svgHeight = 0;
     SpriteBorder border;

@@ -1,0 +1,107 @@
+// The `tolvane` program's command line, its headless screenshot tour, and
+// what it says when there is no display.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "App/tolvane/GameOptions.h"
+#include "App/tolvane/GameProgram.h"
+#include "Engine/Core/Application.h"
+#include "TestSupport.h"
+
+using namespace Tolvane::GameProgram;
+
+namespace {
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+Outcome Call(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int code = Main(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+// Hides the display (and the test's own driver choice) while it lives.
+class NoDisplay {
+ public:
+  NoDisplay() {
+    for (const char* name : kNames) {
+      const char* v = std::getenv(name);
+      saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+      ::unsetenv(name);
+    }
+  }
+  ~NoDisplay() {
+    for (size_t i = 0; i < saved_.size(); ++i)
+      if (saved_[i]) ::setenv(kNames[i], saved_[i]->c_str(), 1);
+  }
+
+ private:
+  static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  std::vector<std::optional<std::string>> saved_;
+};
+
+}  // namespace
+
+TEST(GameProgram, ParsesItsOptions) {
+  const ParsedOptions all =
+      ParseGameOptions({"--save", "/tmp/s.db", "--data", "/tmp/d", "--gallery", "--screenshot-tour", "/tmp/shots"});
+  EXPECT_TRUE(all.error.empty());
+  EXPECT_EQ(all.options.savePath, "/tmp/s.db");
+  EXPECT_EQ(all.options.dataPath, "/tmp/d");
+  EXPECT_TRUE(all.options.gallery);
+  EXPECT_EQ(all.options.screenshotDir, "/tmp/shots");
+  EXPECT_EQ(ParseGameOptions({"--save"}).error, "--save needs a value");
+  EXPECT_EQ(ParseGameOptions({"--frobnicate"}).error, "unknown option --frobnicate");
+}
+
+TEST(GameProgram, HelpVersionAndBadCommandLines) {
+  const Outcome help = Call({"--help"});
+  EXPECT_EQ(help.code, kExitOk);
+  for (const char* flag : {"--help", "--version", "--save PATH", "--data PATH", "--gallery", "--screenshot-tour DIR"})
+    EXPECT_NE(help.out.find(flag), std::string::npos) << flag;
+  EXPECT_NE(help.out.find("widget gallery"), std::string::npos);
+  const Outcome version = Call({"--version"});
+  EXPECT_EQ(version.out, "tolvane " + Engine::Application::Version() + "\n");
+  const Outcome bad = Call({"--frobnicate"});
+  EXPECT_EQ(bad.code, kExitUsage);
+  EXPECT_NE(bad.err.find("tolvane --help"), std::string::npos);
+  TestSupport::TempDir dir;
+  const Outcome noData = Call({"--data", dir.Path() + "/nowhere", "--screenshot-tour", dir.Path()});
+  EXPECT_EQ(noData.code, kExitFailed);
+  EXPECT_NE(noData.err.find("not a data folder"), std::string::npos);
+}
+
+TEST(GameProgram, WithoutADisplayItPointsToTheHeadlessModes) {
+  TestSupport::TempDir dir;
+  NoDisplay hidden;
+  const Outcome run = Call({"--save", dir.File("save.db")});
+  EXPECT_EQ(run.code, kExitFailed);
+  EXPECT_NE(run.err.find("no display"), std::string::npos);
+  EXPECT_NE(run.err.find("--screenshot-tour"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.File("save.db")));  // nothing was opened
+}
+
+TEST(GameProgram, TheScreenshotTourDrawsEveryScreenWithoutADisplay) {
+  TestSupport::TempDir dir;
+  NoDisplay hidden;
+  const Outcome run = Call({"--screenshot-tour", dir.File("shots")});
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  std::vector<std::string> files;
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) files.push_back(line);
+  ASSERT_EQ(files.size(), 7u);
+  EXPECT_EQ(files[0], dir.File("shots") + "/gallery_en_us.png");
+  for (const std::string& file : files) {
+    SDL_Surface* picture = IMG_Load(file.c_str());
+    ASSERT_NE(picture, nullptr) << file;
+    EXPECT_EQ(picture->w, 1080);
+    EXPECT_EQ(picture->h, 1920);
+    SDL_FreeSurface(picture);
+  }
+}
