@@ -1,5 +1,7 @@
 #include "Tolvane/Equip/EquipService.h"
 
+#include <array>
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -15,6 +17,12 @@ namespace Tolvane {
 namespace {
 
 struct State {
+  // The equipped item of each kind, valid while the inventory has not changed
+  // since it was found (ItemService::ChangeCount); a fight asks for it on
+  // every buffer tick.
+  std::array<std::weak_ptr<ItemSchema>, 11> equipped;
+  std::array<bool, 11> equippedKnown{};
+  uint64_t equippedAt = ~uint64_t{0};
   Engine::Event<> reloadShellEvent;
   UseWeaponType useWeaponType = UseWeaponType::None;
   BufferValue weaponValue;
@@ -28,6 +36,14 @@ State& Get() {
 }
 
 void Store(const EquipService::Ptr& item) { ItemService::Update(item->itemUid, item); }
+
+// Stores a change of an item's rounds only, which leaves what is equipped as it was.
+void StoreRounds(const EquipService::Ptr& item) {
+  State& s = Get();
+  const bool current = s.equippedAt == ItemService::ChangeCount();
+  Store(item);
+  if (current) s.equippedAt = ItemService::ChangeCount();
+}
 
 UseWeaponType Choose(const EquipService::Ptr& weapon) {
   State& s = Get();
@@ -121,7 +137,21 @@ EquipService::Ptr EquipService::MergeItem(const std::vector<int64_t>& itemUids) 
 }
 
 EquipService::Ptr EquipService::GetEquip(ItemType type) {
-  return ItemService::Find([type](const ItemSchema& item) { return item.isEquip && item.Type() == type; });
+  State& s = Get();
+  const auto kind = static_cast<size_t>(type);
+  const auto find = [type] {
+    return ItemService::Find([type](const ItemSchema& item) { return item.isEquip && item.Type() == type; });
+  };
+  if (kind >= s.equipped.size()) return find();
+  if (s.equippedAt != ItemService::ChangeCount()) {
+    s.equippedKnown.fill(false);
+    s.equippedAt = ItemService::ChangeCount();
+  }
+  if (!s.equippedKnown[kind]) {
+    s.equipped[kind] = find();
+    s.equippedKnown[kind] = true;
+  }
+  return s.equipped[kind].lock();
 }
 
 UseWeaponType EquipService::UseWeapon(UseWeaponType type) {
@@ -166,11 +196,11 @@ float EquipService::LoadAmmunition() {
 
   ammunition->magazine = stock < need ? 0 : stock - need;
   s.updateArmsCountEvent.Raise(ammunition->magazine);
-  Store(ammunition);
+  StoreRounds(ammunition);
   s.reloadShellEvent.Raise();
 
   gun->magazine = loaded + std::min(stock, need);
-  Store(gun);
+  StoreRounds(gun);
   return row.reload;
 }
 
@@ -189,7 +219,7 @@ UseWeaponType EquipService::SubArms(int32_t& count) {
     } else {
       weapon->magazine -= count;
     }
-    Store(weapon);
+    StoreRounds(weapon);
     s.updateUsingWeaponEvent.Raise(weapon);
     if (weapon->magazine == 0) s.useWeaponType = UseWeaponType::ReloadShell;
   }
@@ -200,7 +230,7 @@ void EquipService::StartUseSpecialWeapon() {
   Ptr special = GetEquip(ItemType::Special);
   if (!special) return;
   special->magazine = TableManager::item().Find(special->itemId).ToBufferValue().magazine;
-  Store(special);
+  StoreRounds(special);
   Get().updateUsingWeaponEvent.Raise(special);
 }
 

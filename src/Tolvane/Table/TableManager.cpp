@@ -1,5 +1,9 @@
 #include "Tolvane/Table/TableManager.h"
 
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
 #include "Engine/Core/Runtime.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
@@ -22,7 +26,12 @@ struct Tables {
   Table<MapTableData> map{"mapId", "Json/MapTableData"};
   Table<QuestTableData> quest{"questId", "Json/QuestTableData"};
 
+  // The skill rows of each type by level, first row of a level kept.
+  std::unordered_map<int32_t, std::map<int64_t, const SkillTableData*>> skillLevels;
+
   Tables() {
+    for (const auto& row : skill.Rows())
+      skillLevels[static_cast<int32_t>(row->skillType)].emplace(row->skillLv, row.get());
     for (const std::string& path : TableManager::LanguageAssets()) Vexlo::VxLanguageManager::AddTable(path);
   }
 };
@@ -44,6 +53,24 @@ const Table<BufferTableData>& TableManager::buffer() { return Get().buffer; }
 const Table<EnemyTableData>& TableManager::enemy() { return Get().enemy; }
 const Table<MapTableData>& TableManager::map() { return Get().map; }
 const Table<QuestTableData>& TableManager::quest() { return Get().quest; }
+
+const SkillTableData* TableManager::SkillRowAtLevel(SkillType type, float level) {
+  const auto& byType = Get().skillLevels;
+  const auto it = byType.find(static_cast<int32_t>(type));
+  if (it == byType.end() || std::isnan(level)) return nullptr;
+  const auto& levels = it->second;
+  if (levels.empty()) return nullptr;
+  if (level > static_cast<float>(levels.rbegin()->first)) return levels.rbegin()->second;
+  // An exact level first (a level with a fraction matches no row exactly).
+  const double floor = std::floor(static_cast<double>(level));
+  if (floor == level) {
+    if (auto exact = levels.find(static_cast<int64_t>(floor)); exact != levels.end()) return exact->second;
+  }
+  // Else the highest row strictly below the level.
+  auto above = levels.lower_bound(static_cast<int64_t>(std::ceil(static_cast<double>(level))));
+  if (above == levels.begin()) return nullptr;
+  return std::prev(above)->second;
+}
 
 std::string TableManager::GetItemAttributeName(int64_t id) { return itemAttribute().Find(id).Name(); }
 

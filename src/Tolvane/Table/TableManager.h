@@ -29,6 +29,11 @@ class TableManager {
   static const Vexlo::TableData<MapTableData>& map();
   static const Vexlo::TableData<QuestTableData>& quest();
 
+  // The skill row of a type at a level: the row of exactly that level, else
+  // the highest row below it (levels that merging adds up past the last row);
+  // nothing when every row of the type is above it.
+  static const SkillTableData* SkillRowAtLevel(SkillType type, float level);
+
   // The name of an attribute row (a missing id raises the table's lookup error).
   static std::string GetItemAttributeName(int64_t id);
 

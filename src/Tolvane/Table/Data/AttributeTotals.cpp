@@ -20,18 +20,7 @@ void AddAttributeLine(BufferValue& total, int64_t itemAttributeId, float value, 
     case 9: total.atkSpeed = value; return;
     default: break;
   }
-  const SkillTableData* exact = nullptr;
-  const SkillTableData* below = nullptr;
-  for (const auto& row : TableManager::skill().Rows()) {
-    if (row->skillType != attribute.skillType) continue;
-    const float level = static_cast<float>(row->skillLv);
-    if (level == skillLevel) {
-      exact = row.get();
-      break;
-    }
-    if (level < skillLevel && (!below || row->skillLv > below->skillLv)) below = row.get();
-  }
-  const SkillTableData* skill = exact ? exact : below;
+  const SkillTableData* skill = TableManager::SkillRowAtLevel(attribute.skillType, skillLevel);
   if (!skill)
     throw Engine::Error(Engine::Format("Can not find skill, skillType = {0}, skillLv = {1}, itemAttributeId = {2}",
                                        static_cast<int32_t>(attribute.skillType), skillLevel, itemAttributeId));

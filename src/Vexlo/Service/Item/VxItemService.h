@@ -23,6 +23,9 @@ class VxItemService {
   static Engine::Event<const Records&>& updateItemsEvent() { return State().updateItemsEvent; }
 
   static int Count() { return itemSet().Count(); }
+  // Counts every change of the records or their order, so that callers can
+  // keep what they derived from the items until the next change.
+  static uint64_t ChangeCount() { return itemSet().Version(); }
 
   static Ptr Find(int64_t uid) {
     Ptr record = itemSet().Find(uid);

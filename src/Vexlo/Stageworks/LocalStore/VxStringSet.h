@@ -61,6 +61,10 @@ class VxStringSet {
   const Engine::OrderedSet<std::string>& idHashSet() const { return idHashSet_; }
 
   int Count() const { return static_cast<int>(idHashSet_.Size()); }
+  // Counts every change made through the set (records, their order, writes),
+  // also a change that failed half-way, so that callers can keep what they
+  // derived from the records until the next change.
+  uint64_t Version() const { return version_; }
 
   void SetPrimaryKey(const std::string& pkName) {
     primaryKey_.name = pkName;
@@ -140,6 +144,7 @@ class VxStringSet {
 
   // Swaps two records in memory only; the next change restores set order.
   bool ChangeArrayIndex(const Ptr& itemA, const Ptr& itemB) {
+    ++version_;
     auto a = std::find(dataAr_.begin(), dataAr_.end(), itemA);
     auto b = std::find(dataAr_.begin(), dataAr_.end(), itemB);
     if (!itemA || !itemB || a == dataAr_.end() || b == dataAr_.end()) return false;
@@ -187,6 +192,7 @@ class VxStringSet {
   bool TryCreate(int64_t id, Ptr data, Ptr& value) { return TryCreate(std::to_string(id), std::move(data), value); }
 
   Ptr Update(const std::string& id, Ptr data) {
+    ++version_;
     if (id.empty() || id == "0") throw Engine::Error("Update() strId is error value, strId = " + id);
     dataDict_.Insert(Key(id), data);
     RebuildArray();
@@ -202,6 +208,7 @@ class VxStringSet {
 
   // Writes the held record again; an id not held raises, a held empty entry writes nothing.
   Ptr Save(const std::string& id) {
+    ++version_;
     const Ptr* held = dataDict_.Find(Key(id));
     if (!held) throw Engine::Error("The given key '" + Key(id) + "' was not present in the dictionary.");
     if (*held) SaveLocal(id, **held);
@@ -209,6 +216,7 @@ class VxStringSet {
   }
   Ptr Save(int64_t id) { return Save(std::to_string(id)); }
   void Save() {
+    ++version_;
     for (const std::string& id : idHashSet_.Items()) {
       if (const Ptr* held = dataDict_.Find(Key(id)); held && *held) SaveLocal(id, **held);
     }
@@ -216,6 +224,7 @@ class VxStringSet {
 
   template <class V>
   Ptr SetValue(const std::string& id, const std::string& field, const V& val) {
+    ++version_;
     Ptr record = Find(id);
     if (!record) throw Engine::Error("Can not find item, tableName = " + tableName_ + ", " + primaryKey_.name + " = " + id);
     SetValueNotSave(*record, field, Engine::FormatArg(val).Text());
@@ -229,6 +238,7 @@ class VxStringSet {
 
   // Adds to a 32-bit integer field (no bound check) and writes the record.
   Ptr AddValue(const std::string& id, const std::string& field, int32_t addNumber) {
+    ++version_;
     Ptr record = Find(id);
     if (!record) throw Engine::Error("Can not find item, tableName = " + tableName_ + ", " + primaryKey_.name + " = " + id);
     const bool found = Engine::Json::VisitField(*record, field, [&](auto& slot) {
@@ -251,6 +261,7 @@ class VxStringSet {
 
   // The removed record; nothing (and nothing written) when the id is not held.
   Ptr Remove(const std::string& id) {
+    ++version_;
     const Ptr* held = dataDict_.Find(Key(id));
     if (!held) return nullptr;
     Ptr record = *held;
@@ -274,6 +285,7 @@ class VxStringSet {
 
   // Removes every record; the numbering state stays, so numbers go on.
   void Clear() {
+    ++version_;
     dataDict_.ForEach([](const std::string& key, const Ptr&) { VxLocalFile::Remove(key); });
     VxLocalFile::Remove(tableName_);
     dataAr_.clear();
@@ -323,6 +335,7 @@ class VxStringSet {
   Engine::OrderedSet<std::string> idHashSet_;
   Engine::OrderedMap<std::string, Ptr> dataDict_;
   std::vector<Ptr> dataAr_;
+  uint64_t version_ = 0;
 };
 
 }  // namespace Vexlo
