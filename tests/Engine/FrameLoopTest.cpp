@@ -124,18 +124,22 @@ TEST_F(FrameLoopTest, ClockFollowsTheTimeScaleAndCapsCatchUp) {
   EXPECT_THROW(Time::SetTimeScale(-1), ArgumentError);
 }
 
-TEST_F(FrameLoopTest, PauseStopsGameTimeAndQuitCommitsAndEnds) {
+TEST_F(FrameLoopTest, PauseStopsDrawingButNotTimeAndQuitCommitsAndEnds) {
   host->Step();
   order.clear();
+  const int frames = Time::FrameCount();
   host->Pause();
   host->Step(2);
-  EXPECT_EQ(order, (std::vector<std::string>{"paused", "commit", "commit", "commit"}));
-  EXPECT_EQ(Time::FrameCount(), 1);
+  EXPECT_EQ(order.front(), "paused");
+  EXPECT_EQ(std::count(order.begin(), order.end(), "draw"), 0);
+  EXPECT_GE(std::count(order.begin(), order.end(), "Update"), 2);
+  EXPECT_GE(std::count(order.begin(), order.end(), "commit"), 2);
+  EXPECT_GT(Time::FrameCount(), frames + 1);
   EXPECT_TRUE(Application::IsPaused());
   order.clear();
   host->Resume();
   EXPECT_EQ(order.front(), "resumed");
-  EXPECT_EQ(Time::FrameCount(), 2);
+  EXPECT_EQ(std::count(order.begin(), order.end(), "draw"), 1);
 
   order.clear();
   Application::Quit();

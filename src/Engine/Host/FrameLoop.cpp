@@ -54,10 +54,6 @@ void FrameLoop::RunFrame(double realSeconds) {
     awake_ = Application::KeepsScreenAwake();
     backend_.SetScreenAwake(awake_);
   }
-  if (Application::IsPaused() && !Application::QuitRequested()) {
-    Store::Current().CommitFrame();
-    return;
-  }
 
   // 2. clock
   const int fixedSteps = Time::Loop::BeginFrame(realSeconds);
@@ -90,9 +86,11 @@ void FrameLoop::RunFrame(double realSeconds) {
   // 9. layout
   Layout::RunLayoutPass(scene_);
 
-  // 10. draw
-  BuildDrawList(scene_, frame_);
-  backend_.Present(frame_);
+  // 10. draw (a minimised window shows nothing, so nothing is drawn)
+  if (!Application::IsPaused()) {
+    BuildDrawList(scene_, frame_);
+    backend_.Present(frame_);
+  }
 
   // 11. commit
   Store::Current().CommitFrame();

@@ -20,8 +20,9 @@
 //  12. quit     when asked: OnApplicationQuit, then the store leaves frame
 //               mode (committing what is left); the loop ends
 //
-// While the application is paused (window minimised) frames do steps 1 and
-// 11 only: game time stands still.
+// While the application is paused (window minimised) frames skip step 10:
+// nothing is drawn, but game time and everything else keep running, as a
+// desktop program's do.
 //
 // While a frame loop exists the store is in frame mode, the platform's fonts,
 // audio device and web opener are the current ones, and the screen size
