@@ -186,7 +186,8 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     // What the login and fight pages do before a first walk.
     EquipService::Init();
     CharacterOptions character = o.character;
-    if (!o.save && !character.name && PlayerService::player().name.empty()) character.name = "Player";
+    // A player who never named the character (a new save) walks as "Player".
+    if (!character.name && PlayerService::player().name.empty()) character.name = "Player";
     ApplyCharacter(character);
     const Contents start = o.freshWalks ? Read(*memory) : Contents{};
     // A save that is written back walks only what its player could walk.
