@@ -365,6 +365,10 @@ HP_RAMP_SEGMENTS = 20
 
 # The last road is the climax: its enemies stand a step above the curve.
 MAP_BUMP = {8: 1.2}
+# The last two roads hit less hard than the curve would have them: tuned with
+# tools/content/sim_report.py, which found them walled for a fully merged
+# walker (see docs/content.md, "Simulator figures").
+ATK_LATE_TRIM = {7: 0.55, 8: 0.55}
 
 
 def enemy_scale(m, x):
@@ -404,7 +408,7 @@ SPECIES_KINDS = {
     "runner":  {"hp": 0.8, "atk": 0.8, "def": 0.7, "speed": 8.0, "miss": 6.0, "hit": 2.0},
     "shooter": {"hp": 1.0, "atk": 1.2, "def": 1.0, "speed": 6.5, "miss": 2.0, "hit": 6.0},
     "guardian": {"hp": 6.0, "atk": 1.8, "def": 1.5, "speed": 6.5, "miss": 3.0, "hit": 8.0},
-    "lord":    {"hp": 12.0, "atk": 2.2, "def": 1.8, "speed": 7.0, "miss": 5.0, "hit": 12.0},
+    "lord":    {"hp": 12.0, "atk": 1.75, "def": 1.8, "speed": 7.0, "miss": 5.0, "hit": 12.0},
 }
 
 # key, kind, enemy skills (type, level offset from the map), drop kinds.

@@ -163,7 +163,7 @@ def _enemy_stats(m, g, kind, species_skills):
     S = M.enemy_scale(m, x)
     E = M.element_scale(m, x)
     theme = M.MAP_THEMES[m]
-    atk = M.ENEMY_BASE["atk"] * k["atk"] * S
+    atk = M.ENEMY_BASE["atk"] * k["atk"] * S * M.ATK_LATE_TRIM.get(m, 1.0)
     row = {
         "hpMax": int(round(M.ENEMY_BASE["hp"] * k["hp"] * M.hp_scale(m, x))),
         "physicsAtk": int(round(atk)),
