@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Engine/Core/Log.h"
 #include "TestSupport.h"
 
 using Engine::StoreError;
@@ -101,6 +102,36 @@ TEST(Store, SqliteRefusesWhatItCannotOpenNamingThePath) {
   std::ofstream(fileAsFolder) << "x";
   const std::string message = ErrorOf([&] { Engine::OpenSqliteStore(fileAsFolder + "/save.db"); });
   EXPECT_NE(message.find(fileAsFolder), std::string::npos) << message;
+}
+
+TEST(Store, AFailedCommitKeepsItsWritesAndLosesNothingCommitted) {
+  TestSupport::TempDir dir;
+  const std::string path = dir.File("full.db");
+  std::vector<std::string> reported;
+  {
+    auto store = Engine::OpenSqliteStoreCapped(path, 64 * 1024);  // as if the disk were nearly full
+    store->OnCommitError = [&](const std::string& why) { reported.push_back(why); };
+    store->Set("kept", "saved before the disk filled");
+    store->SetFrameMode(true);
+    const std::string big(200 * 1024, 'x');
+    store->Set("big", big);
+    store->Set("small", "1");
+    Engine::LogCapture log;
+    EXPECT_FALSE(store->CommitFrame());
+    EXPECT_TRUE(store->HasPending());
+    EXPECT_EQ(store->Get("big"), big);  // still readable: nothing dropped while running
+    EXPECT_EQ(store->Get("small"), "1");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find(path), std::string::npos) << reported[0];
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Error), reported);
+    store->Remove("big");  // room again: the next commit writes what was kept
+    EXPECT_TRUE(store->CommitFrame());
+    EXPECT_FALSE(store->HasPending());
+  }
+  auto reopened = Engine::OpenSqliteStore(path);
+  EXPECT_EQ(reopened->Get("kept"), "saved before the disk filled");
+  EXPECT_EQ(reopened->Get("small"), "1");
+  EXPECT_FALSE(reopened->Has("big"));
 }
 
 TEST(Store, DefaultSavePathFollowsXdg) {

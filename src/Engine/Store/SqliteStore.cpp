@@ -4,6 +4,7 @@
 // frame mode, at once otherwise. A failed commit keeps the overlay.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -42,7 +43,13 @@ class Statement {
 
 class SqliteStore final : public Store {
  public:
-  explicit SqliteStore(std::string path) : path_(std::move(path)) { Open(); }
+  explicit SqliteStore(std::string path, int64_t maxBytes = 0) : path_(std::move(path)) {
+    Open();
+    if (maxBytes > 0) {
+      const int64_t pages = std::max<int64_t>(maxBytes / 4096, 1);
+      Require(("PRAGMA max_page_count=" + std::to_string(pages)).c_str());
+    }
+  }
 
   ~SqliteStore() override {
     if (HasPending()) CommitFrame();
@@ -253,6 +260,10 @@ class SqliteStore final : public Store {
 }  // namespace
 
 std::shared_ptr<Store> OpenSqliteStore(const std::string& path) { return std::make_shared<SqliteStore>(path); }
+
+std::shared_ptr<Store> OpenSqliteStoreCapped(const std::string& path, int64_t maxBytes) {
+  return std::make_shared<SqliteStore>(path, maxBytes);
+}
 
 std::string DefaultSavePath() {
   namespace fs = std::filesystem;

@@ -6,6 +6,7 @@
 // commits at once. A commit that fails (a full disk) is reported through the
 // log and OnCommitError, and its writes stay pending for the next commit:
 // nothing written is dropped while the program runs.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,6 +62,9 @@ std::shared_ptr<Store> MakeMemoryStore();
 // process. Throws StoreError naming the path when the folder cannot be made,
 // the file is not a save, or another running copy holds it.
 std::shared_ptr<Store> OpenSqliteStore(const std::string& path);
+// The same with the file capped at about `maxBytes`: commits beyond it fail as
+// on a full disk (for tests of that path, and for callers that want a cap).
+std::shared_ptr<Store> OpenSqliteStoreCapped(const std::string& path, int64_t maxBytes);
 
 // $XDG_DATA_HOME/<program>/save.db, or ~/.local/share/<program>/save.db
 // (<program>: Application::FolderName(), "tolvane").
