@@ -1,9 +1,10 @@
 #pragma once
 // Small helpers shared by the tests.
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "Engine/Resources/Resources.h"
 #include "Engine/Store/Store.h"

@@ -53,8 +53,10 @@ TEST(Application, SystemLanguageReadsLcAllThenLcMessagesThenLang) {
   ::unsetenv("LC_MESSAGES");
   EXPECT_EQ(App::GetSystemLanguage(), SystemLanguage::Japanese);
   for (const auto& [name, value] : saved) {
-    if (value) ::setenv(name.c_str(), value->c_str(), 1);
-    else ::unsetenv(name.c_str());
+    if (value)
+      ::setenv(name.c_str(), value->c_str(), 1);
+    else
+      ::unsetenv(name.c_str());
   }
 }
 

@@ -1,8 +1,7 @@
-#include "Engine/Core/Format.h"
-
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Error.h"
+#include "Engine/Core/Format.h"
 
 using Engine::Format;
 using Engine::FormatError;

@@ -1,6 +1,6 @@
-#include "Engine/Json/Record.h"
-
 #include <gtest/gtest.h>
+
+#include "Engine/Json/Record.h"
 
 namespace JsonTest {
 enum class Kind { None = 0, Gun = 3 };
@@ -43,8 +43,9 @@ TEST(JsonRecord, WritesCompactFieldsBasesFirst) {
   d.on = true;
   d.ids = {1, 3};
   d.lines = {{2, 0.5f}};
-  EXPECT_EQ(Json::ToJson(d),
-            R"({"hp":5,"rate":0.05,"uid":7,"name":"a\"b","kind":3,"on":true,"ids":[1,3],"lines":[{"id":2,"value":0.5}],"keep":9})");
+  EXPECT_EQ(
+      Json::ToJson(d),
+      R"({"hp":5,"rate":0.05,"uid":7,"name":"a\"b","kind":3,"on":true,"ids":[1,3],"lines":[{"id":2,"value":0.5}],"keep":9})");
 }
 
 TEST(JsonRecord, ReadsTolerantly) {

@@ -1,8 +1,8 @@
-#include "Engine/Core/OrderedMap.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "Engine/Core/OrderedMap.h"
 
 using Engine::OrderedMap;
 using Engine::OrderedSet;

@@ -1,11 +1,10 @@
-#include "Engine/Store/Store.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Store/Store.h"
 #include "TestSupport.h"
 
 using Engine::StoreError;
@@ -80,7 +79,8 @@ TEST(Store, SqliteRefusesWhatItCannotOpenNamingThePath) {
   TestSupport::TempDir dir;
   const std::string notDb = dir.File("not-a-save.db");
   std::ofstream(notDb) << "this is a text file, not a database, and it is long enough to have a header";
-  EXPECT_EQ(ErrorOf([&] { Engine::OpenSqliteStore(notDb); }), notDb + " is not a Tolvane save: the file is not a database.");
+  EXPECT_EQ(ErrorOf([&] { Engine::OpenSqliteStore(notDb); }),
+            notDb + " is not a Tolvane save: the file is not a database.");
   std::ifstream in(notDb);
   std::string kept((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(kept.rfind("this is a text file", 0), 0u);  // left as it was

@@ -1,9 +1,8 @@
-#include "Tolvane/Fighting/DataCtrl/BasicValue.h"
-
 #include <gtest/gtest.h>
 
 #include "Engine/Json/Record.h"
 #include "TestSupport.h"
+#include "Tolvane/Fighting/DataCtrl/BasicValue.h"
 
 using Tolvane::AttributeInfo;
 using Tolvane::BasicValue;
@@ -96,10 +95,11 @@ TEST(BasicValue, JsonKeysAreTheFieldNames) {
   BufferValue v;
   v.hpMax = 1;
   v.defRate = 0.05f;
-  EXPECT_EQ(Engine::Json::ToJson(v),
-            R"({"hpMax":1,"armor":0,"physicsAtk":0,"physicsDef":0,"defRate":0.05,"critRate":0,"critHarmRate":0,"hitRate":0,)"
-            R"("missRate":0,"roundsPerMinuteRate":0,"magazineSpeedRate":0,"magazine":0,"roundsPerMinute":0,"reload":0,)"
-            R"("atkSpeed":0,"fireAtk":0,"metalAtk":0,"woodAtk":0,"soilAtk":0,"waterAtk":0,"fireDef":0,"metalDef":0,)"
-            R"("woodDef":0,"soilDef":0,"waterDef":0,"hpRate":0,"physicsAtkRate":0,"fireDefRate":0,"metalDefRate":0,)"
-            R"("woodDefRate":0,"soilDefRate":0,"waterDefRate":0})");
+  EXPECT_EQ(
+      Engine::Json::ToJson(v),
+      R"({"hpMax":1,"armor":0,"physicsAtk":0,"physicsDef":0,"defRate":0.05,"critRate":0,"critHarmRate":0,"hitRate":0,)"
+      R"("missRate":0,"roundsPerMinuteRate":0,"magazineSpeedRate":0,"magazine":0,"roundsPerMinute":0,"reload":0,)"
+      R"("atkSpeed":0,"fireAtk":0,"metalAtk":0,"woodAtk":0,"soilAtk":0,"waterAtk":0,"fireDef":0,"metalDef":0,)"
+      R"("woodDef":0,"soilDef":0,"waterDef":0,"hpRate":0,"physicsAtkRate":0,"fireDefRate":0,"metalDefRate":0,)"
+      R"("woodDefRate":0,"soilDefRate":0,"waterDefRate":0})");
 }

@@ -30,7 +30,8 @@ class GameTables : public ::testing::Test {
       {"skillId":1001,"skillType":1,"skillLv":1,"physicsAtk":3},
       {"skillId":1002,"skillType":1,"skillLv":2,"physicsAtk":6,"hpRate":2,"baseHp":40,"baseMissRate":1.5}])");
     data.Write("Json/BufferTableData", R"([{"bufferId":1,"name":"Haste","skillLv":2}])");
-    data.Write("Json/EnemyTableData", R"([{"enemyId":1001,"exp":5,"skillIds":[1001],"itemDrops":[101001],"hpMax":30}])");
+    data.Write("Json/EnemyTableData",
+               R"([{"enemyId":1001,"exp":5,"skillIds":[1001],"itemDrops":[101001],"hpMax":30}])");
     data.Write("Json/MapTableData", R"([{"mapId":1,"enemyIds01":"[3,1,2]","boosId10":9,"unlockMapIds":"[2]"}])");
     data.Write("Json/QuestTableData", R"([{"questId":1,"runType":1,"questType":104,"needNumber":10}])");
     data.Write("Json/LanguageTable", R"J([

@@ -1,8 +1,7 @@
-#include "Vexlo/Table/TableData.h"
-
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "Vexlo/Table/TableData.h"
 
 using Vexlo::TableData;
 
@@ -55,7 +54,8 @@ TEST(TableData, ErrorsAndLogLines) {
     Engine::LogCapture log;
     TableData<RowTableData> empty("rowId", "Json/Empty");
     EXPECT_EQ(empty.Count(), 0);
-    EXPECT_EQ(log.Texts(Engine::LogLevel::Info), std::vector<std::string>{"tempAr.Length = 0 無資料, jsonPath = Json/Empty"});
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Info),
+              std::vector<std::string>{"tempAr.Length = 0 無資料, jsonPath = Json/Empty"});
   }
   struct Case {
     std::string path, key, message;
@@ -67,8 +67,10 @@ TEST(TableData, ErrorsAndLogLines) {
            {"Json/Object", "rowId",
             "JsonEncoder.FromJson fail, TableData::ParseObjectArrayFromJson textJson = {\"items\":{\"rowId\":1}}"},
            {"Json/BadKind", "rowId",
-            "JsonEncoder.FromJson fail, TableData::ParseObjectArrayFromJson textJson = {\"items\":[{\"rowId\":\"one\"}]}"},
-           {"Json/Rows", "itemId", "Can not find type, keyName = itemId data = {\"rowId\":1,\"label\":\"\",\"count\":4}"},
+            "JsonEncoder.FromJson fail, TableData::ParseObjectArrayFromJson textJson = "
+            "{\"items\":[{\"rowId\":\"one\"}]}"},
+           {"Json/Rows", "itemId",
+            "Can not find type, keyName = itemId data = {\"rowId\":1,\"label\":\"\",\"count\":4}"},
        }) {
     Engine::LogCapture quiet;
     try {
@@ -92,5 +94,6 @@ TEST(TableData, ErrorsAndLogLines) {
   const auto warnings = log.Texts(Engine::LogLevel::Warning);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].rfind("Error = ", 0), 0u);
-  EXPECT_NE(warnings[0].find(", jsonPath = Json/Texts, data[1] = {\"textKey\":\"\",\"en_us\":\"no key\"}"), std::string::npos);
+  EXPECT_NE(warnings[0].find(", jsonPath = Json/Texts, data[1] = {\"textKey\":\"\",\"en_us\":\"no key\"}"),
+            std::string::npos);
 }

@@ -1,7 +1,6 @@
-#include "Vexlo/Helper/VxHelper.h"
-
 #include <gtest/gtest.h>
 
+#include "Vexlo/Helper/VxHelper.h"
 #include "Vexlo/Helper/VxSTLHelper.h"
 
 using Vexlo::VxHelper;
@@ -80,8 +79,9 @@ TEST(VxHelper, DistanceAndShowImages) {
 TEST(VxSTLHelper, MapSubArrayAndTexts) {
   const std::vector<int> source{1, 2, 3};
   std::vector<int> seenIndex;
-  auto mapped = VxSTLHelper::Map(source, [](const int& v) { return std::to_string(v * 2); },
-                                 [&](const int&, int i, const std::string&) { seenIndex.push_back(i); });
+  auto mapped = VxSTLHelper::Map(
+      source, [](const int& v) { return std::to_string(v * 2); },
+      [&](const int&, int i, const std::string&) { seenIndex.push_back(i); });
   EXPECT_EQ(mapped, (std::vector<std::string>{"2", "4", "6"}));
   EXPECT_EQ(seenIndex, (std::vector<int>{0, 1, 2}));
   EXPECT_TRUE(VxSTLHelper::Map(static_cast<const std::vector<int>*>(nullptr), [](const int& v) { return v; }).empty());
@@ -96,7 +96,8 @@ TEST(VxSTLHelper, MapSubArrayAndTexts) {
   languages.Add(Engine::SystemLanguage::Japanese);
   EXPECT_EQ(VxSTLHelper::ToString(languages), "[English, Japanese]");
   EXPECT_EQ(VxSTLHelper::ToString(std::vector<Pair>{}), "[]");
-  EXPECT_EQ(VxSTLHelper::ToString(std::vector<Pair>{{1, "x"}, {2, "y"}}), R"([{"id":1,"name":"x"}, {"id":2,"name":"y"}])");
+  EXPECT_EQ(VxSTLHelper::ToString(std::vector<Pair>{{1, "x"}, {2, "y"}}),
+            R"([{"id":1,"name":"x"}, {"id":2,"name":"y"}])");
   EXPECT_EQ(VxSTLHelper::ToString(std::vector<float>{0.5f, 2}), "[0.5, 2]");
   EXPECT_TRUE(VxSTLHelper::CheckTypeIsClass<Pair>());
   EXPECT_FALSE(VxSTLHelper::CheckTypeIsClass<int>());

@@ -1,9 +1,8 @@
-#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
-
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Runtime.h"
 #include "TestSupport.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
 using Engine::SystemLanguage;
 using Vexlo::VxLanguageManager;
@@ -27,10 +26,11 @@ TEST_F(Language, FirstStartChoosesTheDeviceLanguageAndStoresIt) {
   Device(SystemLanguage::Japanese);
   EXPECT_EQ(VxLanguageManager::GetLanguageText("title"), "タイトル");
   EXPECT_EQ(TestSupport::store().Get("LanguageSchema"), R"({"languageType":22})");
-  EXPECT_EQ(VxLanguageManager::useLanguageHashSet().Items(),
-            (std::vector<SystemLanguage>{SystemLanguage::English, SystemLanguage::ChineseTraditional,
-                                         SystemLanguage::ChineseSimplified, SystemLanguage::Japanese, SystemLanguage::Korean,
-                                         SystemLanguage::Portuguese, SystemLanguage::Indonesian}));
+  EXPECT_EQ(
+      VxLanguageManager::useLanguageHashSet().Items(),
+      (std::vector<SystemLanguage>{SystemLanguage::English, SystemLanguage::ChineseTraditional,
+                                   SystemLanguage::ChineseSimplified, SystemLanguage::Japanese, SystemLanguage::Korean,
+                                   SystemLanguage::Portuguese, SystemLanguage::Indonesian}));
 }
 
 TEST_F(Language, AnUnofferedDeviceLanguageFallsBackToEnglish) {
@@ -38,7 +38,8 @@ TEST_F(Language, AnUnofferedDeviceLanguageFallsBackToEnglish) {
   Device(SystemLanguage::German);
   Engine::LogCapture log;
   EXPECT_EQ(VxLanguageManager::GetLanguageText("title"), "Title");
-  EXPECT_EQ(log.Texts(Engine::LogLevel::Warning), std::vector<std::string>{"Can not find German, set default language is English"});
+  EXPECT_EQ(log.Texts(Engine::LogLevel::Warning),
+            std::vector<std::string>{"Can not find German, set default language is English"});
   EXPECT_EQ(TestSupport::store().Get("LanguageSchema"), R"({"languageType":10})");
 }
 
@@ -48,7 +49,8 @@ TEST_F(Language, LanguagesComeFromTheFirstRowsInColumnOrder) {
   Engine::LogCapture log;
   VxLanguageManager::schema();
   EXPECT_EQ(VxLanguageManager::useLanguageHashSet().Items(),
-            (std::vector<SystemLanguage>{SystemLanguage::ChineseTraditional, SystemLanguage::Japanese, SystemLanguage::English}));
+            (std::vector<SystemLanguage>{SystemLanguage::ChineseTraditional, SystemLanguage::Japanese,
+                                         SystemLanguage::English}));
   EXPECT_EQ(VxLanguageManager::schema().languageType, SystemLanguage::English);
 }
 
@@ -87,9 +89,10 @@ TEST_F(Language, TheStoredChoiceSurvivesARestartEvenWhenNoLongerOffered) {
   TestSupport::store().Set("LanguageSchema", R"({"languageType":15})");
   Engine::LogCapture log;
   EXPECT_EQ(VxLanguageManager::GetLanguageText("title"), "title");
-  EXPECT_EQ(log.Texts(Engine::LogLevel::Warning),
-            std::vector<std::string>{"Can not supported languages, SystemLanguage = German, using languages = [English, "
-                                     "ChineseTraditional, ChineseSimplified, Japanese, Korean, Portuguese, Indonesian]"});
+  EXPECT_EQ(
+      log.Texts(Engine::LogLevel::Warning),
+      std::vector<std::string>{"Can not supported languages, SystemLanguage = German, using languages = [English, "
+                               "ChineseTraditional, ChineseSimplified, Japanese, Korean, Portuguese, Indonesian]"});
   VxLanguageManager::NextLanguage();
   EXPECT_EQ(VxLanguageManager::schema().languageType, SystemLanguage::English);
 }

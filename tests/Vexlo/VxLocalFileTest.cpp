@@ -1,8 +1,7 @@
-#include "Vexlo/Stageworks/LocalStore/VxLocalFile.h"
-
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "Vexlo/Stageworks/LocalStore/VxLocalFile.h"
 
 using Vexlo::VxLocalFile;
 

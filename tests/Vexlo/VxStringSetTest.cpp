@@ -1,9 +1,8 @@
-#include "Vexlo/Stageworks/LocalStore/VxStringSet.h"
-
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Runtime.h"
 #include "TestSupport.h"
+#include "Vexlo/Stageworks/LocalStore/VxStringSet.h"
 
 using Vexlo::AStrSetSetting;
 using Vexlo::VxStringSet;
@@ -63,7 +62,8 @@ TEST(VxStringSet, FirstCreateOfAFreshItemSet) {
   EXPECT_EQ(created->itemUid, 2);
   EXPECT_EQ(Get("ItemSchema:pk"), R"({"name":"itemUid","numberNext":2})");
   EXPECT_EQ(Get("ItemSchema"), R"({"dataAr":["2"]})");
-  EXPECT_EQ(Get("ItemSchema:2"), R"({"itemId":0,"itemCount":0,"itemUid":2,"note":"","isNew":false,"rate":0,"lines":[]})");
+  EXPECT_EQ(Get("ItemSchema:2"),
+            R"({"itemId":0,"itemCount":0,"itemUid":2,"note":"","isNew":false,"rate":0,"lines":[]})");
 }
 
 TEST(VxStringSet, NumberingSkipsTakenIdsAndNeverReuses) {
@@ -148,7 +148,8 @@ TEST(VxStringSet, SetValueAndAddValueConvertAndWrite) {
   items.SetValue(int64_t{2}, "itemId", 608001);
   items.SetValue(int64_t{2}, "itemCount", 3);
   items.AddValue(int64_t{2}, "itemCount", -5);
-  EXPECT_EQ(Get("ItemSchema:2"), R"({"itemId":608001,"itemCount":-2,"itemUid":2,"note":"hello","isNew":true,"rate":0.25,"lines":[]})");
+  EXPECT_EQ(Get("ItemSchema:2"),
+            R"({"itemId":608001,"itemCount":-2,"itemUid":2,"note":"hello","isNew":true,"rate":0.25,"lines":[]})");
   EXPECT_THROW(items.SetValue(int64_t{2}, "itemCount", "x12"), Engine::ParseError);
   EXPECT_THROW(items.SetValue(int64_t{2}, "isNew", "yes"), Engine::ParseError);
 }

@@ -1,11 +1,11 @@
 #include "Engine/Core/Application.h"
 
-#include <array>
-#include <cctype>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <utility>
@@ -17,16 +17,19 @@ namespace Engine {
 namespace {
 
 constexpr std::array<const char*, 43> kLanguageNames = {
-    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech", "Danish", "Dutch",
-    "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek", "Hebrew", "Hungarian", "Icelandic",
-    "Indonesian", "Italian", "Japanese", "Korean", "Latvian", "Lithuanian", "Norwegian", "Polish", "Portuguese",
-    "Romanian", "Russian", "SerboCroatian", "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish",
-    "Ukrainian", "Vietnamese", "ChineseSimplified", "ChineseTraditional", "Unknown"};
+    "Afrikaans",  "Arabic",   "Basque",  "Belarusian",    "Bulgarian",  "Catalan",           "Chinese",
+    "Czech",      "Danish",   "Dutch",   "English",       "Estonian",   "Faroese",           "Finnish",
+    "French",     "German",   "Greek",   "Hebrew",        "Hungarian",  "Icelandic",         "Indonesian",
+    "Italian",    "Japanese", "Korean",  "Latvian",       "Lithuanian", "Norwegian",         "Polish",
+    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
+    "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
+    "Unknown"};
 
 // ISO 639-1 codes of the languages above, in the same order ("" for none).
 constexpr std::array<const char*, 43> kLanguageCodes = {
-    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is", "id",
-    "it", "ja", "ko", "lv", "lt", "nb", "pl", "pt", "ro", "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "",  "",  ""};
+    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr",
+    "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "nb", "pl", "pt", "ro",
+    "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "",   "",   ""};
 
 struct AppState {
   std::optional<SystemLanguage> languageOverride;
@@ -135,7 +138,8 @@ SystemLanguage LanguageFromLocale(std::string_view locale) {
       region += static_cast<char>(std::toupper(static_cast<unsigned char>(locale[i++])));
   }
   if (lang == "zh") {
-    if (region == "TW" || region == "HK" || region == "MO" || region == "HANT") return SystemLanguage::ChineseTraditional;
+    if (region == "TW" || region == "HK" || region == "MO" || region == "HANT")
+      return SystemLanguage::ChineseTraditional;
     return SystemLanguage::ChineseSimplified;
   }
   if (lang == "nn" || lang == "no") return SystemLanguage::Norwegian;

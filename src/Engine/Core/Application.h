@@ -12,11 +12,49 @@ namespace Engine {
 // (English 10, Indonesian 20, Japanese 22, Korean 23, Portuguese 28,
 // ChineseSimplified 40, ChineseTraditional 41).
 enum class SystemLanguage {
-  Afrikaans = 0, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish, Dutch,
-  English = 10, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic,
-  Indonesian = 20, Italian, Japanese = 22, Korean = 23, Latvian, Lithuanian, Norwegian, Polish,
-  Portuguese = 28, Romanian, Russian, SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai,
-  Turkish, Ukrainian, Vietnamese, ChineseSimplified = 40, ChineseTraditional = 41, Unknown = 42,
+  Afrikaans = 0,
+  Arabic,
+  Basque,
+  Belarusian,
+  Bulgarian,
+  Catalan,
+  Chinese,
+  Czech,
+  Danish,
+  Dutch,
+  English = 10,
+  Estonian,
+  Faroese,
+  Finnish,
+  French,
+  German,
+  Greek,
+  Hebrew,
+  Hungarian,
+  Icelandic,
+  Indonesian = 20,
+  Italian,
+  Japanese = 22,
+  Korean = 23,
+  Latvian,
+  Lithuanian,
+  Norwegian,
+  Polish,
+  Portuguese = 28,
+  Romanian,
+  Russian,
+  SerboCroatian,
+  Slovak,
+  Slovenian,
+  Spanish,
+  Swedish,
+  Thai,
+  Turkish,
+  Ukrainian,
+  Vietnamese,
+  ChineseSimplified = 40,
+  ChineseTraditional = 41,
+  Unknown = 42,
 };
 BOOST_DESCRIBE_ENUM(SystemLanguage, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech, Danish,
                     Dutch, English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic,
@@ -30,11 +68,11 @@ std::string SystemLanguageName(SystemLanguage language);
 enum class Platform { Linux, Windows, MacOS, Android, IOS, Other };
 
 namespace Application {
-std::string Version();          // the build's version text, "0.1.0"
-std::string ProductName();      // the program's name as the build gives it
-std::string FolderName();       // the same in lower case, for folders
+std::string Version();      // the build's version text, "0.1.0"
+std::string ProductName();  // the program's name as the build gives it
+std::string FolderName();   // the same in lower case, for folders
 Platform RunningPlatform();
-bool IsMobile();                // iOS or Android
+bool IsMobile();  // iOS or Android
 bool IsDevelopmentBuild();
 
 // From LC_ALL, else LC_MESSAGES, else LANG ("ja_JP.UTF-8" -> Japanese,

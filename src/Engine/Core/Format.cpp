@@ -148,7 +148,8 @@ std::string StandardOrCustom(const FormatArg::Value& v, std::string_view item) {
       char buf[32];
       std::snprintf(buf, sizeof buf, kind == 'X' ? "%llX" : "%llx", static_cast<unsigned long long>(bits));
       std::string s(buf);
-      if (precision > 0 && static_cast<int>(s.size()) < precision) s.insert(0, static_cast<size_t>(precision) - s.size(), '0');
+      if (precision > 0 && static_cast<int>(s.size()) < precision)
+        s.insert(0, static_cast<size_t>(precision) - s.size(), '0');
       return s;
     }
     case 'F':
@@ -193,7 +194,8 @@ std::string CustomPattern(const FormatArg::Value& v, std::string_view pattern) {
   std::string fixed = FixedText(std::fabs(value), maxFrac, false);
   std::string intDigits = fixed.substr(0, fixed.find('.'));
   std::string fracDigits = maxFrac > 0 ? fixed.substr(fixed.find('.') + 1) : "";
-  while (static_cast<int>(fracDigits.size()) > minFrac && !fracDigits.empty() && fracDigits.back() == '0') fracDigits.pop_back();
+  while (static_cast<int>(fracDigits.size()) > minFrac && !fracDigits.empty() && fracDigits.back() == '0')
+    fracDigits.pop_back();
   if (intDigits == "0" && minInt == 0) intDigits.clear();
   while (static_cast<int>(intDigits.size()) < minInt) intDigits.insert(0, "0");
   if (group) intDigits = GroupThousands(intDigits);
@@ -236,11 +238,16 @@ std::string FormatArg::Text() const {
   return std::visit(
       [](const auto& v) -> std::string {
         using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, std::string>) return v;
-        else if constexpr (std::is_same_v<V, bool>) return v ? "True" : "False";
-        else if constexpr (std::is_same_v<V, float>) return FloatText(v);
-        else if constexpr (std::is_same_v<V, double>) return DoubleText(v);
-        else return std::to_string(v);
+        if constexpr (std::is_same_v<V, std::string>)
+          return v;
+        else if constexpr (std::is_same_v<V, bool>)
+          return v ? "True" : "False";
+        else if constexpr (std::is_same_v<V, float>)
+          return FloatText(v);
+        else if constexpr (std::is_same_v<V, double>)
+          return DoubleText(v);
+        else
+          return std::to_string(v);
       },
       value_);
 }
@@ -302,13 +309,16 @@ std::string FormatString(std::string_view format, const std::vector<FormatArg>& 
     if (body.empty() || ec != std::errc() || p != body.data() + body.size())
       throw FormatError("Input string was not in a correct format: bad placeholder '{" + std::string(body) + "}'.");
     if (index >= args.size())
-      throw FormatError("Index (zero based) must be greater than or equal to zero and less than the size of the argument list: {" +
-                        std::to_string(index) + "} with " + std::to_string(args.size()) + " argument(s).");
+      throw FormatError(
+          "Index (zero based) must be greater than or equal to zero and less than the size of the argument list: {" +
+          std::to_string(index) + "} with " + std::to_string(args.size()) + " argument(s).");
     std::string text = args[index].Text(item);
     const size_t width = static_cast<size_t>(std::abs(alignment));
     if (text.size() < width) {
-      if (alignment > 0) text.insert(0, width - text.size(), ' ');
-      else text.append(width - text.size(), ' ');
+      if (alignment > 0)
+        text.insert(0, width - text.size(), ' ');
+      else
+        text.append(width - text.size(), ' ');
     }
     out += text;
     i = close + 1;

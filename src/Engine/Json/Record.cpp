@@ -6,13 +6,27 @@ void WriteString(std::string& out, std::string_view text) {
   out += '"';
   for (const char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char buf[8];
@@ -29,7 +43,9 @@ void WriteString(std::string& out, std::string_view text) {
 boost::json::value Parse(std::string_view text) {
   boost::system::error_code ec;
   boost::json::value value = boost::json::parse(boost::json::string_view(text.data(), text.size()), ec);
-  if (ec) throw ParseError("JSON parse error: " + ec.message() + " (in " + std::to_string(text.size()) + " characters of text)");
+  if (ec)
+    throw ParseError("JSON parse error: " + ec.message() + " (in " + std::to_string(text.size()) +
+                     " characters of text)");
   return value;
 }
 

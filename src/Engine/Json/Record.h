@@ -51,13 +51,20 @@ using Members = boost::describe::describe_members<T, boost::describe::mod_public
 template <class T>
 std::string ShortName() {
   using U = std::remove_cvref_t<T>;
-  if constexpr (std::is_same_v<U, bool>) return "Boolean";
-  else if constexpr (std::is_same_v<U, int32_t>) return "Int32";
-  else if constexpr (std::is_same_v<U, int64_t>) return "Int64";
-  else if constexpr (std::is_same_v<U, float>) return "Single";
-  else if constexpr (std::is_same_v<U, double>) return "Double";
-  else if constexpr (std::is_same_v<U, std::string>) return "String";
-  else if constexpr (IsVector<U>::value) return ShortName<typename IsVector<U>::Element>() + "[]";
+  if constexpr (std::is_same_v<U, bool>)
+    return "Boolean";
+  else if constexpr (std::is_same_v<U, int32_t>)
+    return "Int32";
+  else if constexpr (std::is_same_v<U, int64_t>)
+    return "Int64";
+  else if constexpr (std::is_same_v<U, float>)
+    return "Single";
+  else if constexpr (std::is_same_v<U, double>)
+    return "Double";
+  else if constexpr (std::is_same_v<U, std::string>)
+    return "String";
+  else if constexpr (IsVector<U>::value)
+    return ShortName<typename IsVector<U>::Element>() + "[]";
   else {
     std::string name = boost::core::demangle(typeid(U).name());
     if (auto lt = name.find('<'); lt != std::string::npos) name.erase(lt);
@@ -177,7 +184,8 @@ template <class I>
 I ReadInteger(const boost::json::value& json, std::string_view where) {
   if (json.is_int64()) {
     const int64_t v = json.get_int64();
-    if (v < std::numeric_limits<I>::min() || v > std::numeric_limits<I>::max()) KindError(where, ShortName<I>() + " in range", json);
+    if (v < std::numeric_limits<I>::min() || v > std::numeric_limits<I>::max())
+      KindError(where, ShortName<I>() + " in range", json);
     return static_cast<I>(v);
   }
   if (json.is_uint64()) {
@@ -208,9 +216,12 @@ void ReadValue(const boost::json::value& json, T& into, std::string_view where) 
     if (!json.is_number()) KindError(where, "a number", json);
     into = static_cast<U>(json.to_number<double>());
   } else if constexpr (std::is_same_v<U, std::string>) {
-    if (json.is_null()) into.clear();
-    else if (!json.is_string()) KindError(where, "a string", json);
-    else into.assign(json.get_string().data(), json.get_string().size());
+    if (json.is_null())
+      into.clear();
+    else if (!json.is_string())
+      KindError(where, "a string", json);
+    else
+      into.assign(json.get_string().data(), json.get_string().size());
   } else if constexpr (IsVector<U>::value) {
     into.clear();
     if (json.is_null()) return;
@@ -261,12 +272,18 @@ std::optional<std::string> FieldText(const T& record, std::string_view name) {
   std::optional<std::string> out;
   VisitField(record, name, [&](const auto& field) {
     using F = std::remove_cvref_t<decltype(field)>;
-    if constexpr (std::is_same_v<F, std::string>) out = field;
-    else if constexpr (std::is_same_v<F, bool>) out = field ? "True" : "False";
-    else if constexpr (std::is_enum_v<F>) out = std::to_string(static_cast<std::underlying_type_t<F>>(field));
-    else if constexpr (std::is_integral_v<F>) out = std::to_string(field);
-    else if constexpr (std::is_floating_point_v<F>) out = FormatArg(field).Text();
-    else out = ToJson(field);
+    if constexpr (std::is_same_v<F, std::string>)
+      out = field;
+    else if constexpr (std::is_same_v<F, bool>)
+      out = field ? "True" : "False";
+    else if constexpr (std::is_enum_v<F>)
+      out = std::to_string(static_cast<std::underlying_type_t<F>>(field));
+    else if constexpr (std::is_integral_v<F>)
+      out = std::to_string(field);
+    else if constexpr (std::is_floating_point_v<F>)
+      out = FormatArg(field).Text();
+    else
+      out = ToJson(field);
   });
   return out;
 }

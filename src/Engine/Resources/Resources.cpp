@@ -34,7 +34,8 @@ std::string DataRoot() {
   if (!State().root.empty()) return State().root;
   const fs::path dir = ProgramDir();
   std::error_code ec;
-  for (const fs::path& candidate : {dir / "data", dir / ".." / "data", dir / ".." / "share" / Application::FolderName() / "data"}) {
+  for (const fs::path& candidate :
+       {dir / "data", dir / ".." / "data", dir / ".." / "share" / Application::FolderName() / "data"}) {
     if (fs::is_directory(candidate / "Json", ec)) return fs::weakly_canonical(candidate, ec).string();
   }
   return BuildInfo::SourceDataDir;
@@ -43,11 +44,14 @@ std::string DataRoot() {
 void SetDataRoot(std::string folder) { State().root = std::move(folder); }
 void SetProgramPath(std::string path) { State().program = std::move(path); }
 
-std::string FilePath(const std::string& resourcePath) { return (fs::path(DataRoot()) / (resourcePath + ".json")).string(); }
+std::string FilePath(const std::string& resourcePath) {
+  return (fs::path(DataRoot()) / (resourcePath + ".json")).string();
+}
 
 std::optional<std::string> LoadText(const std::string& resourcePath) {
   // A resource path is a path inside the data folder, never outside it.
-  if (resourcePath.empty() || resourcePath.find("..") != std::string::npos || resourcePath.front() == '/') return std::nullopt;
+  if (resourcePath.empty() || resourcePath.find("..") != std::string::npos || resourcePath.front() == '/')
+    return std::nullopt;
   std::ifstream in(FilePath(resourcePath), std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;

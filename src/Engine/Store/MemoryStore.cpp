@@ -12,7 +12,9 @@ class MemoryStore final : public Store {
     return it == data_.end() ? std::string{} : it->second;
   }
   bool Has(std::string_view key) override { return data_.find(key) != data_.end(); }
-  void Set(std::string_view key, std::string_view value) override { data_.insert_or_assign(std::string(key), std::string(value)); }
+  void Set(std::string_view key, std::string_view value) override {
+    data_.insert_or_assign(std::string(key), std::string(value));
+  }
   void Remove(std::string_view key) override {
     auto it = data_.find(key);
     if (it != data_.end()) data_.erase(it);
@@ -20,7 +22,8 @@ class MemoryStore final : public Store {
   void RemoveAll() override { data_.clear(); }
   std::vector<std::string> Keys(std::string_view prefix) override {
     std::vector<std::string> keys;
-    for (auto it = data_.lower_bound(prefix); it != data_.end() && std::string_view(it->first).starts_with(prefix); ++it)
+    for (auto it = data_.lower_bound(prefix); it != data_.end() && std::string_view(it->first).starts_with(prefix);
+         ++it)
       keys.push_back(it->first);
     return keys;
   }

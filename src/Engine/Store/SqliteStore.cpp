@@ -104,8 +104,10 @@ class SqliteStore final : public Store {
     }
     for (const auto& [k, v] : pending_) {
       if (!std::string_view(k).starts_with(prefix)) continue;
-      if (v) keys.insert(k);
-      else keys.erase(k);
+      if (v)
+        keys.insert(k);
+      else
+        keys.erase(k);
     }
     return {keys.begin(), keys.end()};
   }
@@ -170,7 +172,8 @@ class SqliteStore final : public Store {
       PrepareTable();
       Require("COMMIT");
       get_ = std::make_unique<Statement>(db_, "SELECT value FROM kv WHERE key = ?1");
-      upsert_ = std::make_unique<Statement>(db_, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+      upsert_ = std::make_unique<Statement>(
+          db_, "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
       erase_ = std::make_unique<Statement>(db_, "DELETE FROM kv WHERE key = ?1");
       eraseAll_ = std::make_unique<Statement>(db_, "DELETE FROM kv");
       keys_ = std::make_unique<Statement>(db_, "SELECT key FROM kv WHERE key >= ?1 ORDER BY key");
@@ -195,7 +198,9 @@ class SqliteStore final : public Store {
     }
     sqlite3_finalize(s);
     if (rc != SQLITE_DONE) Raise(rc);
-    if (!hasKv && hasOther) throw StoreError(path_ + " is not a " + Engine::Application::ProductName() + " save: it is a database of something else.");
+    if (!hasKv && hasOther)
+      throw StoreError(path_ + " is not a " + Engine::Application::ProductName() +
+                       " save: it is a database of something else.");
     if (!hasKv) Require("CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
   }
 
@@ -206,9 +211,12 @@ class SqliteStore final : public Store {
 
   [[noreturn]] void Raise(int rc) {
     const int primary = rc & 0xff;
-    if (primary == SQLITE_NOTADB) throw StoreError(path_ + " is not a " + Engine::Application::ProductName() + " save: the file is not a database.");
+    if (primary == SQLITE_NOTADB)
+      throw StoreError(path_ + " is not a " + Engine::Application::ProductName() +
+                       " save: the file is not a database.");
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-      throw StoreError(path_ + " is in use by another running copy of " + Engine::Application::ProductName() + "; close it first.");
+      throw StoreError(path_ + " is in use by another running copy of " + Engine::Application::ProductName() +
+                       "; close it first.");
     if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM)
       throw StoreError("Cannot write the save " + path_ + ": " + sqlite3_errmsg(db_));
     throw StoreError("Cannot open the save " + path_ + ": " + sqlite3_errmsg(db_));
@@ -239,7 +247,8 @@ class SqliteStore final : public Store {
   }
 
   bool Failed(const std::string& why) {
-    const std::string text = "Could not save to " + path_ + ": " + why + ". The changes are kept and written at the next commit.";
+    const std::string text =
+        "Could not save to " + path_ + ": " + why + ". The changes are kept and written at the next commit.";
     Log::Error(text);
     if (OnCommitError) OnCommitError(text);
     return false;
@@ -268,9 +277,12 @@ std::shared_ptr<Store> OpenSqliteStoreCapped(const std::string& path, int64_t ma
 std::string DefaultSavePath() {
   namespace fs = std::filesystem;
   fs::path base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home) base = fs::path(home) / ".local" / "share";
-  else base = ".";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = fs::path(home) / ".local" / "share";
+  else
+    base = ".";
   return (base / Engine::Application::FolderName() / "save.db").string();
 }
 

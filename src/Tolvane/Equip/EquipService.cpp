@@ -1,8 +1,7 @@
 #include "Tolvane/Equip/EquipService.h"
 
-#include <array>
-
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 #include "Engine/Core/Error.h"

@@ -1,14 +1,22 @@
 #pragma once
 // The kinds of items and of the weapon in use; an item's kind is its id
 // divided by 100000 (608001 is a cold weapon, 709001 ammunition).
-#include <cstdint>
-
 #include <boost/describe/enum.hpp>
+#include <cstdint>
 
 namespace Tolvane {
 
 enum class ItemType : int32_t {
-  None = 0, Head = 1, Face = 2, Clothing = 3, Pants = 4, Shoe = 5, ColdWeapon = 6, Arms = 7, Gun = 8, Special = 9,
+  None = 0,
+  Head = 1,
+  Face = 2,
+  Clothing = 3,
+  Pants = 4,
+  Shoe = 5,
+  ColdWeapon = 6,
+  Arms = 7,
+  Gun = 8,
+  Special = 9,
   ReloadShell = 10,
 };
 BOOST_DESCRIBE_ENUM(ItemType, None, Head, Face, Clothing, Pants, Shoe, ColdWeapon, Arms, Gun, Special, ReloadShell)

@@ -1,8 +1,7 @@
 #pragma once
 // The shop's tiers.
-#include <cstdint>
-
 #include <boost/describe/enum.hpp>
+#include <cstdint>
 
 namespace Tolvane {
 

@@ -75,9 +75,9 @@ const SkillTableData* TableManager::SkillRowAtLevel(SkillType type, float level)
 std::string TableManager::GetItemAttributeName(int64_t id) { return itemAttribute().Find(id).Name(); }
 
 const std::vector<std::string>& TableManager::LanguageAssets() {
-  static const std::vector<std::string> paths = {"Json/LanguageEnum",  "Json/LanguageAttribute", "Json/LanguageItem",
+  static const std::vector<std::string> paths = {"Json/LanguageEnum",   "Json/LanguageAttribute", "Json/LanguageItem",
                                                  "Json/LanguageCareer", "Json/LanguageSkill",     "Json/LanguageMap",
-                                                 "Json/LanguageQuest", "Json/LanguageEnemy"};
+                                                 "Json/LanguageQuest",  "Json/LanguageEnemy"};
   return paths;
 }
 

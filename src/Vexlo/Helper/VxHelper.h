@@ -75,10 +75,8 @@ class VxHelper {
   // ---- texts ----
   // The member name of an enumeration value; the empty text when it has none.
   template <class E>
-    requires std::is_enum_v<E>
-  static std::string ToString(E value) {
-    return Engine::Json::EnumName(value);
-  }
+  requires std::is_enum_v<E>
+  static std::string ToString(E value) { return Engine::Json::EnumName(value); }
   // Eight upper-case hexadecimal digits RRGGBBAA, each channel clamped to 0..1.
   static std::string ToString(Engine::Color color);
 

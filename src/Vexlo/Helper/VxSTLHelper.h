@@ -76,11 +76,16 @@ class VxSTLHelper {
 
   template <class T>
   static std::string ElementText(const T& value) {
-    if constexpr (std::is_enum_v<T>) return Engine::Json::EnumName(value);
-    else if constexpr (std::is_same_v<T, std::string>) return value;
-    else if constexpr (std::is_same_v<T, Engine::FormatArg>) return value.Text();
-    else if constexpr (std::is_arithmetic_v<T>) return Engine::FormatArg(value).Text();
-    else return Engine::Json::ToJson(value);
+    if constexpr (std::is_enum_v<T>)
+      return Engine::Json::EnumName(value);
+    else if constexpr (std::is_same_v<T, std::string>)
+      return value;
+    else if constexpr (std::is_same_v<T, Engine::FormatArg>)
+      return value.Text();
+    else if constexpr (std::is_arithmetic_v<T>)
+      return Engine::FormatArg(value).Text();
+    else
+      return Engine::Json::ToJson(value);
   }
 };
 

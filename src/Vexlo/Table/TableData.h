@@ -28,7 +28,8 @@ class TableData : public VxTableData<T> {
 
   std::optional<std::vector<std::optional<T>>> ParseObjectArrayFromJson(const std::string& textJson) override {
     const auto fail = [&] {
-      return Engine::Error("JsonEncoder.FromJson fail, TableData::ParseObjectArrayFromJson textJson = {\"items\":" + textJson + "}");
+      return Engine::Error(
+          "JsonEncoder.FromJson fail, TableData::ParseObjectArrayFromJson textJson = {\"items\":" + textJson + "}");
     };
     std::vector<std::optional<T>> records;
     const std::string where = Engine::Json::ShortName<T>();

@@ -44,7 +44,8 @@ class VxTableData {
     }
     if (!Engine::Json::HasField<T>(keyName_)) {
       const std::optional<T>& first = (*records)[0];
-      throw Engine::Error("Can not find type, keyName = " + keyName_ + " data = " + (first ? Engine::Json::ToJson(*first) : ""));
+      throw Engine::Error("Can not find type, keyName = " + keyName_ +
+                          " data = " + (first ? Engine::Json::ToJson(*first) : ""));
     }
     for (size_t i = 0; i < records->size(); ++i) {
       std::optional<T>& record = (*records)[i];
@@ -77,7 +78,8 @@ class VxTableData {
   const T& Find(const std::string& key) const {
     auto it = dataDict_.find(key);
     if (it == dataDict_.end())
-      throw Engine::Error("Can not find item, tableName = " + Engine::Json::ShortName<T>() + ", " + keyName_ + " = " + key);
+      throw Engine::Error("Can not find item, tableName = " + Engine::Json::ShortName<T>() + ", " + keyName_ + " = " +
+                          key);
     return *it->second;
   }
   const T& Find(int64_t id) const { return Find(std::to_string(id)); }
@@ -121,7 +123,9 @@ class VxTableData {
   // The JSON text of the table: here the file at the file-system path.
   virtual std::string ImportJson(const std::string& jsonPath);
   // The rows of the text; nothing in this base form. A null row is kept as nothing.
-  virtual std::optional<std::vector<std::optional<T>>> ParseObjectArrayFromJson(const std::string&) { return std::nullopt; }
+  virtual std::optional<std::vector<std::optional<T>>> ParseObjectArrayFromJson(const std::string&) {
+    return std::nullopt;
+  }
 
  private:
   std::string keyName_;

@@ -40,8 +40,10 @@ void BasicValue::MultiplyAttributes(int32_t rate) {
   ForOwnFields<BasicValue>([&](auto d) {
     auto& field = this->*d.pointer;
     using F = std::remove_reference_t<decltype(field)>;
-    if constexpr (std::is_same_v<F, float>) field *= static_cast<float>(rate);
-    else field *= rate;
+    if constexpr (std::is_same_v<F, float>)
+      field *= static_cast<float>(rate);
+    else
+      field *= rate;
   });
 }
 

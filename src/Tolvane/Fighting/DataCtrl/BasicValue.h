@@ -3,24 +3,47 @@
 // strength is expressed in (player, careers, skills, buffers, items, enemies,
 // fighters); BufferValue adds seven rates that skill and buffer rows carry.
 // The field names are JSON keys of the tables and of the stored player record.
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <boost/describe.hpp>
-
 namespace Tolvane {
 
 // The attributes by number (None = 0, then the fields of BasicValue in order).
 enum class BasicValueType : int32_t {
-  None = 0, hpMax, armor, physicsAtk, physicsDef, defRate, critRate, critHarmRate, hitRate, missRate,
-  roundsPerMinuteRate, magazineSpeedRate, magazine, roundsPerMinute, reload, atkSpeed, fireAtk, metalAtk,
-  woodAtk, soilAtk, waterAtk, fireDef, metalDef, woodDef, soilDef, waterDef,
+  None = 0,
+  hpMax,
+  armor,
+  physicsAtk,
+  physicsDef,
+  defRate,
+  critRate,
+  critHarmRate,
+  hitRate,
+  missRate,
+  roundsPerMinuteRate,
+  magazineSpeedRate,
+  magazine,
+  roundsPerMinute,
+  reload,
+  atkSpeed,
+  fireAtk,
+  metalAtk,
+  woodAtk,
+  soilAtk,
+  waterAtk,
+  fireDef,
+  metalDef,
+  woodDef,
+  soilDef,
+  waterDef,
 };
-BOOST_DESCRIBE_ENUM(BasicValueType, None, hpMax, armor, physicsAtk, physicsDef, defRate, critRate, critHarmRate, hitRate,
-                    missRate, roundsPerMinuteRate, magazineSpeedRate, magazine, roundsPerMinute, reload, atkSpeed,
-                    fireAtk, metalAtk, woodAtk, soilAtk, waterAtk, fireDef, metalDef, woodDef, soilDef, waterDef)
+BOOST_DESCRIBE_ENUM(BasicValueType, None, hpMax, armor, physicsAtk, physicsDef, defRate, critRate, critHarmRate,
+                    hitRate, missRate, roundsPerMinuteRate, magazineSpeedRate, magazine, roundsPerMinute, reload,
+                    atkSpeed, fireAtk, metalAtk, woodAtk, soilAtk, waterAtk, fireDef, metalDef, woodDef, soilDef,
+                    waterDef)
 
 // One display line: a localised name, a value, and whether it shows as a percentage.
 struct AttributeInfo {
@@ -83,10 +106,10 @@ struct BasicValue {
   // Multiplies the 25 attributes in place (integers exactly, floats by the float of rate).
   void MultiplyAttributes(int32_t rate);
 };
-BOOST_DESCRIBE_STRUCT(BasicValue, (), (hpMax, armor, physicsAtk, physicsDef, defRate, critRate, critHarmRate, hitRate,
-                                       missRate, roundsPerMinuteRate, magazineSpeedRate, magazine, roundsPerMinute,
-                                       reload, atkSpeed, fireAtk, metalAtk, woodAtk, soilAtk, waterAtk, fireDef,
-                                       metalDef, woodDef, soilDef, waterDef))
+BOOST_DESCRIBE_STRUCT(BasicValue, (),
+                      (hpMax, armor, physicsAtk, physicsDef, defRate, critRate, critHarmRate, hitRate, missRate,
+                       roundsPerMinuteRate, magazineSpeedRate, magazine, roundsPerMinute, reload, atkSpeed, fireAtk,
+                       metalAtk, woodAtk, soilAtk, waterAtk, fireDef, metalDef, woodDef, soilDef, waterDef))
 
 struct BufferValue : BasicValue {
   int32_t hpRate = 0;

@@ -1,9 +1,8 @@
 #pragma once
 // A timed buffer given by a skill: the values it adds while it lasts.
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
-
-#include <boost/describe.hpp>
 
 #include "Tolvane/Fighting/DataCtrl/BasicValue.h"
 #include "Tolvane/Skill/SkillType.h"

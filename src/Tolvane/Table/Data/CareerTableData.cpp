@@ -7,7 +7,9 @@ namespace Tolvane {
 
 using Vexlo::VxLanguageManager;
 
-std::string CareerTableData::Name() const { return VxLanguageManager::GetLanguageText("career_" + std::to_string(careerId)); }
+std::string CareerTableData::Name() const {
+  return VxLanguageManager::GetLanguageText("career_" + std::to_string(careerId));
+}
 std::string CareerTableData::Text() const {
   return VxLanguageManager::GetLanguageText("career_content_" + std::to_string(careerId));
 }
@@ -56,7 +58,8 @@ std::string CareerTableData::Content() const {
   for (int64_t type : skillTypes) {
     const SkillTableData* skill = TableManager::skill().Find(
         [type](const SkillTableData& row) { return static_cast<int64_t>(row.skillType) == type; });
-    if (!skill) throw Engine::Error(Engine::Format("Can not find skill, skillType = {0}, careerId = {1}", type, careerId));
+    if (!skill)
+      throw Engine::Error(Engine::Format("Can not find skill, skillType = {0}, careerId = {1}", type, careerId));
     out += skill->Name() + "\n";
   }
   return out;

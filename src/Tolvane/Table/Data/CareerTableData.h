@@ -1,11 +1,10 @@
 #pragma once
 // A career (job class): the attributes it adds per level, its place in the
 // career tree and the skill types it teaches.
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <boost/describe.hpp>
 
 #include "Tolvane/Fighting/DataCtrl/BasicValue.h"
 

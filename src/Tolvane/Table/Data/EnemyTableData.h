@@ -1,12 +1,11 @@
 #pragma once
 // An enemy or boss: its attributes, skills, experience and drops. Id 0 is the
 // player's own fighter and has no row.
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <boost/describe.hpp>
 
 #include "Tolvane/Fighting/DataCtrl/BasicValue.h"
 

@@ -3,10 +3,9 @@
 // of fire, reload, crit, hit, dodge, defence, action speed); every other id is
 // a skill attribute whose skillType names the skill and whose value is the
 // skill level it grants.
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
-
-#include <boost/describe.hpp>
 
 #include "Tolvane/Skill/SkillType.h"
 

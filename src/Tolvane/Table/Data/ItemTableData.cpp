@@ -20,10 +20,17 @@ std::vector<ItemAttribute> ItemTableData::ItemAttributeList() const {
 ItemTableData ItemTableData::GetItemInfo(ShopType shopType) const {
   int32_t level = 1;
   switch (shopType) {
-    case ShopType::High: level = hiItemLv; break;
-    case ShopType::Mid: level = midItemLv; break;
-    case ShopType::Low: level = lowItemLv; break;
-    default: break;
+    case ShopType::High:
+      level = hiItemLv;
+      break;
+    case ShopType::Mid:
+      level = midItemLv;
+      break;
+    case ShopType::Low:
+      level = lowItemLv;
+      break;
+    default:
+      break;
   }
   ItemTableData copy(*this);  // its own copy of the values
   for (float& v : copy.itemAttributeIValues) v *= static_cast<float>(level);

@@ -1,11 +1,10 @@
 #pragma once
 // One kind of item: its kind (itemId / 100000), prices, shop-tier levels and
 // attribute lines (one value per attribute id).
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <boost/describe.hpp>
 
 #include "Tolvane/Fighting/DataCtrl/BasicValue.h"
 #include "Tolvane/Item/ItemType.h"
@@ -34,7 +33,8 @@ struct ItemTableData {
   // the first skill row of that type and level.
   BufferValue ToBufferValue() const;
 };
-BOOST_DESCRIBE_STRUCT(ItemTableData, (), (itemId, type, moneyBuy, diamondBuy, lowItemLv, midItemLv, hiItemLv,
-                                          itemAttributeIds, itemAttributeIValues))
+BOOST_DESCRIBE_STRUCT(ItemTableData, (),
+                      (itemId, type, moneyBuy, diamondBuy, lowItemLv, midItemLv, hiItemLv, itemAttributeIds,
+                       itemAttributeIValues))
 
 }  // namespace Tolvane

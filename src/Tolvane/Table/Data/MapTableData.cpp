@@ -17,6 +17,8 @@ int64_t MapTableData::BossId(int segment) const {
   return segment >= 1 && segment <= 10 ? bosses[segment - 1] : 0;
 }
 
-MapTableData::Ids MapTableData::GetUnlockMapIds() const { return Vexlo::VxHelper::FromJson<std::vector<int64_t>>(unlockMapIds); }
+MapTableData::Ids MapTableData::GetUnlockMapIds() const {
+  return Vexlo::VxHelper::FromJson<std::vector<int64_t>>(unlockMapIds);
+}
 
 }  // namespace Tolvane

@@ -1,12 +1,11 @@
 #pragma once
 // A map of ten 10-kilometre segments: each segment's enemies (a JSON array of
 // ids as text), its boss and its drop text, and the maps it unlocks.
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <boost/describe.hpp>
 
 namespace Tolvane {
 

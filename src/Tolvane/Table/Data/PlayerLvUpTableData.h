@@ -1,9 +1,8 @@
 #pragma once
 // One step of the level table: the experience from this level to the next, and
 // the total at which the next level is reached. Rows are listed by ascending level.
-#include <cstdint>
-
 #include <boost/describe.hpp>
+#include <cstdint>
 
 namespace Tolvane {
 

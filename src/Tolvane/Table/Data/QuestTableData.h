@@ -1,10 +1,9 @@
 #pragma once
 // A quest: how it repeats, what it counts, how many, and what it pays.
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <boost/describe.hpp>
 
 #include "Tolvane/Fighting/DataCtrl/BasicValue.h"
 #include "Tolvane/Quest/QuestTypes.h"
@@ -24,6 +23,7 @@ struct QuestTableData {
   std::string Name() const;  // "quest_" + id
   std::string Text() const;  // "quest_content" + id
 };
-BOOST_DESCRIBE_STRUCT(QuestTableData, (), (questId, runType, questType, basicValueType, mapId, needNumber, money, itemIds))
+BOOST_DESCRIBE_STRUCT(QuestTableData, (),
+                      (questId, runType, questType, basicValueType, mapId, needNumber, money, itemIds))
 
 }  // namespace Tolvane

@@ -1,10 +1,9 @@
 #pragma once
 // One level of a skill: the values an active cast adds, its cost, the buffers
 // it gives, and its passive bonus. triggerCount -1 marks a passive skill.
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
-
-#include <boost/describe.hpp>
 
 #include "Tolvane/Fighting/DataCtrl/BasicValue.h"
 #include "Tolvane/Skill/SkillType.h"

@@ -1,9 +1,8 @@
 #pragma once
 // A diamond package of the store screen; only pointCount and overRate are read.
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
-
-#include <boost/describe.hpp>
 
 namespace Tolvane {
 
@@ -18,7 +17,7 @@ struct StoreItemTableData {
   int32_t needUS = 0;
   int32_t needNT = 0;
 };
-BOOST_DESCRIBE_STRUCT(StoreItemTableData, (), (shopItemId, shopId, shopName, index, pointCount, overRate, needCoin,
-                                               needUS, needNT))
+BOOST_DESCRIBE_STRUCT(StoreItemTableData, (),
+                      (shopItemId, shopId, shopName, index, pointCount, overRate, needCoin, needUS, needNT))
 
 }  // namespace Tolvane

@@ -1,8 +1,7 @@
 #pragma once
 // The base records of inventory items.
-#include <cstdint>
-
 #include <boost/describe.hpp>
+#include <cstdint>
 
 namespace Vexlo {
 

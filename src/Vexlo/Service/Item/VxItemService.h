@@ -36,15 +36,11 @@ class VxItemService {
     return itemSet().Find([itemId](const T& item) { return item.itemId == itemId; });
   }
   template <class Pred>
-    requires std::is_invocable_r_v<bool, Pred, const T&>
-  static Ptr Find(Pred where) {
-    return itemSet().Find(where);
-  }
+  requires std::is_invocable_r_v<bool, Pred, const T&>
+  static Ptr Find(Pred where) { return itemSet().Find(where); }
   template <class Pred>
-    requires std::is_invocable_r_v<bool, Pred, const T&>
-  static Records FindAll(Pred where) {
-    return itemSet().FindAll(where);
-  }
+  requires std::is_invocable_r_v<bool, Pred, const T&>
+  static Records FindAll(Pred where) { return itemSet().FindAll(where); }
   static Records FindAll(const std::vector<int64_t>& uids) { return itemSet().FindAll(uids); }
   static const Records& ToArray() { return itemSet().ToArray(); }
   static bool ChangeArrayIndex(const Ptr& a, const Ptr& b) { return itemSet().ChangeArrayIndex(a, b); }

@@ -5,14 +5,22 @@ namespace Vexlo {
 const std::string* LanguageTableData::Column(Engine::SystemLanguage language) const {
   using L = Engine::SystemLanguage;
   switch (language) {
-    case L::English: return &en_us;
-    case L::ChineseTraditional: return &zh_tw;
-    case L::ChineseSimplified: return &zh_cn;
-    case L::Japanese: return &ja_jp;
-    case L::Korean: return &ko_kr;
-    case L::Portuguese: return &pt_br;
-    case L::Indonesian: return &id_id;
-    default: return nullptr;
+    case L::English:
+      return &en_us;
+    case L::ChineseTraditional:
+      return &zh_tw;
+    case L::ChineseSimplified:
+      return &zh_cn;
+    case L::Japanese:
+      return &ja_jp;
+    case L::Korean:
+      return &ko_kr;
+    case L::Portuguese:
+      return &pt_br;
+    case L::Indonesian:
+      return &id_id;
+    default:
+      return nullptr;
   }
 }
 

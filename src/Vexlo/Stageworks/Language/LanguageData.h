@@ -1,10 +1,9 @@
 #pragma once
 // The records of localisation: one row of the language table, and the stored
 // choice of language.
+#include <boost/describe.hpp>
 #include <string>
 #include <vector>
-
-#include <boost/describe.hpp>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/OrderedMap.h"
@@ -28,10 +27,13 @@ struct LanguageTableData {
 BOOST_DESCRIBE_STRUCT(LanguageTableData, (), (textKey, en_us, zh_tw, zh_cn, ja_jp, ko_kr, pt_br, id_id))
 
 // The languages of the table's columns, in column order.
-inline constexpr Engine::SystemLanguage kTableLanguages[] = {
-    Engine::SystemLanguage::English,  Engine::SystemLanguage::ChineseTraditional, Engine::SystemLanguage::ChineseSimplified,
-    Engine::SystemLanguage::Japanese, Engine::SystemLanguage::Korean,             Engine::SystemLanguage::Portuguese,
-    Engine::SystemLanguage::Indonesian};
+inline constexpr Engine::SystemLanguage kTableLanguages[] = {Engine::SystemLanguage::English,
+                                                             Engine::SystemLanguage::ChineseTraditional,
+                                                             Engine::SystemLanguage::ChineseSimplified,
+                                                             Engine::SystemLanguage::Japanese,
+                                                             Engine::SystemLanguage::Korean,
+                                                             Engine::SystemLanguage::Portuguese,
+                                                             Engine::SystemLanguage::Indonesian};
 
 // The chosen language, stored under "LanguageSchema" as {"languageType":41}.
 struct LanguageSchema {

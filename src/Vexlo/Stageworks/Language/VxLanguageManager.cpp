@@ -32,12 +32,14 @@ void Select(LanguageState& s, SystemLanguage type) {
     throw Engine::Error("Can not find any language, Please confirm whether to read the \"LanguageTable.json\".");
   SystemLanguage chosen = type;
   if (!s.useLanguageHashSet.Contains(chosen)) {
-    Engine::Log::Warning(Engine::Format("Can not find {0}, set default language is English", Engine::SystemLanguageName(type)));
+    Engine::Log::Warning(
+        Engine::Format("Can not find {0}, set default language is English", Engine::SystemLanguageName(type)));
     chosen = SystemLanguage::English;
   }
   if (!s.useLanguageHashSet.Contains(chosen)) {
     chosen = s.useLanguageHashSet.Items().front();
-    Engine::Log::Warning(Engine::Format("Can not find English, set language is {0}", Engine::SystemLanguageName(chosen)));
+    Engine::Log::Warning(
+        Engine::Format("Can not find English, set language is {0}", Engine::SystemLanguageName(chosen)));
   }
   s.schema.languageType = chosen;
   VxLocalFile::Save("LanguageSchema", s.schema);
@@ -74,7 +76,9 @@ LanguageState& State() {
 }  // namespace
 
 void VxLanguageManager::AddTable(const std::string& path) { State().table.AddTable(path); }
-void VxLanguageManager::RegisterChangeLanguage(std::function<void()> action) { State().changeLanguageEvent.Add(std::move(action)); }
+void VxLanguageManager::RegisterChangeLanguage(std::function<void()> action) {
+  State().changeLanguageEvent.Add(std::move(action));
+}
 bool VxLanguageManager::Exist(SystemLanguage language) { return State().useLanguageHashSet.Contains(language); }
 void VxLanguageManager::SelectLanguage(SystemLanguage type) { Select(State(), type); }
 
@@ -83,7 +87,9 @@ void VxLanguageManager::NextLanguage() {
   Select(s, s.schema.NextLanguage(s.useLanguageHashSet));
 }
 
-std::string VxLanguageManager::GetLanguageText(const std::string& txtKey) { return GetLanguageText(txtKey, State().schema.languageType); }
+std::string VxLanguageManager::GetLanguageText(const std::string& txtKey) {
+  return GetLanguageText(txtKey, State().schema.languageType);
+}
 
 std::string VxLanguageManager::GetLanguageText(const std::string& txtKey, SystemLanguage type) {
   LanguageState& s = State();
@@ -98,8 +104,8 @@ std::string VxLanguageManager::GetLanguageText(const std::string& txtKey, System
   }
   if (!s.useLanguageHashSet.Contains(type)) {
     Engine::Log::Warning(std::string("Can not supported languages,") +
-                         Engine::Format(" SystemLanguage = {0},", Engine::SystemLanguageName(type)) + " using languages = " +
-                         VxSTLHelper::ToString(s.useLanguageHashSet));
+                         Engine::Format(" SystemLanguage = {0},", Engine::SystemLanguageName(type)) +
+                         " using languages = " + VxSTLHelper::ToString(s.useLanguageHashSet));
     return txtKey;
   }
   const std::string* text = s.table.Find(txtKey).Column(type);
@@ -108,12 +114,14 @@ std::string VxLanguageManager::GetLanguageText(const std::string& txtKey, System
   return txtKey;
 }
 
-std::string VxLanguageManager::GetLanguageTextArgs(const std::string& txtKey, const std::vector<Engine::FormatArg>& args) {
+std::string VxLanguageManager::GetLanguageTextArgs(const std::string& txtKey,
+                                                   const std::vector<Engine::FormatArg>& args) {
   const std::string format = GetLanguageText(txtKey);
   try {
     return Engine::FormatString(format, args);
   } catch (const Engine::FormatError&) {
-    Engine::Log::Warning("string.Format() error, txtKey = " + txtKey + ", format = " + format + ", args = " + VxSTLHelper::ToString(args));
+    Engine::Log::Warning("string.Format() error, txtKey = " + txtKey + ", format = " + format +
+                         ", args = " + VxSTLHelper::ToString(args));
     return txtKey;
   }
 }

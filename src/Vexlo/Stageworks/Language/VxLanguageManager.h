@@ -33,9 +33,10 @@ class VxLanguageManager {
   // The current-language text used as a composite format; the key when formatting fails.
   static std::string GetLanguageTextArgs(const std::string& txtKey, const std::vector<Engine::FormatArg>& args);
   template <class A, class... Rest>
-    requires(!(sizeof...(Rest) == 0 && std::is_same_v<std::remove_cvref_t<A>, Engine::SystemLanguage>))
-  static std::string GetLanguageText(const std::string& txtKey, A&& first, Rest&&... rest) {
-    return GetLanguageTextArgs(txtKey, {Engine::FormatArg(std::forward<A>(first)), Engine::FormatArg(std::forward<Rest>(rest))...});
+  requires(!(sizeof...(Rest) == 0 && std::is_same_v<std::remove_cvref_t<A>, Engine::SystemLanguage>)) static std::string
+      GetLanguageText(const std::string& txtKey, A&& first, Rest&&... rest) {
+    return GetLanguageTextArgs(
+        txtKey, {Engine::FormatArg(std::forward<A>(first)), Engine::FormatArg(std::forward<Rest>(rest))...});
   }
 
   static const LanguageSchema& schema();

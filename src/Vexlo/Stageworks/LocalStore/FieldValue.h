@@ -23,8 +23,8 @@ bool ParseNumber(std::string_view text, N& out) {
 }
 
 [[noreturn]] inline void FormatFailure(std::string_view field, std::string_view val) {
-  throw Engine::ParseError("Input string was not in a correct format, field = " + std::string(field) + ", val = " +
-                           std::string(val));
+  throw Engine::ParseError("Input string was not in a correct format, field = " + std::string(field) +
+                           ", val = " + std::string(val));
 }
 
 // Sets the field from `val`; false when the record has no field of that name.
@@ -37,9 +37,12 @@ bool Set(T& record, std::string_view field, std::string_view val) {
     } else if constexpr (std::is_same_v<F, bool>) {
       std::string lower;
       for (char c : val) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (lower == "true") slot = true;
-      else if (lower == "false") slot = false;
-      else FormatFailure(field, val);
+      if (lower == "true")
+        slot = true;
+      else if (lower == "false")
+        slot = false;
+      else
+        FormatFailure(field, val);
     } else if constexpr ((std::is_integral_v<F> && (sizeof(F) == 4 || sizeof(F) == 8)) || std::is_floating_point_v<F>) {
       F parsed{};
       if (!ParseNumber(val, parsed)) FormatFailure(field, val);

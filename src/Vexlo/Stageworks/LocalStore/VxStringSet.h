@@ -73,14 +73,14 @@ class VxStringSet {
 
   // ---- lookups ----
 
-  bool ExistAt(int index) const { return index >= 0 && static_cast<size_t>(index) < dataAr_.size() && dataAr_[static_cast<size_t>(index)]; }
+  bool ExistAt(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < dataAr_.size() && dataAr_[static_cast<size_t>(index)];
+  }
   bool Exist(const std::string& id) const { return dataDict_.Contains(Key(id)); }
   bool Exist(int64_t id) const { return Exist(std::to_string(id)); }
   template <class Pred>
-    requires std::is_invocable_r_v<bool, Pred, const T&>
-  bool Exist(Pred where) const {
-    return Find(where) != nullptr;
-  }
+  requires std::is_invocable_r_v<bool, Pred, const T&>
+  bool Exist(Pred where) const { return Find(where) != nullptr; }
 
   bool TryGetValue(const std::string& id, Ptr& value) const {
     const Ptr* held = dataDict_.Find(Key(id));
@@ -92,30 +92,33 @@ class VxStringSet {
 
   Ptr FindAt(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= dataAr_.size())
-      throw Engine::Error(Engine::Format("Index value overflow error, tableName = {0}, index = {1}", tableName_, index));
+      throw Engine::Error(
+          Engine::Format("Index value overflow error, tableName = {0}, index = {1}", tableName_, index));
     const Ptr& record = dataAr_[static_cast<size_t>(index)];
-    if (!record) throw Engine::Error(Engine::Format("Can not find item, tableName = {0}, index = {1}", tableName_, index));
+    if (!record)
+      throw Engine::Error(Engine::Format("Can not find item, tableName = {0}, index = {1}", tableName_, index));
     return record;
   }
 
   // The record under `id`; nothing for an id that is listed without a record.
   Ptr Find(const std::string& id) const {
     const Ptr* held = dataDict_.Find(Key(id));
-    if (!held) throw Engine::Error("Can not find item, tableName = " + tableName_ + ", " + primaryKey_.name + " = " + id);
+    if (!held)
+      throw Engine::Error("Can not find item, tableName = " + tableName_ + ", " + primaryKey_.name + " = " + id);
     return *held;
   }
   Ptr Find(int64_t id) const { return Find(std::to_string(id)); }
   template <class Pred>
-    requires std::is_invocable_r_v<bool, Pred, const T&>
-  Ptr Find(Pred where) const {
+  requires std::is_invocable_r_v<bool, Pred, const T&> Ptr Find(Pred where)
+  const {
     for (const Ptr& record : dataAr_)
       if (record && where(*record)) return record;
     return nullptr;
   }
 
   template <class Pred>
-    requires std::is_invocable_r_v<bool, Pred, const T&>
-  std::vector<Ptr> FindAll(Pred where) const {
+  requires std::is_invocable_r_v<bool, Pred, const T&> std::vector<Ptr> FindAll(Pred where)
+  const {
     std::vector<Ptr> out;
     for (const Ptr& record : dataAr_)
       if (record && where(*record)) out.push_back(record);
@@ -158,7 +161,8 @@ class VxStringSet {
   Ptr Create(Ptr data) {
     std::optional<std::string> key = Engine::Json::FieldText(*data, primaryKey_.name);
     if (!key && primaryKey_.name != "id")
-      throw Engine::Error("Can not set value, primaryKey.name = " + primaryKey_.name + ", data = " + Engine::Json::ToJson(*data));
+      throw Engine::Error("Can not set value, primaryKey.name = " + primaryKey_.name +
+                          ", data = " + Engine::Json::ToJson(*data));
     if (key && !key->empty() && *key != "0")
       throw Engine::Error("VxStringSet::Create() Duplicate conflict number, tableName = " + tableName_ +
                           ", pkName = " + primaryKey_.name + ", key = " + *key);
@@ -226,7 +230,8 @@ class VxStringSet {
   Ptr SetValue(const std::string& id, const std::string& field, const V& val) {
     ++version_;
     Ptr record = Find(id);
-    if (!record) throw Engine::Error("Can not find item, tableName = " + tableName_ + ", " + primaryKey_.name + " = " + id);
+    if (!record)
+      throw Engine::Error("Can not find item, tableName = " + tableName_ + ", " + primaryKey_.name + " = " + id);
     SetValueNotSave(*record, field, Engine::FormatArg(val).Text());
     SaveLocal(id, *record);
     return record;
@@ -240,13 +245,15 @@ class VxStringSet {
   Ptr AddValue(const std::string& id, const std::string& field, int32_t addNumber) {
     ++version_;
     Ptr record = Find(id);
-    if (!record) throw Engine::Error("Can not find item, tableName = " + tableName_ + ", " + primaryKey_.name + " = " + id);
+    if (!record)
+      throw Engine::Error("Can not find item, tableName = " + tableName_ + ", " + primaryKey_.name + " = " + id);
     const bool found = Engine::Json::VisitField(*record, field, [&](auto& slot) {
       using F = std::remove_cvref_t<decltype(slot)>;
       if constexpr (std::is_same_v<F, int32_t>) {
         slot = static_cast<int32_t>(static_cast<uint32_t>(slot) + static_cast<uint32_t>(addNumber));
       } else {
-        throw Engine::Error(Engine::Format("Field error, Type = {0} val = {1}", Engine::Json::ShortName<F>(), addNumber));
+        throw Engine::Error(
+            Engine::Format("Field error, Type = {0} val = {1}", Engine::Json::ShortName<F>(), addNumber));
       }
     });
     if (!found)
@@ -255,7 +262,9 @@ class VxStringSet {
     SaveLocal(id, *record);
     return record;
   }
-  Ptr AddValue(int64_t id, const std::string& field, int32_t addNumber) { return AddValue(std::to_string(id), field, addNumber); }
+  Ptr AddValue(int64_t id, const std::string& field, int32_t addNumber) {
+    return AddValue(std::to_string(id), field, addNumber);
+  }
 
   // ---- removal ----
 
