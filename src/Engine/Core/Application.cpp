@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -15,15 +17,6 @@
 
 namespace Engine {
 namespace {
-
-constexpr std::array<const char*, 43> kLanguageNames = {
-    "Afrikaans",  "Arabic",   "Basque",  "Belarusian",    "Bulgarian",  "Catalan",           "Chinese",
-    "Czech",      "Danish",   "Dutch",   "English",       "Estonian",   "Faroese",           "Finnish",
-    "French",     "German",   "Greek",   "Hebrew",        "Hungarian",  "Icelandic",         "Indonesian",
-    "Italian",    "Japanese", "Korean",  "Latvian",       "Lithuanian", "Norwegian",         "Polish",
-    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
-    "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
-    "Unknown"};
 
 // ISO 639-1 codes of the languages above, in the same order ("" for none).
 constexpr std::array<const char*, 43> kLanguageCodes = {
@@ -83,9 +76,11 @@ bool RunXdgOpen(const std::string& url) {
 }  // namespace
 
 std::string SystemLanguageName(SystemLanguage language) {
-  const int v = static_cast<int>(language);
-  if (v < 0 || v >= static_cast<int>(kLanguageNames.size())) return "";
-  return kLanguageNames[static_cast<size_t>(v)];
+  std::string name;
+  boost::mp11::mp_for_each<boost::describe::describe_enumerators<SystemLanguage>>([&](auto d) {
+    if (d.value == language) name = d.name;
+  });
+  return name;
 }
 
 namespace Application {

@@ -34,8 +34,8 @@ std::string ItemSchema::ItemName() const {
 
 BufferValue ItemSchema::ToBufferValue() const {
   BufferValue total;
-  // An owned item's skill attribute grants the level its own line carries.
-  for (const ItemAttribute& line : attributeList) AddAttributeLine(total, line.itemAttributeId, line.value, line.value);
+  for (const ItemAttribute& line : attributeList)
+    AddAttributeLine(total, line.itemAttributeId, line.value, SkillLevelOf::LineValue);
   return total;
 }
 

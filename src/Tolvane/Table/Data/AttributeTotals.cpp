@@ -6,7 +6,7 @@
 
 namespace Tolvane {
 
-void AddAttributeLine(BufferValue& total, int64_t itemAttributeId, float value, float skillLevel) {
+void AddAttributeLine(BufferValue& total, int64_t itemAttributeId, float value, SkillLevelOf levelOf) {
   const ItemAttributeTableData& attribute = TableManager::itemAttribute().Find(itemAttributeId);
   switch (itemAttributeId) {
     case 1:
@@ -39,6 +39,7 @@ void AddAttributeLine(BufferValue& total, int64_t itemAttributeId, float value, 
     default:
       break;
   }
+  const float skillLevel = levelOf == SkillLevelOf::AttributeRow ? attribute.value : value;
   const SkillTableData* skill = TableManager::SkillRowAtLevel(attribute.skillType, skillLevel);
   if (!skill)
     throw Engine::Error(Engine::Format("Can not find skill, skillType = {0}, skillLv = {1}, itemAttributeId = {2}",

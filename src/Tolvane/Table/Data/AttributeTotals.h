@@ -8,10 +8,12 @@
 
 namespace Tolvane {
 
-// `value` is the line's value; `skillLevel` the level a skill attribute grants
-// (a table row grants its attribute row's value, an owned item its own value).
+// Where a skill attribute's level comes from: a table row grants the level
+// its attribute row names, an owned item the value its own line carries.
+enum class SkillLevelOf { AttributeRow, LineValue };
+
 // A level that no skill row has (merging adds levels up) takes the highest row
 // of that type below it; a level below every row raises "Can not find skill".
-void AddAttributeLine(BufferValue& total, int64_t itemAttributeId, float value, float skillLevel);
+void AddAttributeLine(BufferValue& total, int64_t itemAttributeId, float value, SkillLevelOf levelOf);
 
 }  // namespace Tolvane

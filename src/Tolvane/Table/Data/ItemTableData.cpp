@@ -41,9 +41,7 @@ BufferValue ItemTableData::ToBufferValue() const {
   BufferValue total;
   for (size_t i = 0; i < itemAttributeIds.size(); ++i) {
     const float v = i < itemAttributeIValues.size() ? itemAttributeIValues[i] : 0.0f;
-    // A table row's skill attribute grants the level its attribute row names.
-    const float level = TableManager::itemAttribute().Find(itemAttributeIds[i]).value;
-    AddAttributeLine(total, itemAttributeIds[i], v, level);
+    AddAttributeLine(total, itemAttributeIds[i], v, SkillLevelOf::AttributeRow);
   }
   return total;
 }

@@ -60,8 +60,7 @@ LanguageState& State() {
         s.schema = *stored;
       } else {
         s.schema = LanguageSchema{};
-        Select(s, VxHelper::GetSystemLanguage());
-        VxLocalFile::Save("LanguageSchema", s.schema);
+        Select(s, VxHelper::GetSystemLanguage());  // stores the choice
       }
     } catch (...) {
       s.started = false;  // the next use tries again from the start
