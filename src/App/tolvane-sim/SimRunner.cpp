@@ -71,8 +71,8 @@ int32_t ExpForLevel(int32_t level) {
 
 void ApplyCharacter(const CharacterOptions& c) {
   if (c.name) PlayerService::EditName(*c.name);
-  auto& careers = CareerService::careerSet();
   if (c.careerId) {
+    auto& careers = CareerService::careerSet();
     const int64_t id = *c.careerId;
     TableManager::career().Find(id);
     for (const auto& record : careers.ToArray())
@@ -92,7 +92,8 @@ void ApplyCharacter(const CharacterOptions& c) {
     CareerService::Ptr record = CareerService::CareerNow();
     record->exp = ExpForLevel(*c.careerLevel);
     record->lastLv = *c.careerLevel;  // no level gain is left to report
-    careers.Update(record->careerId, record);
+    // Asked for again: the restart above dropped the set held before it.
+    CareerService::careerSet().Update(record->careerId, record);
   }
   const int64_t careerId = CareerService::CareerUseId();
   auto& skills = SkillService::skillSet();
