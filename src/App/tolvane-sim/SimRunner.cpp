@@ -7,6 +7,7 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Store/Store.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/FightingDisplay.h"
@@ -197,6 +198,7 @@ WalkResult WalkRunner::RunWalk(int32_t km, double maxSeconds) {
       impl_->display.FixedUpdate(FightingDisplay::FIXED_STEP);
     }
     FightingService::UpdateAction(kFrameSeconds);
+    Engine::Store::Current().CommitFrame();  // the end of the engine's frame
     ++frames;
   }
   WalkResult result;
