@@ -28,7 +28,7 @@ Engine::SystemLanguage StartLanguage() {
 
 int RunWindow(const GameOptions& o, std::ostream& err) {
   std::string reason;
-  if (!Engine::Sdl::DisplayAvailable(&reason)) {
+  if (!Engine::Sdl::StartDisplay(&reason)) {
     err << "tolvane: no display to open a window on (" << reason << ").\n"
         << "Headless modes need none: tolvane --screenshot-tour DIR draws every screen to PNG files;\n"
         << "tolvane-sim plays walks, tolvane-save and tolvane-data look after saves and data.\n";

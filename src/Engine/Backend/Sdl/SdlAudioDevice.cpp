@@ -21,9 +21,11 @@ SdlAudioDevice::SdlAudioDevice() {
   }
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The audio subsystem is left running: stopping it joins a device thread
+    // that sleeps 100 ms at a time, which would delay the first frame. The
+    // program's exit stops it.
     Log::Info(Format("Audio: no sound device ({0}); sound is off", Mix_GetError()));
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   open_ = true;
