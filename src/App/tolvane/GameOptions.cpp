@@ -1,5 +1,8 @@
 #include "App/tolvane/GameOptions.h"
 
+#include <exception>
+#include <string>
+
 namespace Tolvane::GameProgram {
 
 std::string GameUsage() {
@@ -18,6 +21,10 @@ std::string GameUsage() {
          "  --gallery               open the widget gallery, every widget of the engine\n"
          "  --screenshot-tour DIR   draw every screen to a PNG file in DIR and exit;\n"
          "                          needs no display\n"
+         "  --screenshot FILE       draw the screen the window would open on (with\n"
+         "                          --gallery: the gallery) to the PNG FILE and exit;\n"
+         "                          needs no display\n"
+         "  --frames N              quit after N frames (to time the start)\n"
          "\n"
          "Without a display, use --screenshot-tour, or the tools tolvane-sim,\n"
          "tolvane-save and tolvane-data, which need none.\n";
@@ -48,6 +55,21 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       if (!value(o.dataPath)) return parsed;
     } else if (a == "--screenshot-tour") {
       if (!value(o.screenshotDir)) return parsed;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshotFile)) return parsed;
+    } else if (a == "--frames") {
+      std::string count;
+      if (!value(count)) return parsed;
+      size_t used = 0;
+      try {
+        o.frames = std::stoi(count, &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (used != count.size() || o.frames < 1) {
+        parsed.error = "--frames needs a count of 1 or more";
+        return parsed;
+      }
     } else {
       parsed.error = "unknown option " + a;
       return parsed;
