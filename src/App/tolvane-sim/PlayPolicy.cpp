@@ -146,15 +146,14 @@ std::vector<std::string> PolicyNames() {
 std::optional<PlayPolicy> NamedPolicy(const std::string& name) {
   for (const auto& [shipped, text] : Shipped()) {
     if (name != shipped) continue;
-    PolicyResult r = ParsePolicy(text, name);
-    r.policy.name = name;
-    return r.policy;
+    return ParsePolicy(text, name).policy;
   }
   return std::nullopt;
 }
 
 PolicyResult ParsePolicy(const std::string& text, const std::string& source) {
   PolicyResult result;
+  result.policy.name = source;
   std::istringstream in(text);
   std::string line;
   std::set<std::string> seen;
@@ -185,6 +184,7 @@ PolicyResult ParsePolicy(const std::string& text, const std::string& source) {
         return result;
       }
       result.policy = *base;
+      result.policy.name = source;
       continue;
     }
     const Key* found = nullptr;
@@ -212,9 +212,7 @@ PolicyResult LoadPolicy(const std::string& nameOrFile) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  PolicyResult r = ParsePolicy(text.str(), nameOrFile);
-  r.policy.name = nameOrFile;
-  return r;
+  return ParsePolicy(text.str(), nameOrFile);
 }
 
 std::string PolicyText(const PlayPolicy& p) {

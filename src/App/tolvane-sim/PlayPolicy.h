@@ -47,7 +47,7 @@ struct PlayPolicy {
 std::optional<PlayPolicy> NamedPolicy(const std::string& name);
 std::vector<std::string> PolicyNames();
 
-// Reads a policy text. `source` names it in messages ("FILE:LINE: message").
+// Reads a policy text. `source` names the policy and its messages ("FILE:LINE: message").
 // Unknown keys, values out of range, repeated keys and lines without `=` are
 // refused; the first problem is returned in `error`.
 struct PolicyResult {
