@@ -1,6 +1,6 @@
 // The timeline's picture: an SVG of two panels over the simulated hours, the
-// progress (maps unlocked and covered on the left scale, the career level of
-// the career in use on the right) above, and the money earned and spent below.
+// progress (maps unlocked and covered on the left scale, the levels of all
+// careers together on the right) above, and the money earned and spent below.
 #include <algorithm>
 #include <functional>
 
@@ -56,11 +56,11 @@ std::string Axes(const Panel& p, const std::string& title, double leftMax, const
                         p.top - 10, Escape(title));
   for (int i = 0; i <= 4; ++i) {
     const double y = p.top + kPanel - kPanel * i / 4.0;
-    out += Engine::Format("<text x=\"{0}\" y=\"{1:0.#}\" font-size=\"11\" text-anchor=\"end\">{2:0.#}</text>\n",
+    out += Engine::Format("<text x=\"{0}\" y=\"{1:0.#}\" font-size=\"11\" text-anchor=\"end\">{2:0}</text>\n",
                           kLeft - 6, y + 4, leftMax * i / 4.0);
     if (rightMax > 0)
-      out += Engine::Format("<text x=\"{0}\" y=\"{1:0.#}\" font-size=\"11\">{2:0.#}</text>\n", kWidth - kRight + 6,
-                            y + 4, rightMax * i / 4.0);
+      out += Engine::Format("<text x=\"{0}\" y=\"{1:0.#}\" font-size=\"11\">{2:0}</text>\n", kWidth - kRight + 6, y + 4,
+                            rightMax * i / 4.0);
   }
   for (int i = 0; i <= 5; ++i) {
     const double h = p.maxHours * i / 5.0;
@@ -88,7 +88,7 @@ std::string TimelineSvg(const PlayResult& r, const PlayPolicy& policy) {
   for (const TimelineRow& row : rows) {
     hours = std::max(hours, row.hours);
     maps = std::max<double>(maps, static_cast<double>(row.mapsUnlocked));
-    level = std::max<double>(level, row.careerLevel);
+    level = std::max<double>(level, row.levelsTotal);
     money = std::max<double>(money, static_cast<double>(std::max(row.moneyEarned, row.moneySpent)));
   }
   const double height = kTop + 2 * kPanel + kGap + 60;
@@ -102,16 +102,16 @@ std::string TimelineSvg(const PlayResult& r, const PlayPolicy& policy) {
   out += Engine::Format(
       "<text x=\"{0}\" y=\"24\" font-size=\"17\">tolvane-sim --play: policy {1}, {2} walks, {3:0.0} h{4}</text>\n",
       kLeft, Escape(policy.name), r.walks, r.hours, r.finished ? ", content finished" : "");
-  out += Axes(progress, "maps unlocked and covered", maps, "career level", level);
+  out += Axes(progress, "maps unlocked and covered", maps, "career levels", level);
   out += Line(
       rows, progress, [](const TimelineRow& row) { return static_cast<double>(row.mapsUnlocked); }, "#2b6cb0", true);
   out += Line(
       rows, progress, [](const TimelineRow& row) { return static_cast<double>(row.mapsCovered); }, "#2f855a", true);
   out += Line(
-      rows, levels, [](const TimelineRow& row) { return static_cast<double>(row.careerLevel); }, "#c05621", false);
+      rows, levels, [](const TimelineRow& row) { return static_cast<double>(row.levelsTotal); }, "#c05621", false);
   const double legendY = kTop + kPanel + 26;
   out += Legend(kLeft, legendY, "#2b6cb0", "maps unlocked") + Legend(kLeft + 140, legendY, "#2f855a", "maps covered") +
-         Legend(kLeft + 280, legendY, "#c05621", "career level (right scale)");
+         Legend(kLeft + 280, legendY, "#c05621", "levels of all careers (right scale)");
   out += Axes(cash, "money earned and spent (running totals)", money, "", 0);
   out += Line(
       rows, cash, [](const TimelineRow& row) { return static_cast<double>(row.moneyEarned); }, "#2f855a", false);

@@ -226,6 +226,8 @@ class Player {
       row.careerLevel = static_cast<int32_t>(c->CareerLv());
     }
     row.careersOpen = CareersOpen();
+    for (const auto& c : CareerService::careerSet().ToArray())
+      if (c) row.levelsTotal += static_cast<int32_t>(c->CareerLv());
     row.mapsUnlocked = HighestUnlocked();
     row.mapsCovered = progress_.covered;
     row.money = PlayerService::GetMoney();
@@ -303,7 +305,8 @@ std::string TimelineJson(const PlayResult& r, const PlayPolicy& policy, uint64_t
     WriteValue(out, row.event);
     out += ",\"walks\":" + std::to_string(row.walks) + ",\"deaths\":" + std::to_string(row.deaths);
     out += ",\"careerId\":" + std::to_string(row.careerId) + ",\"careerLevel\":" + std::to_string(row.careerLevel);
-    out += ",\"careersOpen\":" + std::to_string(row.careersOpen);
+    out +=
+        ",\"careersOpen\":" + std::to_string(row.careersOpen) + ",\"levelsTotal\":" + std::to_string(row.levelsTotal);
     out +=
         ",\"mapsUnlocked\":" + std::to_string(row.mapsUnlocked) + ",\"mapsCovered\":" + std::to_string(row.mapsCovered);
     out += ",\"money\":" + std::to_string(row.money) + ",\"diamonds\":" + std::to_string(row.diamonds);

@@ -14,13 +14,15 @@
 
 namespace Tolvane::Sim {
 
-// One line of the timeline: at every whole simulated hour and at each milestone.
+// One line of the timeline: at each milestone, and for every whole simulated
+// hour the state at the end of the walk that was under way at that hour.
 struct TimelineRow {
   double hours = 0;
   std::string event;  // "hour", or the milestone ("map 2 unlocked", ...)
   int32_t walks = 0, deaths = 0;
   int64_t careerId = 0;
   int32_t careerLevel = 0, careersOpen = 0;
+  int32_t levelsTotal = 0;   // the levels of all careers together
   int64_t mapsUnlocked = 0;  // the highest unlocked map id
   int64_t mapsCovered = 0;   // the highest map walked to its end
   int32_t money = 0, diamonds = 0;
@@ -55,8 +57,8 @@ PlayResult Play(const PlayOptions& options);
 // Reports.
 std::string TimelineText(const PlayResult& result, const PlayPolicy& policy, uint64_t seed);
 std::string TimelineJson(const PlayResult& result, const PlayPolicy& policy, uint64_t seed);
-// An SVG picture of the curve: maps unlocked and covered and the career level
-// over the hours, and the money earned and spent.
+// An SVG picture of the curve: maps unlocked and covered and the careers'
+// levels together over the hours, and the money earned and spent.
 std::string TimelineSvg(const PlayResult& result, const PlayPolicy& policy);
 
 }  // namespace Tolvane::Sim
