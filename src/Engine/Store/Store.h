@@ -17,10 +17,19 @@
 
 namespace Engine {
 
-// A store that cannot be opened: the message names the path and the reason.
+// A store that cannot be opened or read: the message names the path and the
+// reason. A failed read is always this error, never an absent key or the end
+// of the keys.
 class StoreError : public Error {
  public:
   using Error::Error;
+};
+
+// The save file is damaged: it failed its integrity check on opening, or a
+// page read back corrupt. A store that met damage writes nothing more.
+class StoreDamagedError : public StoreError {
+ public:
+  using StoreError::StoreError;
 };
 
 class Store {
@@ -45,6 +54,14 @@ class Store {
   // Where the store lives, for messages ("memory" for the in-memory store).
   virtual std::string Describe() const = 0;
 
+  // True once a read or the opening check met a damaged file: from then on
+  // nothing is written to it (commits fail and keep their writes pending).
+  virtual bool Damaged() const { return false; }
+
+  // A consistent copy of the committed contents as a new SQLite save at
+  // `path` (the online backup of the open database). Throws StoreError.
+  virtual void BackupTo(const std::string& path);
+
   // Called with the reason each time a commit fails.
   std::function<void(const std::string&)> OnCommitError;
 
@@ -59,9 +76,16 @@ class Store {
 std::shared_ptr<Store> MakeMemoryStore();
 
 // The SQLite database file at `path` in WAL mode, held exclusively by this
-// process. Throws StoreError naming the path when the folder cannot be made,
-// the file is not a save, or another running copy holds it.
+// process; a missing file becomes a new save. Before anything is written the
+// file must be a save (or empty) and pass SQLite's quick integrity check.
+// Throws StoreError naming the path when the folder cannot be made, the file
+// is not a save, or another running copy holds it; StoreDamagedError when the
+// file is damaged. Closing checkpoints the write-ahead log and truncates it.
 std::shared_ptr<Store> OpenSqliteStore(const std::string& path);
+// The same for inspection: never creates, converts or changes a file (read-only
+// media included). A missing or zero-length file, or a database that is not a
+// save, is refused; writes to the store fail. Throws as OpenSqliteStore does.
+std::shared_ptr<Store> OpenSqliteStoreReadOnly(const std::string& path);
 // The same with the file capped at about `maxBytes`: commits beyond it fail as
 // on a full disk (for tests of that path, and for callers that want a cap).
 std::shared_ptr<Store> OpenSqliteStoreCapped(const std::string& path, int64_t maxBytes);
