@@ -224,7 +224,8 @@ The character (applied to the save before the walks)
   --equip ID,ID,...    add these items and equip them, in order (the last of a
                        kind is the one equipped)
   --ammo N             rounds in the equipped ammunition's stock
-  --name NAME          the character's name (an unnamed one is named "Player")
+  --name NAME          the character's name (an unnamed one walks as "Player"
+                       and stays unnamed in the save)
   --profile FILE       more options from a file, separated by white space; # starts
                        a comment
 

@@ -327,6 +327,12 @@ class SqliteStore final : public Store {
     if (rc != SQLITE_OK) Raise(rc);
     if (verdict != "ok") {
       damaged_ = true;
+      // One line: "*** in database main ***\nPage 16: ..." becomes "page 16: ...".
+      if (const auto header = verdict.find("***\n"); header != std::string::npos) verdict.erase(0, header + 4);
+      for (char& c : verdict)
+        if (c == '\n' || c == '\r') c = ' ';
+      if (verdict.size() > 120) verdict = verdict.substr(0, 117) + "...";
+      if (!verdict.empty()) verdict[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(verdict[0])));
       throw StoreDamagedError(path_ + " is damaged: it failed its integrity check (" + verdict + ").");
     }
   }
@@ -384,12 +390,12 @@ class SqliteStore final : public Store {
   }
 
   // Tells of the first failure of a run of failed commits (a full disk is
-  // told once, not at every frame); the writes stay pending.
+  // told once, not at every frame); the writes stay pending. What becomes of
+  // them is the program's to tell: the game keeps them, a tool exits.
   bool Failed(const std::string& why) {
     if (failing_) return false;
     failing_ = true;
-    const std::string text =
-        "Could not save to " + path_ + ": " + why + ". The changes are kept and written at the next commit.";
+    const std::string text = "Could not save to " + path_ + ": " + why + ".";
     Log::Error(text);
     if (OnCommitError) OnCommitError(text);
     return false;
@@ -418,6 +424,10 @@ std::shared_ptr<Store> OpenSqliteStore(const std::string& path) {
 
 std::shared_ptr<Store> OpenSqliteStoreReadOnly(const std::string& path) {
   return std::make_shared<SqliteStore>(path, true, 0);
+}
+
+std::shared_ptr<Store> OpenSave(const std::string& path, bool readOnly) {
+  return readOnly ? OpenSqliteStoreReadOnly(path) : OpenSqliteStore(path);
 }
 
 std::shared_ptr<Store> OpenSqliteStoreCapped(const std::string& path, int64_t maxBytes) {

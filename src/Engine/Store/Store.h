@@ -86,6 +86,8 @@ std::shared_ptr<Store> OpenSqliteStore(const std::string& path);
 // media included). A missing or zero-length file, or a database that is not a
 // save, is refused; writes to the store fail. Throws as OpenSqliteStore does.
 std::shared_ptr<Store> OpenSqliteStoreReadOnly(const std::string& path);
+// OpenSqliteStoreReadOnly or OpenSqliteStore (for the programs' openers).
+std::shared_ptr<Store> OpenSave(const std::string& path, bool readOnly);
 // The same with the file capped at about `maxBytes`: commits beyond it fail as
 // on a full disk (for tests of that path, and for callers that want a cap).
 std::shared_ptr<Store> OpenSqliteStoreCapped(const std::string& path, int64_t maxBytes);
