@@ -1,5 +1,7 @@
 #include "App/tolvane/GameOptions.h"
 
+#include "App/tolvane/TimeServerSetting.h"
+
 namespace Tolvane::GameProgram {
 
 std::string GameUsage() {
@@ -16,6 +18,8 @@ std::string GameUsage() {
          "                          is remembered in settings.json beside it\n"
          "  --data PATH             the data folder (default: the one beside the program)\n"
          "  --gallery               open the widget gallery, every widget of the engine\n"
+         "  --time-server URL       the time server's address (http:// or https://); also\n"
+         "                          \"timeServer\" in settings.json beside the save\n"
          "  --screenshot-tour DIR   draw every screen to a PNG file in DIR and exit;\n"
          "                          needs no display\n"
          "\n"
@@ -48,6 +52,12 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       if (!value(o.dataPath)) return parsed;
     } else if (a == "--screenshot-tour") {
       if (!value(o.screenshotDir)) return parsed;
+    } else if (a == "--time-server") {
+      if (!value(o.timeServer)) return parsed;
+      if (const std::string why = TimeServerProblem(o.timeServer); !why.empty()) {
+        parsed.error = "--time-server " + o.timeServer + ": " + why;
+        return parsed;
+      }
     } else {
       parsed.error = "unknown option " + a;
       return parsed;

@@ -34,7 +34,11 @@ SaveStart StartSave(const std::string& path, bool restoreNewestBackup) {
   SaveStart start;
   try {
     start.store = OpenSqliteStore(path);
-  } catch (const StoreDamagedError& e) {
+  } catch (const StoreError& e) {
+    // Whatever lies at the game's own save path is its save: a file that is
+    // no database there is a save whose first page was lost.
+    const bool damaged = dynamic_cast<const StoreDamagedError*>(&e) || dynamic_cast<const StoreNotADatabaseError*>(&e);
+    if (!damaged) throw;
     start.damaged = e.what();
     start.setAsidePath = SaveFiles::SetAside(path);
     start.newestBackup = NewestGoodBackup(path);

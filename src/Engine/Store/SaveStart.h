@@ -25,8 +25,10 @@ struct SaveStart {
   std::string Message() const;
 };
 
-// Opens the save at `path` as above. Throws StoreError when the save cannot be
-// used at all (another running copy, not a save, a folder that cannot be made).
+// Opens the save at `path` as above; a file there that is no database counts
+// as a damaged save. Throws StoreError when the save cannot be used at all
+// (another running copy, a database of something else, a folder that cannot
+// be made).
 SaveStart StartSave(const std::string& path, bool restoreNewestBackup);
 
 }  // namespace Engine

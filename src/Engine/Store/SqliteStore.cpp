@@ -345,7 +345,8 @@ class SqliteStore final : public Store {
   [[noreturn]] void Raise(int rc) {
     const int primary = rc & 0xff;
     if (primary == SQLITE_NOTADB)
-      throw StoreError(path_ + " is not a " + Application::ProductName() + " save: the file is not a database.");
+      throw StoreNotADatabaseError(path_ + " is not a " + Application::ProductName() +
+                                   " save: the file is not a database.");
     if (primary == SQLITE_CORRUPT) {
       damaged_ = true;
       throw StoreDamagedError(path_ + " is damaged: " + sqlite3_errmsg(db_) + ".");

@@ -25,6 +25,14 @@ class StoreError : public Error {
   using Error::Error;
 };
 
+// The file is not a database at all (its header is not SQLite's). At the
+// game's own save path that is a damaged save; a tool given another file
+// leaves it alone.
+class StoreNotADatabaseError : public StoreError {
+ public:
+  using StoreError::StoreError;
+};
+
 // The save file is damaged: it failed its integrity check on opening, or a
 // page read back corrupt. A store that met damage writes nothing more.
 class StoreDamagedError : public StoreError {
