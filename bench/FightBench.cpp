@@ -102,6 +102,15 @@ void BM_FightWalks(benchmark::State& state) {
 }
 BENCHMARK(BM_FightWalks)->Unit(benchmark::kMillisecond);
 
+// The fixed cost of a fresh walk: a new store, a restart (every service built
+// again from the store, the tables kept), a new player and the walk's start.
+void BM_FreshWalkSetUp(benchmark::State& state) {
+  World world;
+  for (auto _ : state) world.Reset();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FreshWalkSetUp)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 // bench_FightBench [--data PATH] [benchmark options]: PATH is a data folder

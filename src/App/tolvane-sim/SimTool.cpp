@@ -182,6 +182,7 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   const std::shared_ptr<Engine::Store> previous = Engine::Store::CurrentShared();
   const std::shared_ptr<Engine::Store> memory = Engine::MakeMemoryStore();
   Fill(*memory, before);
+  memory->SetFrameMode(true);  // the walks commit at the end of each frame, as the game does
   Engine::Store::SetCurrent(memory);
   Engine::Runtime::Restart();  // every service builds itself from this store
 

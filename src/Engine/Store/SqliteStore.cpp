@@ -99,18 +99,21 @@ class SqliteStore final : public Store {
   // ---- reading ----------------------------------------------------------------
 
   std::string Get(std::string_view key) override {
+    WriteDeferred();
     if (auto it = pending_.find(key); it != pending_.end()) return it->second.value_or(std::string{});
     if (pendingClearAll_) return {};
     return Select(key).value_or(std::string{});
   }
 
   bool Has(std::string_view key) override {
+    WriteDeferred();
     if (auto it = pending_.find(key); it != pending_.end()) return it->second.has_value();
     if (pendingClearAll_) return false;
     return Select(key).has_value();
   }
 
   std::vector<std::string> Keys(std::string_view prefix) override {
+    WriteDeferred();
     std::set<std::string, std::less<>> keys;
     if (!pendingClearAll_) {
       keys_->Bind(1, prefix);
@@ -136,31 +139,36 @@ class SqliteStore final : public Store {
   // ---- writing ----------------------------------------------------------------
 
   void Set(std::string_view key, std::string_view value) override {
+    WriteDeferredBefore(key);
     pending_.insert_or_assign(std::string(key), std::string(value));
     CommitUnlessFrame();
   }
 
   void Remove(std::string_view key) override {
+    WriteDeferredBefore(key);
     pending_.insert_or_assign(std::string(key), std::nullopt);
     CommitUnlessFrame();
   }
 
   void RemoveAll() override {
+    WriteDeferred();
     pending_.clear();
     pendingClearAll_ = true;
     CommitUnlessFrame();
   }
 
   void SetFrameMode(bool on) override {
+    if (!on) WriteDeferred();
     frameMode_ = on;
     if (!on) CommitFrame();
   }
   bool FrameMode() const override { return frameMode_; }
-  bool HasPending() const override { return pendingClearAll_ || !pending_.empty(); }
+  bool HasPending() const override { return HasDeferred() || pendingClearAll_ || !pending_.empty(); }
   std::string Describe() const override { return path_; }
   bool Damaged() const override { return damaged_; }
 
   bool CommitFrame() override {
+    WriteDeferred();
     if (!HasPending()) return true;
     if (readOnly_) return Failed("it is open for reading only");
     if (damaged_) return Failed("the file is damaged, and nothing more is written to it");

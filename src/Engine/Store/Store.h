@@ -6,6 +6,12 @@
 // commits at once. A commit that fails (a full disk) is reported through the
 // log and OnCommitError, and its writes stay pending for the next commit:
 // nothing written is dropped while the program runs.
+//
+// A deferred write (Defer) is a text made only when it is needed: in frame
+// mode many changes of one frame to the same big value (a record set's id
+// list) cost one write at the commit. Every store writes what waits before a
+// read, a removal, a commit or a direct write of that key, so nothing can see
+// a difference from writing the text at once.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,6 +76,15 @@ class Store {
   // `path` (the online backup of the open database). Throws StoreError.
   virtual void BackupTo(const std::string& path);
 
+  // Writes `key` with text() when it is needed (see above); at once outside
+  // frame mode. A key that already waits is replaced: the newest text() wins.
+  void Defer(const std::string& key, std::function<std::string()> text);
+  // Writes what waits now.
+  void WriteDeferred() {
+    if (!deferred_.empty()) WriteDeferredNow();
+  }
+  bool HasDeferred() const { return !deferred_.empty(); }
+
   // Called with the reason each time a commit fails.
   std::function<void(const std::string&)> OnCommitError;
 
@@ -78,6 +93,17 @@ class Store {
   static Store& Current();
   static std::shared_ptr<Store> CurrentShared();
   static void SetCurrent(std::shared_ptr<Store> store);
+
+ protected:
+  // Subclasses call it first in Set: a deferred text of the same key goes first.
+  void WriteDeferredBefore(std::string_view key) {
+    if (!deferred_.empty()) WriteDeferredOf(key);
+  }
+
+ private:
+  void WriteDeferredNow();
+  void WriteDeferredOf(std::string_view key);
+  std::vector<std::pair<std::string, std::function<std::string()>>> deferred_;
 };
 
 // Holds everything in memory (tests, and the simulator's default).

@@ -9,6 +9,10 @@
 // comes first and the CJK face of ChineseTraditional fills in. A code point
 // neither provides has no face and is left out rather than drawn as a box.
 //
+// The Latin face opens at once; the CJK faces open when first needed (a text
+// of a CJK language, or a character DejaVu lacks), and the collection is read
+// once to find where each region's face sits in it.
+//
 // Layout measures with one unhinted instance of each face at a large size
 // (advances per unit of font size, independent of the screen), and drawing
 // asks for hinted instances at the pixel size it needs.
@@ -17,6 +21,7 @@
 #include <array>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -50,14 +55,23 @@ class FontStack final : public GlyphSource {
   float Kerning(int face, char32_t left, char32_t right) const override;
   FaceMetrics Metrics(int face) const override;
 
-  bool Loaded(Face face) const { return faces_[static_cast<int>(face)].measure != nullptr; }
+  // Whether the face is open (opening it now if it was not yet needed).
+  bool Loaded(Face face) const { return Slot(static_cast<int>(face)) != nullptr; }
+  // Whether the face has been opened so far, without opening it.
+  bool Opened(Face face) const { return faces_[static_cast<int>(face)].measure != nullptr; }
   bool Provides(int face, char32_t codePoint) const;
   // The family name of the face as the font file tells it ("Noto Sans CJK TC").
   std::string FamilyName(Face face) const;
   // The unhinted instance layout measures with (nothing when not loaded).
-  TTF_Font* MeasureFont(int face) const { return face >= 0 && face < kFaceCount ? faces_[face].measure : nullptr; }
+  TTF_Font* MeasureFont(int face) const {
+    const FaceSlot* slot = Slot(face);
+    return slot ? slot->measure : nullptr;
+  }
   // The collection index the face was found at (0 for the Latin file).
-  int FileIndex(Face face) const { return faces_[static_cast<int>(face)].index; }
+  int FileIndex(Face face) const {
+    (void)Slot(static_cast<int>(face));
+    return faces_[static_cast<int>(face)].index;
+  }
 
   // A hinted instance of `face` at `pixelSize` with a TTF_STYLE_* style
   // (bold and italic are drawn by the font engine from the regular face),
@@ -67,6 +81,7 @@ class FontStack final : public GlyphSource {
 
  private:
   struct FaceSlot {
+    bool tried = false;  // opening was attempted
     std::string file;
     int index = 0;
     TTF_Font* measure = nullptr;  // unhinted, kMeasureSize pixels
@@ -89,10 +104,15 @@ class FontStack final : public GlyphSource {
     std::list<RenderKey>::iterator age;
   };
 
-  void OpenFace(Face face, const std::string& file, int index);
-  int FindCollectionIndex(const std::string& file, const std::string& family);
+  // The open face, opening it on first need; nothing when it cannot open.
+  const FaceSlot* Slot(int face) const;
+  void OpenFace(Face face, const std::string& file, int index) const;
+  // The index of `family` in the CJK collection (read once); -1 when the file cannot open.
+  int CjkIndex(const std::string& family) const;
 
-  std::array<FaceSlot, kFaceCount> faces_;
+  std::string cjkFile_;
+  mutable std::optional<std::unordered_map<std::string, int>> cjkFamilies_;  // family -> index, first found
+  mutable std::array<FaceSlot, kFaceCount> faces_;
   std::unordered_map<RenderKey, RenderEntry, RenderKeyHash> renderFonts_;
   std::list<RenderKey> renderAge_;  // most recent first
 };

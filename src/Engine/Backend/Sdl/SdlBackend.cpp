@@ -343,13 +343,7 @@ double SdlBackend::Seconds() {
 
 void SdlBackend::Wait(double seconds) {
   if (paused_) seconds = std::max(seconds, kPausedWait);
-  if (options_.idleFramesPerSecond > 0 && options_.idleAfterFrames > 0 && unchanged_ >= options_.idleAfterFrames) {
-    const double idle = 1.0 / options_.idleFramesPerSecond;
-    if (seconds < idle) {
-      seconds = idle;
-      ++stats_.idleWaits;
-    }
-  }
+  if (Idle()) ++stats_.idleWaits;
   const int ms = static_cast<int>(std::lround(seconds * 1000));
   // Wakes early for input, so a click is handled at once.
   if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
