@@ -18,6 +18,7 @@
 #include "App/tolvane-save/SaveDump.h"
 #include "App/tolvane-save/SaveLayout.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/ArgReader.h"
 #include "Engine/Store/SaveFiles.h"
 
 namespace Tolvane::SaveTool {
@@ -60,38 +61,26 @@ struct Invocation {
 
 // False and `why` for a command line that cannot be run.
 bool Parse(const std::vector<std::string>& args, Invocation& inv, std::string& why) {
-  bool optionsEnded = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool isOption = !optionsEnded && a.size() > 1 && a[0] == '-';
-    if (!isOption) {
-      (inv.command.empty() ? inv.command : inv.operands.emplace_back()) = a;
-      continue;
-    }
-    if (a == "--") {
-      optionsEnded = true;
-    } else if (a == "--help" || a == "-h") {
+  Engine::ArgReader r(args, {});
+  while (r.Next()) {
+    if (!r.IsOption()) {
+      (inv.command.empty() ? inv.command : inv.operands.emplace_back()) = r.Word();
+    } else if (r.IsFlag("--help") || r.IsFlag("-h")) {
       inv.help = true;
-    } else if (a == "--version") {
+    } else if (r.IsFlag("--version")) {
       inv.version = true;
-    } else if (a == "--force") {
+    } else if (r.IsFlag("--force")) {
       inv.force = true;
-    } else if (a == "--save" || a == "--data") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
-        why = a + " needs a path";
+    } else if (r.Is("--save") || r.Is("--data")) {
+      const std::string name = r.Name();
+      const std::optional<std::string> value = r.Value();
+      if (!value || value->empty()) {
+        why = name + " needs a path";
         return false;
       }
-      if (a == "--save") inv.savePath = args[i + 1];
-      ++i;
-    } else if (a.starts_with("--save=") || a.starts_with("--data=")) {
-      const std::string value = a.substr(7);
-      if (value.empty()) {
-        why = a.substr(0, 6) + " needs a path";
-        return false;
-      }
-      if (a.starts_with("--save=")) inv.savePath = value;
+      if (name == "--save") inv.savePath = *value;
     } else {
-      why = "unknown option " + a;
+      why = "unknown option " + r.Word();
       return false;
     }
   }
