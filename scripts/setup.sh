@@ -12,6 +12,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
   fonts-dejavu-core fonts-noto-cjk
   xvfb xauth
+  clang
 )
 
 missing=()

@@ -86,7 +86,7 @@ TEST(GameProgram, WithoutADisplayItPointsToTheHeadlessModes) {
   TestSupport::TempDir dir;
   NoDisplay hidden;
   const Outcome run = Call({"--save", dir.File("save.db")});
-  EXPECT_EQ(run.code, kExitFailed);
+  EXPECT_EQ(run.code, kExitUsage);
   EXPECT_NE(run.err.find("no display"), std::string::npos);
   EXPECT_NE(run.err.find("--screenshot-tour"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir.File("save.db")));  // nothing was opened

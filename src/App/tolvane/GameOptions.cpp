@@ -3,6 +3,9 @@
 #include <exception>
 #include <string>
 
+#include "App/tolvane/TimeServerSetting.h"
+#include "Engine/Core/ArgReader.h"
+
 namespace Tolvane::GameProgram {
 
 std::string GameUsage() {
@@ -19,6 +22,8 @@ std::string GameUsage() {
          "                          is remembered in settings.json beside it\n"
          "  --data PATH             the data folder (default: the one beside the program)\n"
          "  --gallery               open the widget gallery, every widget of the engine\n"
+         "  --time-server URL       the time server's address (http:// or https://); also\n"
+         "                          \"timeServer\" in settings.json beside the save\n"
          "  --screenshot-tour DIR   draw every screen to a PNG file in DIR and exit;\n"
          "                          needs no display\n"
          "  --screenshot FILE       draw the screen the window would open on (with\n"
@@ -33,31 +38,40 @@ std::string GameUsage() {
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   GameOptions& o = parsed.options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
+  // Only the plain forms: no "--name=value", and "--" is no end of options.
+  Engine::ArgReader r(args, {.endOfOptions = false, .attachedValues = false});
+  while (r.Next()) {
+    const std::string a = r.Word();
     auto value = [&](std::string& into) {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
+      const std::optional<std::string> v = r.Value();
+      if (!v || v->empty()) {
         parsed.error = a + " needs a value";
         return false;
       }
-      into = args[++i];
+      into = *v;
       return true;
     };
-    if (a == "--help" || a == "-h") {
+    if (r.IsFlag("--help") || r.IsFlag("-h")) {
       o.help = true;
-    } else if (a == "--version") {
+    } else if (r.IsFlag("--version")) {
       o.version = true;
-    } else if (a == "--gallery") {
+    } else if (r.IsFlag("--gallery")) {
       o.gallery = true;
-    } else if (a == "--save") {
+    } else if (r.IsFlag("--save")) {
       if (!value(o.savePath)) return parsed;
-    } else if (a == "--data") {
+    } else if (r.IsFlag("--data")) {
       if (!value(o.dataPath)) return parsed;
-    } else if (a == "--screenshot-tour") {
+    } else if (r.IsFlag("--screenshot-tour")) {
       if (!value(o.screenshotDir)) return parsed;
-    } else if (a == "--screenshot") {
+    } else if (r.IsFlag("--time-server")) {
+      if (!value(o.timeServer)) return parsed;
+      if (const std::string why = TimeServerProblem(o.timeServer); !why.empty()) {
+        parsed.error = "--time-server " + o.timeServer + ": " + why;
+        return parsed;
+      }
+    } else if (r.IsFlag("--screenshot")) {
       if (!value(o.screenshotFile)) return parsed;
-    } else if (a == "--frames") {
+    } else if (r.IsFlag("--frames")) {
       std::string count;
       if (!value(count)) return parsed;
       size_t used = 0;

@@ -67,6 +67,10 @@ CurrentStore& Holder() {
 
 std::shared_ptr<Store> MakeMemoryStore() { return std::make_shared<MemoryStore>(); }
 
+void Store::BackupTo(const std::string& path) {
+  throw StoreError("The store " + Describe() + " has no file to back up to " + path + ".");
+}
+
 Store& Store::Current() { return *CurrentShared(); }
 
 std::shared_ptr<Store> Store::CurrentShared() {

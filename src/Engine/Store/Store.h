@@ -23,10 +23,27 @@
 
 namespace Engine {
 
-// A store that cannot be opened: the message names the path and the reason.
+// A store that cannot be opened or read: the message names the path and the
+// reason. A failed read is always this error, never an absent key or the end
+// of the keys.
 class StoreError : public Error {
  public:
   using Error::Error;
+};
+
+// The file is not a database at all (its header is not SQLite's). At the
+// game's own save path that is a damaged save; a tool given another file
+// leaves it alone.
+class StoreNotADatabaseError : public StoreError {
+ public:
+  using StoreError::StoreError;
+};
+
+// The save file is damaged: it failed its integrity check on opening, or a
+// page read back corrupt. A store that met damage writes nothing more.
+class StoreDamagedError : public StoreError {
+ public:
+  using StoreError::StoreError;
 };
 
 class Store {
@@ -50,6 +67,14 @@ class Store {
 
   // Where the store lives, for messages ("memory" for the in-memory store).
   virtual std::string Describe() const = 0;
+
+  // True once a read or the opening check met a damaged file: from then on
+  // nothing is written to it (commits fail and keep their writes pending).
+  virtual bool Damaged() const { return false; }
+
+  // A consistent copy of the committed contents as a new SQLite save at
+  // `path` (the online backup of the open database). Throws StoreError.
+  virtual void BackupTo(const std::string& path);
 
   // Writes `key` with text() when it is needed (see above); at once outside
   // frame mode. A key that already waits is replaced: the newest text() wins.
@@ -85,9 +110,18 @@ class Store {
 std::shared_ptr<Store> MakeMemoryStore();
 
 // The SQLite database file at `path` in WAL mode, held exclusively by this
-// process. Throws StoreError naming the path when the folder cannot be made,
-// the file is not a save, or another running copy holds it.
+// process; a missing file becomes a new save. Before anything is written the
+// file must be a save (or empty) and pass SQLite's quick integrity check.
+// Throws StoreError naming the path when the folder cannot be made, the file
+// is not a save, or another running copy holds it; StoreDamagedError when the
+// file is damaged. Closing checkpoints the write-ahead log and truncates it.
 std::shared_ptr<Store> OpenSqliteStore(const std::string& path);
+// The same for inspection: never creates, converts or changes a file (read-only
+// media included). A missing or zero-length file, or a database that is not a
+// save, is refused; writes to the store fail. Throws as OpenSqliteStore does.
+std::shared_ptr<Store> OpenSqliteStoreReadOnly(const std::string& path);
+// OpenSqliteStoreReadOnly or OpenSqliteStore (for the programs' openers).
+std::shared_ptr<Store> OpenSave(const std::string& path, bool readOnly);
 // The same with the file capped at about `maxBytes`: commits beyond it fail as
 // on a full disk (for tests of that path, and for callers that want a cap).
 std::shared_ptr<Store> OpenSqliteStoreCapped(const std::string& path, int64_t maxBytes);

@@ -8,6 +8,7 @@
 
 #include "Engine/Backend/Sdl/SameFrame.h"
 #include "Engine/Backend/Sdl/SdlKeys.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 
@@ -98,7 +99,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (settings.maximized) flags |= SDL_WINDOW_MAXIMIZED;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+  const std::string title = options_.title.empty() ? Application::ProductName() : options_.title;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                              settings.height, flags);
   if (!window_) {
     const std::string reason = SDL_GetError();

@@ -33,7 +33,7 @@ class NoDisplayError : public Error {
 };
 
 struct SdlBackendOptions {
-  std::string title = "Tolvane";
+  std::string title;         // empty: the program's name as the build gives it
   std::string settingsFile;  // where the window size is remembered; empty: nowhere
   bool vsync = true;
   bool software = false;  // the software renderer even where an accelerated one exists

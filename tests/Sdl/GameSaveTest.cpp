@@ -1,0 +1,104 @@
+// The game's save at start and quit, and the time server's address as a setting.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "App/tolvane/GameOptions.h"
+#include "App/tolvane/GameSave.h"
+#include "App/tolvane/TimeServerSetting.h"
+#include "Engine/Store/SaveFiles.h"
+#include "Engine/Store/SaveNotice.h"
+#include "TestSupport.h"
+
+using namespace Tolvane::GameProgram;
+
+namespace {
+
+struct Notices {
+  std::vector<Engine::SaveNotice> seen;
+  Notices() {
+    Engine::SaveNotices().Set([this](const Engine::SaveNotice& n) { seen.push_back(n); });
+  }
+  ~Notices() { Engine::SaveNotices().Set(nullptr); }
+};
+
+}  // namespace
+
+TEST(GameSave, ADamagedSaveIsToldAndTheNewestGoodBackupTakesItsPlace) {
+  TestSupport::TempDir dir;
+  const std::string save = dir.File("save.db");
+  const auto previous = Engine::Store::CurrentShared();
+  Notices notices;
+  std::ostringstream err;
+  {
+    auto store = OpenGameSave(save, err);
+    store->Set("PlayerSchema", R"({"name":"Ann"})");
+    EXPECT_TRUE(CloseGameSave(*store, err));
+  }
+  Engine::Store::SetCurrent(previous);
+  OpenGameSave(save, err);  // a good start: backed up
+  Engine::Store::SetCurrent(previous);
+  ASSERT_EQ(Engine::SaveFiles::ListBackups(save).size(), 1u);
+  EXPECT_EQ(err.str(), "");
+  { std::ofstream(save, std::ios::binary | std::ios::trunc) << std::string(8192, '\x5A'); }
+  auto restored = OpenGameSave(save, err);
+  EXPECT_EQ(restored->Get("PlayerSchema"), R"({"name":"Ann"})");
+  EXPECT_EQ(&Engine::Store::Current(), restored.get());
+  ASSERT_EQ(notices.seen.size(), 1u);
+  EXPECT_EQ(notices.seen[0].kind, Engine::SaveNoticeKind::Damaged);
+  EXPECT_NE(notices.seen[0].text.find("The newest good backup was restored"), std::string::npos);
+  EXPECT_EQ(err.str(), "tolvane: " + notices.seen[0].text + "\n");
+  Engine::Store::SetCurrent(previous);
+}
+
+TEST(GameSave, AFullDiskIsToldOnceAndChangesNotWrittenAtQuitAreTold) {
+  TestSupport::TempDir dir;
+  Notices notices;
+  std::ostringstream err;
+  auto store = Engine::OpenSqliteStoreCapped(dir.File("full.db"), 64 * 1024);
+  store->SetFrameMode(true);
+  store->OnCommitError = [&err](const std::string&) { err << "told\n"; };
+  store->Set("big", std::string(200 * 1024, 'x'));
+  EXPECT_FALSE(CloseGameSave(*store, err));
+  ASSERT_EQ(notices.seen.size(), 1u);
+  EXPECT_EQ(notices.seen[0].kind, Engine::SaveNoticeKind::NotWrittenAtQuit);
+  EXPECT_NE(notices.seen[0].text.find("could not be written to " + dir.File("full.db")), std::string::npos);
+  store->Set("big", "");
+}
+
+TEST(TimeServerSetting, OnlyHttpAddressesWithAHostAreTaken) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://time.example.org", true},
+      {"http://10.0.0.2:8080/api", true},
+      {"ftp://time.example.org", false},
+      {"file:///etc/passwd", false},
+      {"https://", false},
+      {"https://user@evil.example", false},
+      {"https://a.example/ b", false},
+      {"time.example.org", false},
+  };
+  for (const auto& [url, taken] : cases) EXPECT_EQ(TimeServerProblem(url).empty(), taken) << url;
+  EXPECT_TRUE(ParseGameOptions({"--time-server", "https://time.example.org"}).error.empty());
+  EXPECT_EQ(ParseGameOptions({"--time-server", "https://time.example.org"}).options.timeServer,
+            "https://time.example.org");
+  EXPECT_EQ(ParseGameOptions({"--time-server", "ftp://x"}).error,
+            "--time-server ftp://x: a time server's address starts with http:// or https://");
+}
+
+TEST(TimeServerSetting, TheSettingsFileBesideTheSaveMayNameIt) {
+  TestSupport::TempDir dir;
+  const std::string file = dir.File("settings.json");
+  std::string problem;
+  EXPECT_FALSE(TimeServerFromSettings(file, problem));  // no file: the default
+  EXPECT_EQ(problem, "");
+  std::ofstream(file) << R"({"windowWidth":540,"timeServer":"https://time.example.org"})";
+  EXPECT_EQ(TimeServerFromSettings(file, problem).value_or(""), "https://time.example.org");
+  std::ofstream(file) << R"({"timeServer":"gopher://old"})";
+  EXPECT_FALSE(TimeServerFromSettings(file, problem));
+  EXPECT_NE(problem.find("\"timeServer\" is not used"), std::string::npos) << problem;
+  problem.clear();
+  std::ofstream(file) << R"({"timeServer":5})";
+  EXPECT_FALSE(TimeServerFromSettings(file, problem));
+  EXPECT_NE(problem.find("should be an address text"), std::string::npos);
+}
