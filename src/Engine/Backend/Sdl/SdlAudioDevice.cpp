@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Wake.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -161,10 +162,20 @@ bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
 
 void SdlAudioDevice::Pump() {
   if (!open_) return;
+  const Uint64 now = SDL_GetTicks64();
   for (auto& [id, v] : voices_) {
-    if (v.channel < 0 || v.stopped || !v.loop || !OwnsChannel(id, v) || Mix_Playing(v.channel)) continue;
+    if (v.channel < 0 || v.stopped || !OwnsChannel(id, v)) continue;
+    if (Mix_Playing(v.channel)) {
+      // An idle window wakes when a sound ends: what waits for it hears of it in time.
+      if (!v.loop && v.chunk) {
+        const Uint64 end = v.started + ChunkMilliseconds(v.chunk);
+        Wake::FrameIn(end > now ? static_cast<double>(end - now) / 1000.0 : 0.0);
+      }
+      continue;
+    }
+    if (!v.loop) continue;
     Mix_PlayChannel(v.channel, v.chunk, -1);
-    v.started = SDL_GetTicks64();
+    v.started = now;
   }
 }
 
