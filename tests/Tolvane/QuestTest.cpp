@@ -220,8 +220,10 @@ TEST_F(Quest, AWeeklyQuestDrawnOnASundayEndsWithItsWeek) {
   QuestService::MoveMap(1, 40);
   Engine::Clock::Set(Engine::Clock::FromUtc(2024, 5, 20, 8, 0, 0));  // Monday
   Restart();
-  EXPECT_EQ(Q(101)->costNumber, 0);
-  EXPECT_EQ(Q(101)->dateId, 20240520);
+  for (const auto& q : QuestService::GetLoopArray(RunType::WeekLoop)) {  // each redrawn, at random
+    EXPECT_EQ(q->costNumber, 0);
+    EXPECT_EQ(q->dateId, 20240520);
+  }
 }
 
 TEST_F(Quest, AQuestWhoseRowWasRemovedIsRedrawn) {

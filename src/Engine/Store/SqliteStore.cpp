@@ -5,13 +5,16 @@
 //
 // Sections: statements, opening (checks before any write), reading (every
 // failed step an error), committing, closing.
-#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -321,18 +324,19 @@ class SqliteStore final : public Store {
     copyFolder_.clear();
   }
 
-  // A running copy of the game holds its save's lock bytes.
+  // A running copy of the game (this process included) holds a lock on its
+  // save. Read from the kernel's list of locks: opening the file to ask
+  // would drop this process's own locks on it when closed again.
   static bool LockedByAnother(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = 0x40000000;  // SQLite's lock bytes, past the first gigabyte
-    lock.l_len = 512;
-    const bool held = ::fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
-    ::close(fd);
-    return held;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    char id[64];
+    std::snprintf(id, sizeof id, " %02x:%02x:%llu ", ::major(st.st_dev), ::minor(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino));
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);)
+      if ((line + ' ').find(id) != std::string::npos) return true;
+    return false;
   }
 
   // The save and its log copied into a private folder; the copy's path.
