@@ -82,6 +82,10 @@ void BM_FightFrames(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["walks"] = static_cast<double>(walks);
+  // Simulated seconds per second of this benchmark: the yardstick is real
+  // time (1x) and the simulator's goal for whole fresh walks (50,000x).
+  state.counters["xRealTime"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FightFrames);
 

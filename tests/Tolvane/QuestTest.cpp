@@ -220,9 +220,13 @@ TEST_F(Quest, AWeeklyQuestDrawnOnASundayEndsWithItsWeek) {
   QuestService::MoveMap(1, 40);
   Engine::Clock::Set(Engine::Clock::FromUtc(2024, 5, 20, 8, 0, 0));  // Monday
   Restart();
-  for (const auto& q : QuestService::GetLoopArray(RunType::WeekLoop)) {  // each redrawn, at random
-    EXPECT_EQ(q->costNumber, 0);
-    EXPECT_EQ(q->dateId, 20240520);
+  // Every weekly quest was redrawn (each at random from the weekly rows, so
+  // quest 101 itself may not be among them): counts start again this week.
+  const auto weekly = QuestService::GetLoopArray(RunType::WeekLoop);
+  ASSERT_FALSE(weekly.empty());
+  for (const auto& quest : weekly) {
+    EXPECT_EQ(quest->costNumber, 0) << quest->questId;
+    EXPECT_EQ(quest->dateId, 20240520) << quest->questId;
   }
 }
 

@@ -7,11 +7,15 @@
 //                          window closes
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
+
+// About when the program started (static objects are made before main).
+const auto kProgramStart = std::chrono::steady_clock::now();
 
 Uint32 Quit(Uint32, void*) {
   SDL_Event e{};
@@ -44,6 +48,8 @@ int main(int argc, char** argv) {
   SDL_SetRenderDrawColor(renderer, 24, 28, 40, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
+  std::fprintf(stderr, "bare-sdl: first frame shown %.1f ms after the program started\n",
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count());
   if (idle) {
     const double seconds = argc >= 3 ? std::atof(argv[2]) : 20;
     SDL_AddTimer(static_cast<Uint32>(seconds * 1000), Quit, nullptr);

@@ -1,5 +1,8 @@
 #include "App/tolvane/GameOptions.h"
 
+#include <exception>
+#include <string>
+
 #include "App/tolvane/TimeServerSetting.h"
 #include "Engine/Core/ArgReader.h"
 
@@ -23,6 +26,10 @@ std::string GameUsage() {
          "                          \"timeServer\" in settings.json beside the save\n"
          "  --screenshot-tour DIR   draw every screen to a PNG file in DIR and exit;\n"
          "                          needs no display\n"
+         "  --screenshot FILE       draw the screen the window would open on (with\n"
+         "                          --gallery: the gallery) to the PNG FILE and exit;\n"
+         "                          needs no display\n"
+         "  --frames N              quit after N frames (to time the start)\n"
          "\n"
          "Without a display, use --screenshot-tour, or the tools tolvane-sim,\n"
          "tolvane-save and tolvane-data, which need none.\n";
@@ -60,6 +67,21 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       if (!value(o.timeServer)) return parsed;
       if (const std::string why = TimeServerProblem(o.timeServer); !why.empty()) {
         parsed.error = "--time-server " + o.timeServer + ": " + why;
+        return parsed;
+      }
+    } else if (r.IsFlag("--screenshot")) {
+      if (!value(o.screenshotFile)) return parsed;
+    } else if (r.IsFlag("--frames")) {
+      std::string count;
+      if (!value(count)) return parsed;
+      size_t used = 0;
+      try {
+        o.frames = std::stoi(count, &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (used != count.size() || o.frames < 1) {
+        parsed.error = "--frames needs a count of 1 or more";
         return parsed;
       }
     } else {

@@ -40,7 +40,7 @@ void UseTimeServer(const GameOptions& o, const std::string& settingsFile, std::o
 
 int RunWindow(const GameOptions& o, std::ostream& err) {
   std::string reason;
-  if (!Engine::Sdl::DisplayAvailable(&reason)) {
+  if (!Engine::Sdl::StartDisplay(&reason)) {
     err << "tolvane: no display to open a window on (" << reason << ").\n"
         << "Headless modes need none: tolvane --screenshot-tour DIR draws every screen to PNG files;\n"
         << "tolvane-sim plays walks, tolvane-save and tolvane-data look after saves and data.\n";
@@ -66,7 +66,11 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
   Gallery::BuildGallery(scene);
   {
     Engine::FrameLoop loop(scene, backend);
-    loop.Run(60);
+    if (o.frames > 0) {
+      for (int i = 0; i < o.frames && !loop.Finished(); ++i) loop.RunFrame(1.0 / 60);
+    } else {
+      loop.Run(60);
+    }
   }
   const auto& stats = backend.Stats();
   Engine::Log::Info(Engine::Format("Window: {0} frames, {1} drawn, {2} unchanged and not drawn again", stats.presents,
@@ -103,6 +107,19 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     Engine::Sdl::UseHeadlessDrivers();
     if (!o.savePath.empty()) Engine::Store::SetCurrent(Engine::OpenSqliteStore(o.savePath));
     for (const std::string& file : RunScreenshotTour(o.screenshotDir)) out << file << '\n';
+    return kExitOk;
+  }
+  if (!o.screenshotFile.empty()) {
+    Engine::Sdl::UseHeadlessDrivers();
+    if (!o.savePath.empty()) Engine::Store::SetCurrent(Engine::OpenSqliteStore(o.savePath));
+    Engine::Text::SetLanguage(StartLanguage());
+    try {
+      RenderGalleryScreenshot(o.screenshotFile);
+    } catch (const std::exception& e) {
+      err << "tolvane: " << e.what() << '\n';
+      return kExitFailed;
+    }
+    out << o.screenshotFile << '\n';
     return kExitOk;
   }
   return RunWindow(o, err);

@@ -10,8 +10,10 @@
 // neither provides has no face and is left out rather than drawn as a box.
 //
 // The Latin face opens at once; the CJK faces open when first needed (a text
-// of a CJK language, or a character DejaVu lacks), and the collection is read
-// once to find where each region's face sits in it.
+// of a CJK language, or a character DejaVu lacks): each at the place the
+// collection usually holds it, else found by one pass over the collection.
+// Every font file is mapped into memory once and each instance is made from
+// that mapping, so the font engine reads no file after the first open.
 //
 // Layout measures with one unhinted instance of each face at a large size
 // (advances per unit of font size, independent of the screen), and drawing
@@ -107,9 +109,15 @@ class FontStack final : public GlyphSource {
   // The open face, opening it on first need; nothing when it cannot open.
   const FaceSlot* Slot(int face) const;
   void OpenFace(Face face, const std::string& file, int index) const;
-  // The index of `family` in the CJK collection (read once); -1 when the file cannot open.
-  int CjkIndex(const std::string& family) const;
+  // The index of `family` in the CJK collection, `usual` tried first; -1 when
+  // the file cannot open.
+  int CjkIndex(const std::string& family, int usual) const;
+  // An instance of face `index` of `file` at `size` pixels, made from the
+  // file's mapping; nothing when it cannot be opened (TTF_GetError says why).
+  TTF_Font* Open(const std::string& file, int size, long index) const;
 
+  struct Mapping;
+  mutable std::unordered_map<std::string, std::shared_ptr<Mapping>> mappings_;
   std::string cjkFile_;
   mutable std::optional<std::unordered_map<std::string, int>> cjkFamilies_;  // family -> index, first found
   mutable std::array<FaceSlot, kFaceCount> faces_;

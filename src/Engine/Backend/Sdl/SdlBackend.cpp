@@ -1,6 +1,7 @@
 #include "Engine/Backend/Sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,8 @@ namespace {
 
 constexpr Uint32 kVideo = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 constexpr double kPausedWait = 0.1;  // a minimised window looks for events ten times a second
+// About when the program started (its static objects are made before main).
+const auto kProgramStart = std::chrono::steady_clock::now();
 
 std::optional<MouseButton> ButtonFromSdl(Uint8 button) {
   switch (button) {
@@ -38,6 +41,12 @@ void Remove(std::vector<T>& list, T value) {
 }  // namespace
 
 bool DisplayAvailable(std::string* reason) {
+  if (!StartDisplay(reason)) return false;
+  SDL_QuitSubSystem(kVideo);
+  return true;
+}
+
+bool StartDisplay(std::string* reason) {
 #if defined(__linux__)
   // Without a display to name there is nothing to probe (and probing prints
   // the display libraries' own complaints).
@@ -57,8 +66,8 @@ bool DisplayAvailable(std::string* reason) {
   const std::string name = driver ? driver : "";
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   const bool invisible = name == "offscreen" || name == "dummy" || name == "evdev";
-  SDL_QuitSubSystem(kVideo);
   if (invisible && !(asked && name == asked)) {
+    SDL_QuitSubSystem(kVideo);
     if (reason) *reason = "no X11 or Wayland display; only SDL's " + name + " driver could start";
     return false;
   }
@@ -320,7 +329,10 @@ void SdlBackend::Present(const DrawList& frame) {
   SDL_RenderPresent(sdlRenderer_);
   shown_ = frame;
   dirty_ = false;
-  ++stats_.drawn;
+  if (++stats_.drawn == 1)
+    Log::Info(
+        Format("Window: first frame shown {0:0.0} ms after the program started",
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count()));
 }
 
 void SdlBackend::SetScreenAwake(bool awake) {

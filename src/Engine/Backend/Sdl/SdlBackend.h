@@ -118,6 +118,9 @@ class SdlBackend final : public Backend {
 // not. Probes by starting SDL's video subsystem, and stops it again. SDL's
 // offscreen and dummy drivers count only when SDL_VIDEODRIVER names them.
 bool DisplayAvailable(std::string* reason = nullptr);
+// The same probe, leaving the video subsystem running when a display is there,
+// so that the window opened next does not start it a second time.
+bool StartDisplay(std::string* reason = nullptr);
 // For programs that draw without a display: selects SDL's offscreen video
 // driver and dummy sound driver unless the environment already chose.
 void UseHeadlessDrivers();
