@@ -114,6 +114,8 @@ TEST(FrameworkGallery, EveryComponentWorksAsInTheWindow) {
   EXPECT_EQ(host.TextOf(kPage + "textMenu"), "In use 5 · pooled 0");
   host.Click(kPage + "buttonFill2");
   EXPECT_EQ(host.TextOf(kPage + "textMenu"), "In use 2 · pooled 3");
+  EXPECT_EQ(host.TextOf(kPage + "listItems/Content/Row1/Name"), "112001 x2");
+  EXPECT_EQ(host.ImageOf(kPage + "listItems/Content/Row1/Icon").GetSprite().Path(), "Sprites/Item/112001");
   host.Click(kPage + "listItems/Content/Row1");
   EXPECT_EQ(host.TextOf(kPage + "textPicked"), "Picked: item 112001, 2 held");
   host.Click(kPage + "buttonRandom");

@@ -188,4 +188,25 @@ TEST(VxNodeDictAndSetsOfSets, ObjectsAndPictureSetsById) {
   EXPECT_EQ(nodes.Get().size(), 2u);
   EXPECT_EQ(sets->Get(5).Get(int64_t{1}), Pic("f1"));
   EXPECT_EQ(Msg([&] { sets->Get(6); }), "Can not find key, nodeObject.name = Frames, key = 6");
+  // Draws pick by position whatever the ids; only the living object remains.
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(&nodes.GetRand(), a);
+}
+
+TEST(VxSpriteDict, ANameIsFreeAgainOnceItsDictionaryIsGone) {
+  for (int round = 0; round < 2; ++round) {  // a scene built again
+    Engine::TestHost host;
+    {
+      Engine::Scene::Loading loading(host.GetScene());
+      host.GetScene().CreateUIObject("ItemDict").AddComponent<VxSpriteDict>().idSpriteAr = {{1, Pic("a")}};
+    }
+    host.Step();
+    EXPECT_TRUE(host.GetScene().Errors().empty());
+    EXPECT_EQ(VxSpriteDict::Get("ItemDict").Get(1), Pic("a"));
+    Engine::Destroy(host.GetScene().Find("ItemDict"));
+    host.Step();
+    EXPECT_THROW(VxSpriteDict::Get("ItemDict"), Engine::Error);
+    auto& again = host.GetScene().CreateUIObject("ItemDict").AddComponent<VxSpriteDict>();  // the same scene
+    EXPECT_TRUE(host.GetScene().Errors().empty());
+    EXPECT_EQ(&VxSpriteDict::Get("ItemDict"), &again);
+  }
 }
