@@ -10,6 +10,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Host/FrameLoop.h"
 #include "Engine/Host/TestHost.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
 #include "Sdl/ScreenshotCompare.h"
