@@ -212,3 +212,20 @@ TEST(VxPanel, ASceneBuiltAgainRegistersItsPanelsAfresh) {
   VxPanel::OpenPanel({.panelName = "MessagePanel", .content = "Again"});
   EXPECT_EQ(again.host.TextOf("LobbyPage/MessagePanel/txtContent"), "Again");
 }
+
+TEST(VxPanel, APanelOpenedBeforeItWasCreatedKeepsItsDefaultTexts) {
+  Engine::TestHost host;
+  VxPanel* panel;
+  {
+    Engine::Scene::Loading loading(host.GetScene());
+    Engine::GameObject& page = EngineTest::MakeCanvas(host.GetScene(), "Page");
+    panel = &MakePanel<VxPanel>(host.GetScene(), page, "LatePanel");
+    panel->gameObject().SetActive(false);  // nobody registers it
+  }
+  host.Step();
+  EXPECT_THROW(VxPanel::GetPanel(std::string("LatePanel")), Engine::Error);
+  panel->Open(PanelData{.content = "Hello"});
+  EXPECT_TRUE(panel->IsOpenPanel());
+  EXPECT_EQ(host.TextOf("Page/LatePanel/txtTitle"), "Notice");
+  EXPECT_EQ(&VxPanel::GetPanel(std::string("LatePanel")), panel);
+}
