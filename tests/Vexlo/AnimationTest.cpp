@@ -252,7 +252,8 @@ TEST(AniCreate, SpawnsCopiesAndReusesThemInTheOrderTheyEnded) {
   EXPECT_TRUE(a->ActiveInHierarchy());
   EXPECT_EQ(host.TextOf("Page/HurtSpawner/Hurt1"), "3");
   EXPECT_TRUE(a->GetComponent<AniUpText>()->bRun);
-  EXPECT_EQ(&spawner->Play(4), &scene.Find("Page/HurtSpawner/Hurt4")->transform().gameObject());
+  Engine::GameObject& fresh = spawner->Play(4);  // the pool is empty again: a new copy
+  EXPECT_EQ(&fresh, scene.Find("Page/HurtSpawner/Hurt4"));
 }
 
 }  // namespace
