@@ -4,7 +4,8 @@
 // colours and sizes, wrapping and the nine alignments), plain and filled
 // images at several fill amounts, buttons (one disabled), a text input, a
 // scroll bar and a scroll list. `tolvane --gallery` opens it; its screenshot
-// is the reference picture of how the SDL backend draws.
+// is the reference picture of how the SDL backend draws. Its "Effects" button
+// shows the effects page (EffectsPage.h), built with it.
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Scene.h"
 
@@ -19,7 +20,7 @@ struct LanguageSample {
 };
 extern const LanguageSample kLanguageSamples[7];
 
-// Builds the page "Gallery" (a root canvas) in `scene`.
+// Builds the page "Gallery" (a root canvas) and the hidden page "Effects" in `scene`.
 Engine::GameObject& BuildGallery(Engine::Scene& scene);
 
 }  // namespace Tolvane::Gallery
