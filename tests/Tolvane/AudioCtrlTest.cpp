@@ -155,6 +155,21 @@ TEST_F(AudioCtrlTest, SoundsByValueAndByName) {
   EXPECT_EQ(PlaysOf("Audio/Sound/Button"), 1);
 }
 
+TEST_F(AudioCtrlTest, StoppingMusicKeepsTheCurrentChoice) {
+  Build();
+  host.Step();
+  AudioCtrl::StopMusic(MusicType::Lobby);
+  EXPECT_FALSE(AudioCtrl::IsMusicPlaying(MusicType::Lobby));
+  EXPECT_EQ(AudioCtrl::AudioNow()->gameObject().Name(), "bgmLobby");
+  AudioCtrl::PlayMusic(MusicType::MapFighting);
+  AudioCtrl::StopBgm();
+  EXPECT_TRUE(Playing().empty());
+  EXPECT_FLOAT_EQ(AudioCtrl::GetMusicVolume(), 0.5f);
+  AudioCtrl::PlaySound(SoundType::Reload);
+  AudioCtrl::StopSound(SoundType::Reload);
+  EXPECT_FALSE(AudioCtrl::IsSoundPlaying(SoundType::Reload));
+}
+
 TEST_F(AudioCtrlTest, UnknownValuesRaiseTheirMessages) {
   Build();
   host.Step();
