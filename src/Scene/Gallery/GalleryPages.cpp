@@ -5,6 +5,7 @@
 #include "Engine/UI/CanvasScaler.h"
 #include "Scene/Gallery/FrameworkPage.h"
 #include "Scene/Gallery/GalleryWidgets.h"
+#include "Vexlo/Stageworks/Common/VxAutoCanvasMatch.h"
 
 namespace Tolvane::Gallery {
 
@@ -12,7 +13,7 @@ using namespace Engine;
 
 const std::vector<GalleryPageEntry>& GalleryPages() {
   static const std::vector<GalleryPageEntry> pages = {
-      {"FrameworkGallery", "Framework ›", &BuildFrameworkPage},
+      {"FrameworkGallery", "Framework ▸", &BuildFrameworkPage},
   };
   return pages;
 }
@@ -34,7 +35,7 @@ GameObject& PageRootObject(Scene& scene, const std::string& name) {
   GameObject& root = scene.CreateUIObject(name);
   root.AddComponent<Canvas>().SetEnabled(false);
   root.AddComponent<CanvasScaler>().SetReferenceResolution({1080, 1920});
-  root.AddComponent<FitGalleryToScreen>();
+  root.AddComponent<Vexlo::VxAutoCanvasMatch>();
   GameObject& background = scene.CreateUIObject("Background", &root);
   background.rectTransform()->Stretch();
   background.AddComponent<Image>().SetColor(Theme::kBackground);
@@ -49,7 +50,7 @@ GameObject& PageBody(Scene& scene, GameObject& root, const std::string& title) {
   r->SetSizeDelta({1080, 1920});
   Panel(scene, "TitleBar", body, {0, 1790, 1080, 130}, Theme::kPanel);
   Label(scene, "Title", body, {40, 1790, 640, 130}, title, Theme::kTitleSize, TextAnchor::MiddleLeft, Theme::kAccent);
-  Button& back = TextButton(scene, "buttonBack", body, {760, 1812, 280, 86}, "‹ Gallery");
+  Button& back = TextButton(scene, "buttonBack", body, {760, 1812, 280, 86}, "◂ Gallery");
   back.onClick += [] { Vexlo::VxPage::BackPage(); };
   return body;
 }

@@ -1,8 +1,6 @@
 #include "Scene/Gallery/GalleryWidgets.h"
 
-#include "Engine/Core/Application.h"
 #include "Engine/Core/RectTransform.h"
-#include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectMask.h"
@@ -10,15 +8,6 @@
 namespace Tolvane::Gallery {
 
 using namespace Engine;
-
-void FitGalleryToScreen::Update() {
-  CanvasScaler* scaler = GetComponent<CanvasScaler>();
-  const float w = static_cast<float>(Application::ScreenWidth()), h = static_cast<float>(Application::ScreenHeight());
-  if (!scaler || w <= 0 || h <= 0) return;
-  const Vector2 ref = scaler->ReferenceResolution();
-  const float match = ref.y / ref.x < h / w ? 0.0f : 1.0f;
-  if (scaler->MatchWidthOrHeight() != match) scaler->SetMatchWidthOrHeight(match);
-}
 
 GameObject& Box(Scene& scene, const std::string& name, GameObject& parent, Rect rect) {
   GameObject& o = scene.CreateUIObject(name, &parent);

@@ -28,14 +28,6 @@ inline constexpr int kHeadingSize = 34;
 inline constexpr int kBodySize = 34;
 }  // namespace Theme
 
-// Keeps a whole reference page (1080 x 1920) on the screen: matched by width
-// on screens taller than the reference, by height on wider ones. Goes beside
-// the page root's CanvasScaler.
-class FitGalleryToScreen : public Engine::Component {
- protected:
-  void Update() override;
-};
-
 Engine::GameObject& Box(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Rect rect);
 Engine::Image& Panel(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Rect rect,
                      Engine::Color color);
