@@ -183,3 +183,21 @@ TEST(VxMenu, CopiesOfACreatedTemplateForwardEachClickOnceWithTheirOwnRecord) {
   s.host.Click("Page/List/Row1");
   EXPECT_EQ(clicks, std::vector<std::string>{"shield"});
 }
+
+TEST(VxMenu, DeleteAllDestroysEveryWidgetAndTheNextFillMakesNewOnes) {
+  MenuScreen s;
+  s.host.Step();
+  s.menu->SetItems({"a", "b", "c"});
+  s.menu->SetItems({"a"});
+  s.menu->DeleteAll();
+  s.host.Step();
+  EXPECT_EQ(s.menu->Count(), 0);
+  EXPECT_TRUE(s.menu->poolList.empty());
+  EXPECT_TRUE(s.menu->ToToggleArray().empty());
+  EXPECT_EQ(s.host.GetScene().Find("Page/List/Row0"), nullptr);
+  EXPECT_EQ(s.host.GetScene().Find("Page/Pool/Row0"), nullptr);
+  std::vector<NameRow*> again = s.menu->SetItems({"x", "y"});
+  ASSERT_EQ(again.size(), 2u);
+  EXPECT_TRUE(s.menu->poolList.empty());  // both made anew
+  EXPECT_EQ(s.host.TextOf("Page/List/Row1"), "y");
+}
