@@ -201,3 +201,23 @@ TEST(VxMenu, DeleteAllDestroysEveryWidgetAndTheNextFillMakesNewOnes) {
   EXPECT_TRUE(s.menu->poolList.empty());  // both made anew
   EXPECT_EQ(s.host.TextOf("Page/List/Row1"), "y");
 }
+
+TEST(VxMenu, WithoutAPoolParentPooledItemsAreHiddenAndWithoutAGroupSelectionFails) {
+  MenuScreen s(false);
+  s.menu->transPool = nullptr;
+  s.host.Step();
+  std::vector<NameRow*> two = s.menu->SetItems({"a", "b"});
+  s.menu->SetItems({"a"});
+  EXPECT_FALSE(two[1]->gameObject().ActiveSelf());  // pooled where it was, hidden
+  EXPECT_EQ(s.menu->SetItems({"x", "y"})[1], two[1]);
+  EXPECT_TRUE(two[1]->gameObject().ActiveSelf());
+  EXPECT_TRUE(s.host.IsShown("Page/List/Row1"));
+  EXPECT_TRUE(s.menu->GetToggleUseList().empty());
+  s.menu->SetToggleAllOff();  // nothing to switch off
+  try {
+    s.menu->SetCurrentToggle(0);
+    FAIL();
+  } catch (const Engine::Error& e) {
+    EXPECT_STREQ(e.what(), "List::SetCurrentToggle() the menu has no toggle group");
+  }
+}
