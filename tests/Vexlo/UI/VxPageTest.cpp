@@ -250,3 +250,17 @@ TEST(VxPage, ASceneBuiltAgainStartsWithFreshNavigation) {
   VxPage::NextPage("MapPage");
   EXPECT_TRUE(second.map->IsOpen());
 }
+
+TEST(VxPage, APageWithoutACanvasIsRefusedAndNeverRegistered) {
+  Engine::TestHost host({.throwOnErrors = false});
+  {
+    Engine::Scene::Loading loading(host.GetScene());
+    host.GetScene().CreateUIObject("BarePage").AddComponent<CountingPage>();
+  }
+  host.Step();
+  ASSERT_EQ(host.GetScene().Errors().size(), 1u);
+  EXPECT_NE(host.GetScene().Errors()[0].find("A page needs a Canvas on its own object, objectName = BarePage"),
+            std::string::npos);
+  EXPECT_TRUE(VxPage::pageList().empty());
+  EXPECT_THROW(VxPage::NextPage("BarePage"), Engine::Error);
+}
