@@ -14,8 +14,8 @@ using namespace Engine;
 
 const std::vector<GalleryPageEntry>& GalleryPages() {
   static const std::vector<GalleryPageEntry> pages = {
-      {"FrameworkGallery", "Framework ›", &BuildFrameworkPage},
-      {"EffectsGallery", "Effects ›", &BuildEffectsPage},
+      {"FrameworkGallery", "Framework ▸", &BuildFrameworkPage},
+      {"EffectsGallery", "Effects ▸", &BuildEffectsPage},
   };
   return pages;
 }
@@ -52,7 +52,7 @@ GameObject& PageBody(Scene& scene, GameObject& root, const std::string& title) {
   r->SetSizeDelta({1080, 1920});
   Panel(scene, "TitleBar", body, {0, 1790, 1080, 130}, Theme::kPanel);
   Label(scene, "Title", body, {40, 1790, 640, 130}, title, Theme::kTitleSize, TextAnchor::MiddleLeft, Theme::kAccent);
-  Button& back = TextButton(scene, "buttonBack", body, {760, 1812, 280, 86}, "‹ Gallery");
+  Button& back = TextButton(scene, "buttonBack", body, {760, 1812, 280, 86}, "◂ Gallery");
   back.onClick += [] { Vexlo::VxPage::BackPage(); };
   return body;
 }

@@ -2,7 +2,7 @@
 // The gallery's pages: the widget gallery ("Gallery") is the home page of a
 // navigation history, and every further page (the framework's components,
 // ...) is a VxPage reached by a button on the home page and left by its
-// "‹ Gallery" button or the Escape key.
+// "◂ Gallery" button or the Escape key.
 //
 // Adding a page: write `Engine::GameObject& BuildXPage(Engine::Scene&)`
 // that makes its root with GalleryPageRoot, and add one line to the list in

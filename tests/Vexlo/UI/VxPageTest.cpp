@@ -264,3 +264,25 @@ TEST(VxPage, APageWithoutACanvasIsRefusedAndNeverRegistered) {
   EXPECT_TRUE(VxPage::pageList().empty());
   EXPECT_THROW(VxPage::NextPage("BarePage"), Engine::Error);
 }
+
+TEST(VxPage, AButtonToAnUnknownPageIsLoggedWithItsPathAndTheFrameGoesOn) {
+  Engine::TestHost host({.throwOnErrors = false});
+  CountingPage* lobby;
+  {
+    Engine::Scene::Loading loading(host.GetScene());
+    lobby = &MakePage<CountingPage>(host.GetScene(), "LobbyPage", true);
+    lobby->home = true;
+    Engine::GameObject& b = VexloTest::MakeHitBox(host.GetScene(), "btnShop", lobby->gameObject(), 100, 100);
+    b.AddComponent<Engine::Button>().onClick += [] { VxPage::NextPage("ShopPage"); };
+  }
+  host.Step();
+  host.Click("LobbyPage/btnShop");
+  ASSERT_EQ(host.GetScene().Errors().size(), 1u);
+  const std::string& error = host.GetScene().Errors()[0];
+  EXPECT_NE(error.find("LobbyPage/btnShop"), std::string::npos) << error;
+  EXPECT_NE(error.find("objectName = ShopPage"), std::string::npos) << error;
+  const int updates = lobby->updates;
+  host.Step();
+  EXPECT_EQ(lobby->updates, updates + 1);
+  EXPECT_EQ(Names(VxPage::pageUseList()), std::vector<std::string>{"LobbyPage"});
+}
