@@ -286,3 +286,32 @@ TEST(VxPage, AButtonToAnUnknownPageIsLoggedWithItsPathAndTheFrameGoesOn) {
   EXPECT_EQ(lobby->updates, updates + 1);
   EXPECT_EQ(Names(VxPage::pageUseList()), std::vector<std::string>{"LobbyPage"});
 }
+
+TEST(VxPage, APageMayTakeTheBackKeyItself) {
+  // The fight page asks before leaving: the back key opens its question instead of stepping back.
+  class AskingPage : public CountingPage {
+   public:
+    int asked = 0;
+
+   protected:
+    bool OnBackKey() override {
+      ++asked;
+      return true;
+    }
+  };
+  Engine::TestHost host;
+  CountingPage* lobby;
+  AskingPage* fight;
+  {
+    Engine::Scene::Loading loading(host.GetScene());
+    lobby = &MakePage<CountingPage>(host.GetScene(), "LobbyPage", true);
+    lobby->home = true;
+    fight = &MakePage<AskingPage>(host.GetScene(), "FightPage", false);
+  }
+  host.Step();
+  VxPage::NextPage("FightPage");
+  host.PressKey(Engine::Key::Escape);
+  EXPECT_EQ(fight->asked, 1);
+  EXPECT_TRUE(fight->IsOpen());
+  EXPECT_EQ(Names(VxPage::pageUseList()), (std::vector<std::string>{"LobbyPage", "FightPage"}));
+}
