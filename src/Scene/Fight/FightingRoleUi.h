@@ -1,0 +1,72 @@
+#pragma once
+// One fighter's panel on the fight page: the portrait, the name of the enemy
+// with its experience, the hit-point and armour bars, the damage numbers, the
+// icon of an immobilising element, the hit, attack and death effects and the
+// sounds of an attack. It draws what its paced display (FightingRolePacer)
+// shows: the pacer decides when a record is shown and when the fighter died.
+#include <cstdint>
+
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Scene/Fight/FightingBar.h"
+#include "Tolvane/Fighting/FightingRolePacer.h"
+
+namespace Tolvane::Fight {
+
+class FightingRoleUi : public Engine::Component {
+ public:
+  static constexpr float HIT_SECONDS = 0.25f;
+  static constexpr float ATTACK_SECONDS = 0.18f;
+  static constexpr float DEATH_SECONDS = 0.5f;
+
+  // Set by the scene builder.
+  bool isPlayer = false;
+  Engine::Ref<Engine::Text> txtMonsterName;  // enemy panel only
+  Engine::Ref<Engine::Image> imgRole;
+  Engine::Ref<FightingBar> barHp;
+  Engine::Ref<FightingBar> barArmor;
+  Engine::Ref<Engine::Text> txtArmor;  // optional
+  Engine::Ref<Engine::RectTransform> numberRoot;
+  Engine::Ref<Engine::Image> imgElement;
+  Engine::Ref<Engine::AudioSource> audio;
+  Engine::Vector2 portraitSize{360, 360};
+
+  // Draws the records `pacer` shows and follows the service's encounters.
+  void Bind(FightingRolePacer& pacer);
+
+  // A new enemy met: the player shows its career (unless transformed), the
+  // enemy panel its picture with full hit points and no armour.
+  void OnEncounterEnemy(int64_t enemyId);
+  void SetCareerImage(int64_t careerId);
+  void SetEnemyImage(int64_t enemyId);
+  void OnAtkTarget(const FightingActionAtker& action);
+  void OnAddHurts(const FightingActionDefer& action);
+  // A damage number (0: the miss text) of an ElementType over the portrait.
+  void AddShowTextUpAni(int32_t number, int32_t type);
+  void UpdatePowerBar(const FightingActionBase& action);
+  void PlaySound();
+  void PlayDeath();
+
+  // For tests: what the effects are doing.
+  bool HitPlaying() const { return hitTime_ > 0; }
+  bool AttackPlaying() const { return attackTime_ > 0; }
+  bool DeathPlayed() const { return deathTime_ >= 0; }
+  int32_t NumbersSpawned() const { return spawned_; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
+
+ private:
+  void SetPortrait(Engine::Sprite sprite);
+  float hitTime_ = 0, attackTime_ = 0, deathTime_ = -1, appearTime_ = -1;
+  bool fadeOnHit_ = false;
+  Engine::Vector2 basePosition_{};
+  bool baseKnown_ = false;
+  int32_t spawned_ = 0;
+};
+
+}  // namespace Tolvane::Fight
