@@ -33,10 +33,10 @@ inline constexpr int kTypeMin = 28;
 // ---- measures ----
 inline constexpr float kWidth = 1080;
 inline constexpr float kHeight = 1920;
-inline constexpr float kMargin = 48;      // safe margin at every edge
-inline constexpr float kGap = 24;         // between neighbouring widgets
-inline constexpr float kTopBar = 200;     // the hub screens' top bar
-inline constexpr float kTouch = 120;      // the least side of a touch target
+inline constexpr float kMargin = 48;   // safe margin at every edge
+inline constexpr float kGap = 24;      // between neighbouring widgets
+inline constexpr float kTopBar = 200;  // the hub screens' top bar
+inline constexpr float kTouch = 120;   // the least side of a touch target
 inline constexpr float kButtonHeight = 132;
 inline constexpr float kRowHeight = 140;  // the least height of a list row
 inline constexpr float kPadding = 24;     // inside boxes and panels

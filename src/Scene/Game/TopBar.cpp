@@ -25,8 +25,8 @@ TopBarWidgets BuildTopBarWidgets(Scene& scene, GameObject& page, int lifeIcons) 
   Fill(scene, "imgMoney", bar, {452, 32, 48, 48}, Theme::kAccent);
   w.textMoney = &Label(scene, "textMoney", bar, {510, 24, 170, 64}, "0", Theme::kTypeNumber, TextAnchor::MiddleLeft);
   Fill(scene, "imgCrystal", bar, {690, 32, 48, 48}, Theme::kExp);
-  w.textCrystal = &Label(scene, "textCrystal", bar, {748, 24, 150, 64}, "0", Theme::kTypeNumber,
-                         TextAnchor::MiddleLeft);
+  w.textCrystal =
+      &Label(scene, "textCrystal", bar, {748, 24, 150, 64}, "0", Theme::kTypeNumber, TextAnchor::MiddleLeft);
   w.btnGotoStroePage = &TextButton(scene, "btnGotoStroePage", bar, {912, 24, 120, 120}, "", Theme::kGood);
   w.btnGotoStroePage->GetComponentInChildren<Text>()->SetText("+");
 

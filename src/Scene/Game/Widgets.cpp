@@ -104,8 +104,8 @@ InputField& TextInput(Scene& scene, const std::string& name, GameObject& parent,
   GameObject& o = Box(scene, name, parent, rect);
   o.AddComponent<Image>().SetColor(Theme::kTrack);
   InputField& input = o.AddComponent<InputField>();
-  Text& shown = TextOn(Cover(scene, "Text", o, Theme::kPadding), "", Theme::kTypeBody, TextAnchor::MiddleLeft,
-                       Theme::kText);
+  Text& shown =
+      TextOn(Cover(scene, "Text", o, Theme::kPadding), "", Theme::kTypeBody, TextAnchor::MiddleLeft, Theme::kText);
   shown.SetRichText(false);
   Text& hint = TextOn(Cover(scene, "Placeholder", o, Theme::kPadding), "", Theme::kTypeBody, TextAnchor::MiddleLeft,
                       Theme::kTextDim);
