@@ -14,6 +14,7 @@
 #include "Engine/Store/Store.h"
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
+#include "Scene/Game/GameScene.h"
 
 namespace Tolvane::GameProgram {
 namespace {
@@ -40,10 +41,13 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
   Engine::Sdl::SdlBackendOptions window;
   window.settingsFile = Engine::Sdl::SettingsFileBeside(savePath);
   Engine::Sdl::SdlBackend backend(window);
-  Engine::Text::SetLanguage(StartLanguage());
   Engine::Scene scene;
-  // The game's screens are not built yet: the gallery stands in for them.
-  Gallery::BuildGallery(scene);
+  if (o.gallery) {
+    Engine::Text::SetLanguage(StartLanguage());
+    Gallery::BuildGallery(scene);
+  } else {
+    Game::BuildGameScene(scene);  // the language manager chooses the language
+  }
   {
     Engine::FrameLoop loop(scene, backend);
     loop.Run(60);

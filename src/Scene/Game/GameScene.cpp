@@ -1,0 +1,42 @@
+#include "Scene/Game/GameScene.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/UI/Text.h"
+#include "Scene/Game/SharedPanels.h"
+#include "Tolvane/Player/PlayerService.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
+
+namespace Tolvane::Game {
+
+using namespace Engine;
+
+namespace {
+
+// The engine draws and measures texts in the language the manager chose; the
+// manager's change callbacks live until a restart, so this registers once
+// per run.
+struct FollowLanguage {
+  FollowLanguage() {
+    Vexlo::VxLanguageManager::RegisterChangeLanguage(
+        [] { Text::SetLanguage(Vexlo::VxLanguageManager::schema().languageType); });
+  }
+};
+
+void UseManagerLanguage() {
+  static Lazy<FollowLanguage> follow;
+  follow.Get();
+  Text::SetLanguage(Vexlo::VxLanguageManager::schema().languageType);
+}
+
+}  // namespace
+
+void BuildGameScene(Scene& scene) {
+  UseManagerLanguage();
+  Scene::Loading loading(scene);
+  GameBuild build{scene};
+  build.firstStart = !PlayerService::IsEditName();
+  BuildSharedPanels(build);
+  for (const PageEntry& page : PageList()) page.build(build);
+}
+
+}  // namespace Tolvane::Game

@@ -1,0 +1,18 @@
+// The pages of the game scene, one line each (see GameScene.h).
+#include "Scene/Game/GameScene.h"
+#include "Scene/Game/Pages/LobbyPageBuilder.h"
+#include "Scene/Game/Pages/LoginPageBuilder.h"
+#include "Tolvane/Common/PageName.h"
+
+namespace Tolvane::Game {
+
+namespace {
+const PageEntry kPages[] = {
+    {PageName::PageLogin, &BuildLoginPage},
+    {PageName::PageLobby, &BuildLobbyPage},
+};
+}  // namespace
+
+std::span<const PageEntry> PageList() { return kPages; }
+
+}  // namespace Tolvane::Game

@@ -1,0 +1,24 @@
+#include "Scene/Game/Pages/LoginPageBuilder.h"
+
+#include "Scene/Game/Widgets.h"
+#include "Tolvane/Common/PageName.h"
+
+namespace Tolvane::Game {
+
+using namespace Engine;
+
+GameObject& BuildLoginPage(GameBuild& build) {
+  Scene& scene = build.scene;
+  GameObject& page = PageRoot(scene, PageName::PageLogin, build.firstStart);
+  Fill(scene, "Emblem", page, {340, 360, 400, 400}, Theme::kPanelLight);
+  KeyLabel(scene, "txtGameTitle", page, {Theme::kMargin, 800, Theme::kWidth - 2 * Theme::kMargin, 160}, "ui_game_title",
+           96, TextAnchor::MiddleCenter, Theme::kTextAccent);
+  InputField& name = TextInput(scene, "inName", page, {120, 1040, 840, Theme::kButtonHeight}, "ui_login_name_hint");
+  name.SetCharacterLimit(16);
+  Label(scene, "txtNameError", page, {120, 1184, 840, 100}, "", Theme::kTypeSecondary, TextAnchor::UpperCenter,
+        Theme::kDanger);
+  TextButton(scene, "btnLogin", page, {240, 1320, 600, 150}, "ui_login_start");
+  return page;
+}
+
+}  // namespace Tolvane::Game
