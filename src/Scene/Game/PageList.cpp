@@ -1,7 +1,9 @@
 // The pages of the game scene, one line each (see GameScene.h).
 #include "Scene/Game/GameScene.h"
+#include "Scene/Game/Pages/FightingPageBuilder.h"
 #include "Scene/Game/Pages/LobbyPageBuilder.h"
 #include "Scene/Game/Pages/LoginPageBuilder.h"
+#include "Scene/Game/Pages/MapPageBuilder.h"
 #include "Tolvane/Common/PageName.h"
 
 namespace Tolvane::Game {
@@ -10,6 +12,8 @@ namespace {
 const PageEntry kPages[] = {
     {PageName::PageLogin, &BuildLoginPage},
     {PageName::PageLobby, &BuildLobbyPage},
+    {PageName::PageMap, &BuildMapPage},
+    {PageName::PageFighting, &BuildFightingPage},
 };
 }  // namespace
 

@@ -6,6 +6,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/UI/Canvas.h"
+#include "Scene/Game/Theme.h"
+#include "Tolvane/Common/PageName.h"
 
 namespace Tolvane::Pages {
 namespace {
@@ -15,58 +18,69 @@ struct History {
 };
 Engine::Lazy<History> history;
 
-ScreenPage* PageOn(Engine::GameObject* root) { return root ? root->GetComponent<ScreenPage>() : nullptr; }
-
-// Hides every shown page but `keep`; returns the name of the last one hidden.
-std::string HideOthers(Engine::Scene& scene, Engine::GameObject* keep) {
-  std::string hidden;
-  for (Engine::GameObject* root : scene.Roots())
-    if (root != keep && PageOn(root) && root->ActiveSelf()) {
-      hidden = root->Name();
-      root->SetActive(false);
-    }
-  return hidden;
+Engine::Canvas* PageCanvas(Engine::GameObject* root) {
+  Engine::Canvas* canvas = root ? root->GetComponent<Engine::Canvas>() : nullptr;
+  return canvas && canvas->SortOrder() == Game::Theme::kOrderPage ? canvas : nullptr;
 }
 
-Engine::GameObject* FindPage(Engine::Scene& scene, std::string_view name) {
-  for (Engine::GameObject* root : scene.Roots())
-    if (root->Name() == name && PageOn(root)) return root;
+Engine::GameObject* FindPage(std::string_view name) {
+  for (Engine::GameObject* root : Engine::Scene::Current().Roots())
+    if (root->Name() == name && PageCanvas(root)) return root;
   return nullptr;
 }
 
 }  // namespace
 
+bool ScreenPage::IsShown() const {
+  const Engine::Canvas* canvas = PageCanvas(&gameObject());
+  return canvas && canvas->Enabled() && gameObject().ActiveInHierarchy();
+}
+
+void ScreenPage::Show(Engine::GameObject& page, bool shown) {
+  Engine::Canvas* canvas = PageCanvas(&page);
+  if (!canvas || canvas->Enabled() == shown) return;
+  canvas->SetEnabled(shown);
+  if (ScreenPage* screen = page.GetComponent<ScreenPage>()) {
+    if (shown)
+      screen->OnOpen();
+    else
+      screen->OnClose();
+  }
+}
+
 bool ScreenPage::Open(std::string_view name) {
-  Engine::Scene& scene = Engine::Scene::Current();
-  Engine::GameObject* target = FindPage(scene, name);
+  Engine::GameObject* target = FindPage(name);
   if (!target) {
     Engine::Log::Error("ScreenPage: no page named " + std::string(name));
     return false;
   }
-  if (target->ActiveSelf()) return true;
-  const std::string hidden = HideOthers(scene, target);
-  if (!hidden.empty()) history->names.push_back(hidden);
-  target->SetActive(true);
+  if (PageCanvas(target)->Enabled()) return true;
+  for (Engine::GameObject* root : Engine::Scene::Current().Roots())
+    if (root != target && PageCanvas(root) && PageCanvas(root)->Enabled()) {
+      history->names.push_back(root->Name());
+      Show(*root, false);
+    }
+  Show(*target, true);
   return true;
 }
 
 void ScreenPage::Back() {
   auto& names = history->names;
-  std::string name = kLobbyPage;
+  std::string name = PageName::PageLobby;
   if (!names.empty()) {
     name = names.back();
     names.pop_back();
   }
-  Engine::Scene& scene = Engine::Scene::Current();
-  Engine::GameObject* target = FindPage(scene, name);
+  Engine::GameObject* target = FindPage(name);
   if (!target) return;
-  HideOthers(scene, target);
-  target->SetActive(true);
+  for (Engine::GameObject* root : Engine::Scene::Current().Roots())
+    if (root != target && PageCanvas(root)) Show(*root, false);
+  Show(*target, true);
 }
 
 std::string ScreenPage::Current() {
   for (Engine::GameObject* root : Engine::Scene::Current().Roots())
-    if (PageOn(root) && root->ActiveSelf()) return root->Name();
+    if (PageCanvas(root) && PageCanvas(root)->Enabled()) return root->Name();
   return "";
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// A full-screen page of the game: a root object of the scene whose active flag
-// shows it. One page is shown at a time; opening a page hides the one shown
-// and remembers it, so that Back returns to it. The hooks follow the page's
-// life: OnInit once when it is first shown (or built active), OnStart at its
-// first frame, OnOpen each time it is shown, OnClose each time it is hidden,
-// OnUpdate every frame while it is shown.
+// A full-screen page of the game: a root object of the scene with a canvas at
+// the page order, whose enabled flag shows it. One page is shown at a time;
+// opening a page hides the one shown and remembers it, so that Back returns
+// to it. Pages without a ScreenPage component (built by others) take part in
+// the same navigation.
+//
+// The hooks of a ScreenPage follow the page's life: OnInit once when it is
+// created, OnStart at its first frame, OnOpen each time it is shown, OnClose
+// each time it is hidden, OnUpdate every frame while it is shown.
 #include <string>
 #include <string_view>
 
@@ -24,6 +27,8 @@ class ScreenPage : public Engine::Component {
   // Forgets the pages remembered for Back (a new home page).
   static void ClearHistory();
 
+  bool IsShown() const;
+
  protected:
   virtual void OnInit() {}
   virtual void OnStart() {}
@@ -33,13 +38,12 @@ class ScreenPage : public Engine::Component {
 
   void Awake() final { OnInit(); }
   void Start() final { OnStart(); }
-  void OnEnable() final { OnOpen(); }
-  void OnDisable() final { OnClose(); }
-  void Update() final { OnUpdate(); }
-};
+  void Update() final {
+    if (IsShown()) OnUpdate();
+  }
 
-inline constexpr const char* kLobbyPage = "LobbyPage";
-inline constexpr const char* kMapPage = "MapPage";
-inline constexpr const char* kFightingPage = "FightingPage";
+ private:
+  static void Show(Engine::GameObject& page, bool shown);
+};
 
 }  // namespace Tolvane::Pages

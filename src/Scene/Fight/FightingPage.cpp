@@ -1,0 +1,193 @@
+#include "Scene/Fight/FightingPage.h"
+
+#include <exception>
+
+#include "Engine/Core/Format.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
+#include "Scene/Fight/FightingSprites.h"
+#include "Scene/Pages/PageMusic.h"
+#include "Tolvane/Common/PageName.h"
+#include "Tolvane/Equip/EquipService.h"
+#include "Tolvane/Fighting/BattleSpeed.h"
+#include "Tolvane/Fighting/FightingLogText.h"
+#include "Tolvane/Item/ItemService.h"
+#include "Tolvane/Map/MapService.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
+
+namespace Tolvane::Fight {
+
+using Vexlo::VxLanguageManager;
+
+// ---- page hooks ----
+
+void FightingPage::OnInit() {
+  display_ = std::make_unique<FightingDisplay>();
+  log_ = std::make_unique<FightingTextLog>(*display_);
+  if (player) player->Bind(display_->player());
+  if (enemy) enemy->Bind(display_->enemy());
+  if (logTextUi) logTextUi->Bind(*log_);
+  Engine::Ref<FightingPage> self = this;
+  if (buttonExit) buttonExit->onClick += [self] {
+      if (self) self->ExitWalk();
+    };
+  if (buttonSpeed) buttonSpeed->onClick += [self] {
+      BattleSpeed::NextSpeed();
+      if (self) self->ShowSpeed();
+    };
+  FightingService::updateItemsEvent().Add([self](const FightingService::ItemList& items) {
+    if (self) self->OnUpdateItems(items);
+  });
+  FightingService::endFightingEvent().Add([self](FightingEndType type) {
+    if (self && self->IsShown()) self->OnEndFighting(type);
+  });
+  FightingService::UpdateKmEvent().Add([self](int32_t km, int32_t max) {
+    if (self) self->UpdateKm(km, max);
+  });
+  EquipService::updateUsingWeaponEvent().Add([self](const EquipService::Ptr& item) {
+    if (self && item) self->OnUpdateUsingWeapon(*item);
+  });
+  EquipService::updateArmsCountEvent().Add([self](int32_t count) {
+    if (self) self->OnUpdateArmsCount(count);
+  });
+  if (messagePanel)
+    if (Engine::GameObject* ok = messagePanel->Find("Box/btnOK"))
+      if (auto* button = ok->GetComponent<Engine::Button>())
+        button->onClick += [self] {
+          if (self && self->endShown_) self->OnBackPage();
+        };
+  ShowSpeed();
+}
+
+void FightingPage::OnStart() { EquipService::Init(); }
+
+void FightingPage::OnOpen() {
+  HideMessage();
+  // The equipment the walk needs, before the first walk loads the player.
+  EquipService::Init();
+  display_->ExitFighting();
+  if (logTextUi) logTextUi->Reset();
+  OnUpdateItems({});
+  if (imgBackground) {
+    const Engine::Sprite road = FightingSprites::MapBackground(MapService::MapId());
+    imgBackground->SetSprite(road);
+    imgBackground->gameObject().SetActive(road.Size().x > 0);
+  }
+  ShowSpeed();
+  try {
+    FightingService::StartFighting();
+  } catch (const std::exception& e) {
+    // A walk that cannot start (no map row, a broken table) says so and
+    // leaves the way back open instead of a page with nothing running.
+    Engine::Log::Error(std::string("FightingPage: the walk cannot start: ") + e.what());
+    ShowMessage(e.what());
+    endShown_ = true;
+    return;
+  }
+  OnUpdateItems(ItemService::GetFightingItems());
+  Pages::PlayMusic("MapFighting");
+}
+
+void FightingPage::OnClose() {
+  // A page left while its walk runs ends the walk (found items kept).
+  if (!FightingService::isEndFighting()) FightingService::EndFighting(FightingEndType::BackFighting);
+  HideMessage();
+}
+
+void FightingPage::OnUpdate() {
+  if (Engine::Input::GetKeyDown(Engine::Key::Escape)) {
+    if (endShown_)
+      OnBackPage();
+    else
+      ExitWalk();
+    return;
+  }
+  // The walk's game time: the frame's time, run `speed` times.
+  const int32_t speed = BattleSpeed::Speed();
+  const float dt = Engine::Time::DeltaTime();
+  for (int32_t i = 0; i < speed && !FightingService::isEndFighting(); ++i) FightingService::UpdateAction(dt);
+}
+
+void FightingPage::FixedUpdate() {
+  if (!IsShown()) return;
+  // The panels' pace follows the same factor: `speed` display steps per step.
+  const int32_t speed = BattleSpeed::Speed();
+  const float step = Engine::Time::DeltaTime();
+  for (int32_t i = 0; i < speed; ++i) display_->FixedUpdate(step);
+}
+
+// ---- service handlers ----
+
+void FightingPage::UpdateKm(int32_t kmNow, int32_t kmMax) {
+  if (txtKm) txtKm->SetText(FightingLogText::KmText(kmNow, kmMax));
+}
+
+void FightingPage::OnUpdateUsingWeapon(const ItemSchema& item) {
+  if (txtUsingWeapon) txtUsingWeapon->SetText(FightingLogText::WeaponText(item));
+}
+
+void FightingPage::OnUpdateArmsCount(int32_t armsCount) {
+  if (txtArmsCount) txtArmsCount->SetText(FightingLogText::ArmsText(armsCount));
+}
+
+void FightingPage::OnUpdateItems(const FightingService::ItemList& items) {
+  if (txtFound) txtFound->SetText(Engine::Format("{0} {1}", VxLanguageManager::GetLanguageText("ui_fight_found"), items.size()));
+  if (!itemRow) return;
+  // The newest finds, newest last.
+  const size_t from = items.size() > ITEMS_SHOWN ? items.size() - ITEMS_SHOWN : 0;
+  for (int i = 0; i < ITEMS_SHOWN; ++i) {
+    Engine::GameObject* slot = itemRow->Find("item" + std::to_string(i));
+    if (!slot) continue;
+    const size_t at = from + static_cast<size_t>(i);
+    auto* icon = slot->Find("icon") ? slot->Find("icon")->GetComponent<Engine::Image>() : nullptr;
+    const bool has = at < items.size() && items[at];
+    if (icon) {
+      icon->SetSprite(has ? FightingSprites::Item(items[at]->itemId) : Engine::Sprite{});
+      icon->gameObject().SetActive(has);
+    }
+  }
+}
+
+// ---- the end message ----
+
+void FightingPage::OnEndFighting(FightingEndType type) {
+  display_->ExitFighting();
+  ShowMessage(FightingLogText::EndText(type));
+  endShown_ = true;
+}
+
+void FightingPage::ExitWalk() {
+  if (endShown_ || FightingService::isEndFighting()) return;
+  FightingService::EndFighting();
+}
+
+void FightingPage::OnBackPage() {
+  HideMessage();
+  Pages::ScreenPage::Open(PageName::PageLobby);
+}
+
+void FightingPage::ShowMessage(const std::string& text) {
+  if (!messagePanel) return;
+  if (Engine::GameObject* title = messagePanel->Find("Box/txtTitle"))
+    if (auto* t = title->GetComponent<Engine::Text>()) t->SetText(VxLanguageManager::GetLanguageText("message_title"));
+  if (Engine::GameObject* content = messagePanel->Find("Box/txtContent"))
+    if (auto* t = content->GetComponent<Engine::Text>()) t->SetText(text);
+  messagePanel->SetActive(true);
+}
+
+void FightingPage::HideMessage() {
+  if (endShown_ && messagePanel) messagePanel->SetActive(false);
+  endShown_ = false;
+}
+
+// ---- battle speed ----
+
+void FightingPage::ShowSpeed() {
+  if (!buttonSpeed) return;
+  if (auto* text = buttonSpeed->GetComponentInChildren<Engine::Text>())
+    text->SetText(Engine::Format("{0} {1}×", VxLanguageManager::GetLanguageText("ui_fight_speed"), BattleSpeed::Speed()));
+}
+
+}  // namespace Tolvane::Fight

@@ -1,0 +1,89 @@
+#include "Scene/Game/Pages/MapPageBuilder.h"
+
+#include "Engine/Core/RectTransform.h"
+#include "Engine/UI/Scrollbar.h"
+#include "Scene/Game/Widgets.h"
+#include "Scene/Map/MapPage.h"
+#include "Tolvane/Common/PageName.h"
+
+namespace Tolvane::Game {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kM = Theme::kMargin;
+constexpr float kInner = Theme::kWidth - 2 * kM;
+
+// Left to right: two before, one before, selected, one after, two after; the
+// farther from the centre, the smaller and dimmer.
+struct Slot {
+  Rect rect;
+  float shade;
+};
+constexpr Slot kSlots[5] = {
+    {{24, 330, 130, 130}, 0.45f},  {{150, 280, 230, 230}, 0.70f}, {{340, 220, 400, 400}, 1.0f},
+    {{700, 280, 230, 230}, 0.70f}, {{926, 330, 130, 130}, 0.45f},
+};
+
+Scrollbar& Slider(Scene& scene, GameObject& parent, Rect rect) {
+  GameObject& o = Box(scene, "scrollbarMoveEnd", parent, rect);
+  // The whole height takes touches; the track is the strip in its middle.
+  Image& hit = o.AddComponent<Image>();
+  hit.SetColor({0, 0, 0, 0});
+  Fill(scene, "track", o, {0, rect.height / 2 - 14, rect.width, 28}, Theme::kTrack);
+  GameObject& area = scene.CreateUIObject("Sliding Area", &o);
+  area.rectTransform()->Stretch();
+  GameObject& handle = scene.CreateUIObject("Handle", &area);
+  handle.AddComponent<Image>().SetColor(Theme::kAccent);
+  Scrollbar& bar = o.AddComponent<Scrollbar>();
+  bar.handleRect = handle.rectTransform();
+  bar.SetDirection(Scrollbar::Direction::LeftToRight);
+  bar.SetSize(0.08f);
+  return bar;
+}
+
+}  // namespace
+
+GameObject& BuildMapPage(GameBuild& build) {
+  Scene& scene = build.scene;
+  GameObject& page = PageRoot(scene, PageName::PageMap);
+  Map::MapPage& map = page.AddComponent<Map::MapPage>();
+  map.btnBack = &BackButton(scene, page);
+  PageTitle(scene, page, "ui_map_title");
+
+  for (int i = 0; i < 5; ++i) {
+    Image& frame = Fill(scene, "slot" + std::to_string(i), page, kSlots[i].rect, Theme::kPanel);
+    GameObject& picture = Cover(scene, "imgMap", frame.gameObject(), i == 2 ? 8 : 4);
+    Image& image = picture.AddComponent<Image>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    image.SetTint({kSlots[i].shade, kSlots[i].shade, kSlots[i].shade, 1});
+    map.imgMaps[i] = &image;
+  }
+  map.btnLeft = &TextButton(scene, "btnLeft", page, {kM, 660, 160, Theme::kTouch}, "", Theme::kButtonQuiet);
+  map.btnRight =
+      &TextButton(scene, "btnRight", page, {Theme::kWidth - kM - 160, 660, 160, Theme::kTouch}, "", Theme::kButtonQuiet);
+  map.btnLeft->GetComponentInChildren<Text>()->SetText("◀");
+  map.btnRight->GetComponentInChildren<Text>()->SetText("▶");
+
+  Fill(scene, "contentBox", page, {kM, 810, kInner, 560}, Theme::kPanel);
+  map.txtContent = &Label(scene, "txtContent", page, {kM + Theme::kPadding, 830, kInner - 2 * Theme::kPadding, 520},
+                          "", Theme::kTypeBody, TextAnchor::UpperLeft, Theme::kText);
+
+  KeyLabel(scene, "txtDistance", page, {kM, 1400, 400, 80}, "ui_map_distance", Theme::kTypeBody, TextAnchor::MiddleLeft,
+           Theme::kTextDim);
+  map.txtScrollbarValue = &Label(scene, "txtScrollbarValue", page, {kM + 400, 1400, kInner - 400, 80}, "",
+                                 Theme::kTypeNumber, TextAnchor::MiddleRight, Theme::kTextAccent);
+  map.scrollbarMoveEnd = &Slider(scene, page, {kM, 1490, kInner, Theme::kTouch});
+  map.btnStart =
+      &TextButton(scene, "btnStart", page, {kM, 1680, kInner, Theme::kButtonHeight + 30}, "ui_map_start", Theme::kAccent);
+
+  // The lobby's walk button leads here.
+  if (GameObject* lobbyStart = scene.Find(std::string(PageName::PageLobby) + "/buttonStart"))
+    if (auto* button = lobbyStart->GetComponent<Button>())
+      button->onClick += [] { Pages::ScreenPage::Open(PageName::PageMap); };
+  return page;
+}
+
+}  // namespace Tolvane::Game

@@ -1,0 +1,79 @@
+#include "Scene/Map/MapPage.h"
+
+#include <algorithm>
+
+#include "Engine/Core/GameObject.h"
+#include "Scene/Fight/FightingSprites.h"
+#include "Scene/Pages/PageMusic.h"
+#include "Tolvane/Common/PageName.h"
+#include "Tolvane/Fighting/FightingService.h"
+#include "Tolvane/Map/MapCarousel.h"
+#include "Tolvane/Map/MapService.h"
+#include "Tolvane/Table/TableManager.h"
+
+namespace Tolvane::Map {
+
+float MapPage::ScrollbarKm() const {
+  const float v = scrollbarMoveEnd ? scrollbarMoveEnd->Value() : 0;
+  return kmLow + v * (kmHigh - kmLow);
+}
+
+void MapPage::SetScrollbarKm(float km) {
+  if (!scrollbarMoveEnd || kmHigh <= kmLow) return;
+  scrollbarMoveEnd->SetValue((std::clamp(km, kmLow, kmHigh) - kmLow) / (kmHigh - kmLow));
+}
+
+std::string MapPage::OnScrollbarChanged(float single) { return MapCarousel::DistanceText(single); }
+
+void MapPage::OnBtnStart() {
+  FightingService::kmEnd() = MapCarousel::WalkDistance(ScrollbarKm());
+  Pages::ScreenPage::Open(PageName::PageFighting);
+}
+
+void MapPage::OnUpdateMapInfo(int32_t mapInx) {
+  const std::vector<int64_t> ids = MapService::GetUnlockMapIds();
+  const auto positions = MapCarousel::Indices(mapInx, static_cast<int>(ids.size()));
+  for (int i = 0; i < MapCarousel::POSITIONS; ++i) {
+    if (!imgMaps[i]) continue;
+    const int at = positions[i];
+    const int64_t id = at >= 0 && at < static_cast<int>(ids.size()) ? ids[at] : 0;
+    imgMaps[i]->SetSprite(Fight::FightingSprites::Map(id));
+    // The empty picture shows nothing at all.
+    imgMaps[i]->SetAlpha(id > 0 ? 1.0f : 0.0f);
+  }
+  if (!txtContent) return;
+  const int64_t selected = mapInx >= 0 && mapInx < static_cast<int>(ids.size()) ? ids[mapInx] : 0;
+  const MapTableData* row = TableManager::map().Find([selected](const MapTableData& r) { return r.mapId == selected; });
+  txtContent->SetText(row ? row->Content() : "");
+}
+
+void MapPage::OnInit() {
+  Engine::Ref<MapPage> self = this;
+  MapService::updateMapInxEvent().Add([self](int32_t mapInx) {
+    if (self) self->OnUpdateMapInfo(mapInx);
+  });
+  if (btnLeft) btnLeft->onClick += [] { MapService::SubMapId(); };
+  if (btnRight) btnRight->onClick += [] { MapService::AddMapId(); };
+  if (btnStart) btnStart->onClick += [self] {
+      if (self) self->OnBtnStart();
+    };
+  if (btnBack) btnBack->onClick += [] { Pages::ScreenPage::Back(); };
+  if (scrollbarMoveEnd) {
+    if (kmHigh > kmLow) scrollbarMoveEnd->SetNumberOfSteps(static_cast<int>(kmHigh - kmLow) + 1);
+    scrollbarMoveEnd->onValueChanged += [self](float) {
+      if (self && self->txtScrollbarValue) self->txtScrollbarValue->SetText(OnScrollbarChanged(self->ScrollbarKm()));
+    };
+    SetScrollbarKm(DEFAULT_KM);
+    if (txtScrollbarValue) txtScrollbarValue->SetText(OnScrollbarChanged(ScrollbarKm()));
+  }
+}
+
+void MapPage::OnStart() { OnUpdateMapInfo(MapService::mapIndex()); }
+
+void MapPage::OnOpen() {
+  // Maps unlocked by the last walk show at once.
+  OnUpdateMapInfo(MapService::mapIndex());
+  Pages::PlayMusic("MapFighting");
+}
+
+}  // namespace Tolvane::Map
