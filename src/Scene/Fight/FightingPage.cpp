@@ -30,10 +30,12 @@ void FightingPage::OnInit() {
   if (enemy) enemy->Bind(display_->enemy());
   if (logTextUi) logTextUi->Bind(*log_);
   Engine::Ref<FightingPage> self = this;
-  if (buttonExit) buttonExit->onClick += [self] {
+  if (buttonExit)
+    buttonExit->onClick += [self] {
       if (self) self->ExitWalk();
     };
-  if (buttonSpeed) buttonSpeed->onClick += [self] {
+  if (buttonSpeed)
+    buttonSpeed->onClick += [self] {
       BattleSpeed::NextSpeed();
       if (self) self->ShowSpeed();
     };
@@ -133,7 +135,8 @@ void FightingPage::OnUpdateArmsCount(int32_t armsCount) {
 }
 
 void FightingPage::OnUpdateItems(const FightingService::ItemList& items) {
-  if (txtFound) txtFound->SetText(Engine::Format("{0} {1}", VxLanguageManager::GetLanguageText("ui_fight_found"), items.size()));
+  if (txtFound)
+    txtFound->SetText(Engine::Format("{0} {1}", VxLanguageManager::GetLanguageText("ui_fight_found"), items.size()));
   if (!itemRow) return;
   // The newest finds, newest last.
   const size_t from = items.size() > ITEMS_SHOWN ? items.size() - ITEMS_SHOWN : 0;
@@ -187,7 +190,8 @@ void FightingPage::HideMessage() {
 void FightingPage::ShowSpeed() {
   if (!buttonSpeed) return;
   if (auto* text = buttonSpeed->GetComponentInChildren<Engine::Text>())
-    text->SetText(Engine::Format("{0} {1}×", VxLanguageManager::GetLanguageText("ui_fight_speed"), BattleSpeed::Speed()));
+    text->SetText(
+        Engine::Format("{0} {1}×", VxLanguageManager::GetLanguageText("ui_fight_speed"), BattleSpeed::Speed()));
 }
 
 }  // namespace Tolvane::Fight

@@ -7,7 +7,9 @@
 
 namespace Tolvane::Fight::FightingSprites {
 namespace {
-Engine::Sprite At(const char* folder, int64_t id) { return Engine::Sprite::Load(std::string("Sprites/") + folder + "/" + std::to_string(id)); }
+Engine::Sprite At(const char* folder, int64_t id) {
+  return Engine::Sprite::Load(std::string("Sprites/") + folder + "/" + std::to_string(id));
+}
 }  // namespace
 
 Engine::Sprite Enemy(int64_t enemyId) { return At("Enemy", enemyId); }
@@ -15,7 +17,8 @@ Engine::Sprite Career(int64_t careerId) { return At("Career", careerId); }
 
 Engine::Sprite Element(int32_t index) {
   if (index < 0 || index > 7)
-    throw Engine::Error(Engine::Format("Index value overflow error, tableName = {0}, index = {1}", "ElementList", index));
+    throw Engine::Error(
+        Engine::Format("Index value overflow error, tableName = {0}, index = {1}", "ElementList", index));
   if (index == 0) return {};
   return At("Element", index);
 }

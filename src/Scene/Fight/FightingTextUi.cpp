@@ -38,7 +38,8 @@ void FightingTextUi::Bind(FightingTextLog& log) {
     if (self && weapon) self->OnUpdateUsingWeapon(*weapon);
   });
   for (int i = 0; i < 3; ++i)
-    if (buttonMenu[i]) buttonMenu[i]->onClick += [self, i] {
+    if (buttonMenu[i])
+      buttonMenu[i]->onClick += [self, i] {
         if (self) self->OnClickBtnMenu(i);
       };
   OnClickBtnMenu(0);

@@ -16,14 +16,22 @@ namespace {
 
 Engine::Color NumberColor(int32_t type) {
   switch (static_cast<ElementType>(type)) {
-    case ElementType::Metal: return {0.86f, 0.88f, 0.95f, 1};
-    case ElementType::Wood: return {0.55f, 0.90f, 0.45f, 1};
-    case ElementType::Soil: return {0.90f, 0.70f, 0.40f, 1};
-    case ElementType::Water: return {0.45f, 0.75f, 1.00f, 1};
-    case ElementType::Fire: return {1.00f, 0.45f, 0.30f, 1};
-    case ElementType::Crit: return {1.00f, 0.80f, 0.20f, 1};
-    case ElementType::Health: return {0.40f, 1.00f, 0.55f, 1};
-    default: return {1, 1, 1, 1};
+    case ElementType::Metal:
+      return {0.86f, 0.88f, 0.95f, 1};
+    case ElementType::Wood:
+      return {0.55f, 0.90f, 0.45f, 1};
+    case ElementType::Soil:
+      return {0.90f, 0.70f, 0.40f, 1};
+    case ElementType::Water:
+      return {0.45f, 0.75f, 1.00f, 1};
+    case ElementType::Fire:
+      return {1.00f, 0.45f, 0.30f, 1};
+    case ElementType::Crit:
+      return {1.00f, 0.80f, 0.20f, 1};
+    case ElementType::Health:
+      return {0.40f, 1.00f, 0.55f, 1};
+    default:
+      return {1, 1, 1, 1};
   }
 }
 
@@ -33,8 +41,9 @@ void HurtItem::Play(int32_t number, int32_t type) {
   if (number != 0) {
     if (type > 0) {
       if (!imgElement)
-        throw Engine::Error(Engine::Format("obj is null, number = {0}, type = {1}, imgElement = {2}, elementSprites = {3}",
-                                           number, type, "null", "ElementList"));
+        throw Engine::Error(
+            Engine::Format("obj is null, number = {0}, type = {1}, imgElement = {2}, elementSprites = {3}", number,
+                           type, "null", "ElementList"));
       imgElement->SetSprite(FightingSprites::Element(type));
       imgElement->gameObject().SetActive(true);
     } else if (imgElement) {

@@ -54,7 +54,8 @@ void MapPage::OnInit() {
   });
   if (btnLeft) btnLeft->onClick += [] { MapService::SubMapId(); };
   if (btnRight) btnRight->onClick += [] { MapService::AddMapId(); };
-  if (btnStart) btnStart->onClick += [self] {
+  if (btnStart)
+    btnStart->onClick += [self] {
       if (self) self->OnBtnStart();
     };
   if (btnBack) btnBack->onClick += [] { Pages::ScreenPage::Back(); };

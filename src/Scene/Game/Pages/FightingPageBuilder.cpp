@@ -82,8 +82,8 @@ FightingRoleUi& PlayerPanel(Scene& scene, GameObject& page) {
   ui.barArmor = &Gauge(scene, "barArmor", panel, {190, 0, 700, 26}, kArmorColor);
   ui.barArmor->Snap(0);
   ui.barHp = &Gauge(scene, "barHp", panel, {190, 34, 700, 36}, Theme::kLife);
-  ui.txtArmor = &Label(scene, "txtArmor", panel, {890, 0, 160, 70}, "", Theme::kTypeMin, TextAnchor::MiddleLeft,
-                       Theme::kTextDim);
+  ui.txtArmor =
+      &Label(scene, "txtArmor", panel, {890, 0, 160, 70}, "", Theme::kTypeMin, TextAnchor::MiddleLeft, Theme::kTextDim);
   Portrait(scene, panel, ui, 84);
   return ui;
 }
@@ -131,7 +131,8 @@ Fight::FightingTextUi& TextPanel(Scene& scene, GameObject& page) {
   GameObject& state = Box(scene, "roleStateUi", area, {0, 0, kInner, 530});
   ui.roleStateUi = &state;
   const float half = (w - Theme::kGap) / 2;
-  ui.playerStateMenu = &list("playerStateMenu", state, {Theme::kPadding, Theme::kPadding, half, h}, TextAnchor::UpperLeft);
+  ui.playerStateMenu =
+      &list("playerStateMenu", state, {Theme::kPadding, Theme::kPadding, half, h}, TextAnchor::UpperLeft);
   ui.enemyStateMenu = &list("enemyStateMenu", state, {Theme::kPadding + half + Theme::kGap, Theme::kPadding, half, h},
                             TextAnchor::UpperLeft);
   return ui;
@@ -148,8 +149,8 @@ GameObject& BuildFightingPage(GameBuild& build) {
   Fight::FightingPage& fighting = page.AddComponent<Fight::FightingPage>();
   fighting.imgBackground = &road;
 
-  fighting.buttonExit = &TextButton(scene, "buttonExit", page, {kM, kM, 240, Theme::kTouch}, "ui_fight_exit",
-                                    Theme::kButtonQuiet);
+  fighting.buttonExit =
+      &TextButton(scene, "buttonExit", page, {kM, kM, 240, Theme::kTouch}, "ui_fight_exit", Theme::kButtonQuiet);
   fighting.txtKm = &Label(scene, "txtKm", page, {312, kM, 456, Theme::kTouch}, "", Theme::kTypeTitle,
                           TextAnchor::MiddleCenter, Theme::kTextAccent);
   fighting.buttonSpeed = &TextButton(scene, "buttonSpeed", page, {792, kM, 240, Theme::kTouch}, "", Theme::kButton);

@@ -62,22 +62,22 @@ GameObject& BuildMapPage(GameBuild& build) {
     map.imgMaps[i] = &image;
   }
   map.btnLeft = &TextButton(scene, "btnLeft", page, {kM, 660, 160, Theme::kTouch}, "", Theme::kButtonQuiet);
-  map.btnRight =
-      &TextButton(scene, "btnRight", page, {Theme::kWidth - kM - 160, 660, 160, Theme::kTouch}, "", Theme::kButtonQuiet);
+  map.btnRight = &TextButton(scene, "btnRight", page, {Theme::kWidth - kM - 160, 660, 160, Theme::kTouch}, "",
+                             Theme::kButtonQuiet);
   map.btnLeft->GetComponentInChildren<Text>()->SetText("◀");
   map.btnRight->GetComponentInChildren<Text>()->SetText("▶");
 
   Fill(scene, "contentBox", page, {kM, 810, kInner, 560}, Theme::kPanel);
-  map.txtContent = &Label(scene, "txtContent", page, {kM + Theme::kPadding, 830, kInner - 2 * Theme::kPadding, 520},
-                          "", Theme::kTypeBody, TextAnchor::UpperLeft, Theme::kText);
+  map.txtContent = &Label(scene, "txtContent", page, {kM + Theme::kPadding, 830, kInner - 2 * Theme::kPadding, 520}, "",
+                          Theme::kTypeBody, TextAnchor::UpperLeft, Theme::kText);
 
   KeyLabel(scene, "txtDistance", page, {kM, 1400, 400, 80}, "ui_map_distance", Theme::kTypeBody, TextAnchor::MiddleLeft,
            Theme::kTextDim);
   map.txtScrollbarValue = &Label(scene, "txtScrollbarValue", page, {kM + 400, 1400, kInner - 400, 80}, "",
                                  Theme::kTypeNumber, TextAnchor::MiddleRight, Theme::kTextAccent);
   map.scrollbarMoveEnd = &Slider(scene, page, {kM, 1490, kInner, Theme::kTouch});
-  map.btnStart =
-      &TextButton(scene, "btnStart", page, {kM, 1680, kInner, Theme::kButtonHeight + 30}, "ui_map_start", Theme::kAccent);
+  map.btnStart = &TextButton(scene, "btnStart", page, {kM, 1680, kInner, Theme::kButtonHeight + 30}, "ui_map_start",
+                             Theme::kAccent);
 
   // The lobby's walk button leads here.
   if (GameObject* lobbyStart = scene.Find(std::string(PageName::PageLobby) + "/buttonStart"))

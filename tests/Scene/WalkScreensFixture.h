@@ -1,0 +1,53 @@
+#pragma once
+// The game scene on the real data, run headless: a named player in the lobby
+// (or a fresh save for the whole loop), seeded randomness, and small helpers
+// to walk the map and fight pages as a player would.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Host/TestHost.h"
+#include "Scene/Fight/FightingPage.h"
+#include "Scene/Game/GameScene.h"
+#include "Scene/Pages/ScreenPage.h"
+#include "Tolvane/Fighting/FightingService.h"
+#include "Tolvane/Player/PlayerService.h"
+#include "Vexlo/Helper/VxRand.h"
+
+namespace WalkScreens {
+
+class Screens : public ::testing::Test {
+ protected:
+  Engine::TestHost host;
+
+  // A named player (so the lobby is the first page), then the scene.
+  void Build(bool named = true) {
+    Vexlo::VxRand::Seed(20270102);
+    if (named) Tolvane::PlayerService::EditName("Ayla");
+    Tolvane::Game::BuildGameScene(host.GetScene());
+    host.Step();
+  }
+  std::string Shown() { return Tolvane::Pages::ScreenPage::Current(); }
+  Tolvane::Fight::FightingPage& Fighting() { return host.Get<Tolvane::Fight::FightingPage>("FightingPage"); }
+  // Lobby -> map, a distance, start.
+  void StartWalk(int km) {
+    if (Shown() != "MapPage") host.Click("LobbyPage/buttonStart");
+    SetDistance(km);
+    host.Click("MapPage/btnStart");
+  }
+  void SetDistance(float km) {
+    auto& bar = host.Get<Engine::Scrollbar>("MapPage/scrollbarMoveEnd");
+    bar.SetValue((km - 1) / 99.0f);
+  }
+  // Steps the clock until the end message shows (or `seconds` pass).
+  bool WatchToEnd(double seconds = 900) {
+    for (double t = 0; t < seconds; t += 0.5) {
+      host.StepSeconds(0.5);
+      if (Fighting().EndMessageShown()) return true;
+    }
+    return false;
+  }
+};
+
+}  // namespace WalkScreens
