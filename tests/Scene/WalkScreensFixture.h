@@ -8,9 +8,11 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Host/TestHost.h"
+#include "Engine/UI/Scrollbar.h"
 #include "Scene/Fight/FightingPage.h"
 #include "Scene/Game/GameScene.h"
 #include "Scene/Pages/ScreenPage.h"
+#include "TestSupport.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Vexlo/Helper/VxRand.h"

@@ -1,0 +1,105 @@
+// The whole play loop through the host on the real data and a seeded game:
+// from an empty save to a named character in the lobby, onto the map, a
+// 10 km walk watched to its end message, back to the lobby; then the save is
+// read afresh and must hold what the walk paid, once.
+#include <map>
+#include <set>
+
+#include "Engine/Core/Runtime.h"
+#include "Tolvane/Career/CareerService.h"
+#include "Tolvane/Fighting/FightingLogText.h"
+#include "Tolvane/Item/ItemService.h"
+#include "Tolvane/Quest/QuestService.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
+#include "WalkScreensFixture.h"
+
+using namespace Tolvane;
+
+namespace {
+
+// What the service paid out during the walk, as its notifications said.
+struct Payout {
+  int32_t kills = 0;
+  int64_t exp = 0;
+  std::set<int64_t> foundUids;
+  std::vector<FightingEndType> ends;
+  void Listen() {
+    FightingService::deadEnemyEvent().Add([this](const std::string&, int32_t exp, int32_t) {
+      ++kills;
+      this->exp += exp;
+    });
+    FightingService::updateItemsEvent().Add([this](const FightingService::ItemList& items) {
+      for (const auto& item : items) foundUids.insert(item->itemUid);
+    });
+    FightingService::endFightingEvent().Add([this](FightingEndType t) { ends.push_back(t); });
+  }
+};
+
+class PlayLoop : public WalkScreens::Screens {};
+
+}  // namespace
+
+TEST_F(PlayLoop, FromAnEmptySaveThroughATenKilometreWalkBackToTheLobby) {
+  ASSERT_TRUE(TestSupport::store().Keys().empty());
+  // The first start names the character.
+  Tolvane::PlayerService::EditName("Ayla");
+  Build(false);
+  ASSERT_EQ(Shown(), "LobbyPage");
+  const int64_t careerId = CareerService::CareerUseId();
+  const int32_t expBefore = CareerService::CareerNow()->exp;
+  const int itemsBefore = ItemService::Count();
+  Payout paid;
+  paid.Listen();
+
+  host.Click("LobbyPage/buttonStart");
+  ASSERT_EQ(Shown(), "MapPage");
+  SetDistance(10);
+  host.Click("MapPage/btnStart");
+  ASSERT_EQ(Shown(), "FightingPage");
+  ASSERT_TRUE(WatchToEnd());
+  ASSERT_EQ(paid.ends.size(), 1u);
+  const FightingEndType end = paid.ends[0];
+  EXPECT_EQ(host.PlainTextOf("Panels/MessagePanel/Box/txtContent"), FightingLogText::EndText(end));
+  EXPECT_EQ(paid.kills, end == FightingEndType::EndMapLavel ? 10 : FightingService::kmNow() - 1);
+  host.Click("Panels/MessagePanel/Box/btnOK");
+  ASSERT_EQ(Shown(), "LobbyPage");
+  host.StepSeconds(1);  // nothing more is paid in the lobby
+
+  // The save, read as a new start of the program reads it.
+  Engine::Runtime::Restart();
+  const auto career =
+      CareerService::careerSet().Find([careerId](const CareerSchema& c) { return c.careerId == careerId; });
+  ASSERT_TRUE(career);
+  EXPECT_EQ(career->exp, expBefore + paid.exp);
+  EXPECT_EQ(ItemService::Count(), itemsBefore + static_cast<int>(paid.foundUids.size()));
+  for (int64_t uid : paid.foundUids) {
+    const auto item = ItemService::Find(uid);
+    ASSERT_TRUE(item) << uid;
+    EXPECT_FALSE(item->isFighting) << uid;
+  }
+  for (const auto& quest : QuestService::FindAll(QuestType::CountEnemyKill, 0))
+    EXPECT_EQ(quest->costNumber, std::min(paid.kills, quest->CompletedNumber()));
+  EXPECT_EQ(PlayerService::player().name, "Ayla");
+}
+
+TEST_F(PlayLoop, LeavingWithTheExitButtonSaysSoAndKeepsTheFinds) {
+  Build();
+  Payout paid;
+  paid.Listen();
+  StartWalk(30);
+  for (int i = 0; i < 240 && paid.foundUids.empty(); ++i) host.StepSeconds(0.5);
+  ASSERT_FALSE(paid.foundUids.empty());
+  ASSERT_TRUE(paid.ends.empty());
+  host.Click("FightingPage/buttonExit");
+  ASSERT_EQ(paid.ends, std::vector<FightingEndType>{FightingEndType::BackFighting});
+  const std::string message = host.PlainTextOf("Panels/MessagePanel/Box/txtContent");
+  EXPECT_NE(message.find(Vexlo::VxLanguageManager::GetLanguageText("fighting_end_leave")), std::string::npos);
+  host.Click("Panels/MessagePanel/Box/btnOK");
+  EXPECT_EQ(Shown(), "LobbyPage");
+  Engine::Runtime::Restart();
+  for (int64_t uid : paid.foundUids) {
+    const auto item = ItemService::Find(uid);
+    ASSERT_TRUE(item) << uid;
+    EXPECT_FALSE(item->isFighting);
+  }
+}
