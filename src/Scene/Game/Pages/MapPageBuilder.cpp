@@ -52,7 +52,8 @@ GameObject& BuildMapPage(GameBuild& build) {
   map.btnBack = &BackButton(scene, page);
   PageTitle(scene, page, "ui_map_title");
 
-  for (int i = 0; i < 5; ++i) {
+  // The farther pictures first, so that the nearer ones lie over them.
+  for (int i : {0, 4, 1, 3, 2}) {
     Image& frame = Fill(scene, "slot" + std::to_string(i), page, kSlots[i].rect, Theme::kPanel);
     GameObject& picture = Cover(scene, "imgMap", frame.gameObject(), i == 2 ? 8 : 4);
     Image& image = picture.AddComponent<Image>();
