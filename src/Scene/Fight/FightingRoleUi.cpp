@@ -185,7 +185,7 @@ void FightingRoleUi::Update() {
     attackTime_ = std::max(0.0f, attackTime_ - dt);
     // A lunge toward the opponent and back: the enemy sits above the player.
     const float phase = 1 - attackTime_ / ATTACK_SECONDS;
-    offset.y += (isPlayer ? 1 : -1) * 40 * std::sin(phase * 3.14159265f);
+    offset.y += (isPlayer ? 1 : -1) * 20 * std::sin(phase * 3.14159265f);
   }
   if (hitTime_ > 0) {
     hitTime_ = std::max(0.0f, hitTime_ - dt);

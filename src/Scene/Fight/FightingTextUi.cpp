@@ -1,6 +1,7 @@
 #include "Scene/Fight/FightingTextUi.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/RectTransform.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/FightingLogText.h"
 #include "Tolvane/Fighting/FightingService.h"
@@ -60,13 +61,19 @@ void FightingTextUi::ShowLog() {
   logDirty_ = false;
   if (!logTextMenu || !log_) return;
   const auto& lines = log_->logTextList();
-  const size_t from = lines.size() > LOG_LINES_SHOWN ? lines.size() - LOG_LINES_SHOWN : 0;
-  std::string text;
-  for (size_t i = from; i < lines.size(); ++i) {
-    if (i > from) text += '\n';
-    text += lines[i];
+  // The newest lines that fit the area, wrapped lines counted as they are drawn.
+  const float room = logTextMenu->rectTransform() ? logTextMenu->rectTransform()->LocalRect().height : 0;
+  size_t from = lines.size() > LOG_LINES_SHOWN ? lines.size() - LOG_LINES_SHOWN : 0;
+  for (;;) {
+    std::string text;
+    for (size_t i = from; i < lines.size(); ++i) {
+      if (i > from) text += '\n';
+      text += lines[i];
+    }
+    logTextMenu->SetText(text);
+    if (room <= 0 || from + 1 >= lines.size() || logTextMenu->PreferredHeight() <= room) return;
+    ++from;
   }
-  logTextMenu->SetText(text);
 }
 
 void FightingTextUi::Reset() {

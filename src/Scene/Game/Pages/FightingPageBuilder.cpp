@@ -79,12 +79,12 @@ FightingRoleUi& PlayerPanel(Scene& scene, GameObject& page) {
   FightingRoleUi& ui = panel.AddComponent<FightingRoleUi>();
   ui.isPlayer = true;
   panel.AddComponent<AudioSource>();
-  ui.barArmor = &Gauge(scene, "barArmor", panel, {190, 0, 700, 26}, kArmorColor);
+  ui.barArmor = &Gauge(scene, "barArmor", panel, {150, 0, 620, 26}, kArmorColor);
   ui.barArmor->Snap(0);
-  ui.barHp = &Gauge(scene, "barHp", panel, {190, 34, 700, 36}, Theme::kLife);
+  ui.barHp = &Gauge(scene, "barHp", panel, {150, 34, 620, 36}, Theme::kLife);
   ui.txtArmor =
-      &Label(scene, "txtArmor", panel, {890, 0, 160, 70}, "", Theme::kTypeMin, TextAnchor::MiddleLeft, Theme::kTextDim);
-  Portrait(scene, panel, ui, 84);
+      &Label(scene, "txtArmor", panel, {786, 0, 246, 70}, "", Theme::kTypeMin, TextAnchor::MiddleLeft, Theme::kTextDim);
+  Portrait(scene, panel, ui, 96);
   return ui;
 }
 
