@@ -70,7 +70,7 @@ void ItemSuper::Perform() {
   lastResult = Attempt("ItemSuper", [this] {
     ItemService::Ptr data;
     if (ctrlType == CtrlType::Remove) {
-      if (!ItemService::itemSet().Find(itemId))
+      if (!ItemService::Find([this](const ItemSchema& i) { return i.itemUid == itemId; }))
         throw Engine::Error(Engine::Format("no stored item, itemUid = {0}", itemId));
       data = ItemService::RemoveAt(itemId);
     } else if (!TableManager::item().Exist(itemId)) {
