@@ -4,6 +4,7 @@
 #include "Tolvane/Common/PageName.h"
 #include "Tolvane/Common/PanelName.h"
 #include "Tolvane/Lobby/LoginPage.h"
+#include "Tolvane/Player/CharacterName.h"
 
 namespace Tolvane::Game {
 
@@ -17,7 +18,8 @@ GameObject& BuildLoginPage(GameBuild& build) {
            96, TextAnchor::MiddleCenter, Theme::kTextAccent);
   auto& login = page.AddComponent<LoginPage>();
   InputField& name = TextInput(scene, "inName", page, {120, 1040, 840, Theme::kButtonHeight}, "ui_login_name_hint");
-  name.SetCharacterLimit(16);
+  // Room for spaces around a full name; the name rule says why a longer one is refused.
+  name.SetCharacterLimit(2 * kNameLengthMax);
   login.inName = &name;
   login.txtNameError = &Label(scene, "txtNameError", page, {120, 1184, 840, 100}, "", Theme::kTypeSecondary,
                               TextAnchor::UpperCenter, Theme::kDanger);
