@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/UI/Text.h"
+#include "Scene/Audio/AudioScene.h"
+#include "Scene/Game/Debug/DebugOverlay.h"
 #include "Scene/Game/SharedPanels.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
@@ -35,8 +37,10 @@ void BuildGameScene(Scene& scene) {
   Scene::Loading loading(scene);
   GameBuild build{scene};
   build.firstStart = !PlayerService::IsEditName();
+  SceneAudio::BuildAudioCtrl(scene);
   BuildSharedPanels(build);
   for (const PageEntry& page : PageList()) page.build(build);
+  BuildDebugOverlay(build);
 }
 
 }  // namespace Tolvane::Game

@@ -3,8 +3,14 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
-#include "Scene/Game/PageFit.h"
+#include "Engine/UI/ContentSizeFitter.h"
+#include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/RectMask.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Scrollbar.h"
 #include "Scene/Game/TextFit.h"
+#include "Tolvane/Common/AudioCtrl.h"
+#include "Vexlo/Stageworks/Common/VxAutoCanvasMatch.h"
 #include "Vexlo/Stageworks/Language/VxLanguageText.h"
 
 namespace Tolvane::Game {
@@ -88,6 +94,7 @@ Button& TextButton(Scene& scene, const std::string& name, GameObject& parent, Re
   GameObject& o = Box(scene, name, parent, rect, pin);
   o.AddComponent<Image>().SetColor(color);
   Button& button = o.AddComponent<Button>();
+  button.onClick += [] { AudioCtrl::PlaySound(SoundType::Button); };
   Text& caption = TextOn(Cover(scene, "Text", o, Theme::kPadding / 2), "", Theme::kTypeBody, TextAnchor::MiddleCenter,
                          Theme::kText);
   if (!key.empty()) FollowKey(caption, key);
@@ -109,10 +116,57 @@ InputField& TextInput(Scene& scene, const std::string& name, GameObject& parent,
   shown.SetRichText(false);
   Text& hint = TextOn(Cover(scene, "Placeholder", o, Theme::kPadding), "", Theme::kTypeBody, TextAnchor::MiddleLeft,
                       Theme::kTextDim);
-  FollowKey(hint, hintKey);
+  if (!hintKey.empty()) FollowKey(hint, hintKey);
   input.textComponent = &shown;
   input.placeholder = &hint;
   return input;
+}
+
+Vexlo::VxScrollbar& Slider(Scene& scene, const std::string& name, GameObject& parent, Rect rect) {
+  GameObject& o = Box(scene, name, parent, rect);
+  o.AddComponent<Image>().SetColor(Theme::kTrack);
+  GameObject& area = Cover(scene, "Sliding Area", o);
+  GameObject& handle = scene.CreateUIObject("Handle", &area);
+  handle.AddComponent<Image>().SetColor(Theme::kAccent);
+  Scrollbar& bar = o.AddComponent<Scrollbar>();
+  bar.handleRect = handle.rectTransform();
+  bar.SetDirection(Scrollbar::Direction::LeftToRight);
+  bar.SetSize(0.12f);
+  auto& slider = o.AddComponent<Vexlo::VxScrollbar>();
+  slider.scrollbar = &bar;
+  return slider;
+}
+
+Text& ScrollText(Scene& scene, const std::string& name, GameObject& parent, Rect rect, int size) {
+  GameObject& o = Box(scene, name, parent, rect);
+  o.AddComponent<Image>().SetColor(Theme::kPanelLight);
+  GameObject& viewport = Cover(scene, "Viewport", o);
+  viewport.AddComponent<RectMask>();
+  viewport.AddComponent<Image>().SetColor(Theme::kPanelLight);
+  GameObject& content = scene.CreateUIObject("Content", &viewport);
+  RectTransform* c = content.rectTransform();
+  c->SetAnchors({0, 1}, {1, 1});
+  c->SetPivot({0, 1});
+  c->SetAnchoredPosition({0, 0});
+  c->SetSizeDelta({0, 0});
+  auto& column = content.AddComponent<VerticalLayoutGroup>();
+  column.SetPadding({24, 24, 16, 16});
+  column.SetChildControlWidth(true);
+  column.SetChildControlHeight(true);
+  column.SetChildForceExpandWidth(true);
+  column.SetChildForceExpandHeight(false);
+  content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  GameObject& line = scene.CreateUIObject("Text", &content);
+  Text& text = line.AddComponent<Text>();
+  text.SetFontSize(size);
+  text.SetColor(Theme::kText);
+  text.SetRichText(false);
+  text.SetRaycastTarget(false);
+  ScrollRect& scroll = o.AddComponent<ScrollRect>();
+  scroll.content = c;
+  scroll.viewport = viewport.rectTransform();
+  scroll.horizontal = false;
+  return text;
 }
 
 // ---- pages ----
@@ -123,7 +177,7 @@ GameObject& PageRoot(Scene& scene, const std::string& name, bool shown) {
   canvas.SetSortOrder(Theme::kOrderPage);
   canvas.SetEnabled(shown);
   page.AddComponent<CanvasScaler>().SetReferenceResolution({Theme::kWidth, Theme::kHeight});
-  page.AddComponent<PageFit>();
+  page.AddComponent<Vexlo::VxAutoCanvasMatch>();
   GameObject& background = scene.CreateUIObject("Background", &page);
   background.rectTransform()->Stretch();
   background.AddComponent<Image>().SetColor(Theme::kBackground);  // also stops clicks reaching pages below

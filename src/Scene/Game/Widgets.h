@@ -17,6 +17,7 @@
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Text.h"
 #include "Scene/Game/Theme.h"
+#include "Vexlo/Stageworks/2D/Scrollbar/VxScrollbar.h"
 
 namespace Tolvane::Game {
 
@@ -54,6 +55,15 @@ Engine::Button& BackButton(Engine::Scene& scene, Engine::GameObject& page);
 // "Placeholder"); typed text is shown as plain text, never as rich text.
 Engine::InputField& TextInput(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
                               Engine::Rect rect, const std::string& hintKey);
+
+// A horizontal slider (an engine scroll bar with a handle) carrying a
+// VxScrollbar over 0..1.
+Vexlo::VxScrollbar& Slider(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
+                           Engine::Rect rect);
+// A scroll view whose content is one text that grows with its lines
+// (children "Viewport/Content/Text").
+Engine::Text& ScrollText(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Rect rect,
+                         int size = Theme::kTypeSecondary);
 
 // ---- pages ----
 // A root object with a canvas (its enabled flag shows the page), the
