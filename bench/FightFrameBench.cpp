@@ -35,10 +35,10 @@
 #include "Engine/UI/Scrollbar.h"
 #include "Scene/Fight/FightingPage.h"
 #include "Scene/Game/GameScene.h"
-#include "Scene/Pages/ScreenPage.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Vexlo/Helper/VxRand.h"
+#include "Vexlo/Stageworks/2D/Panel/VxPage.h"
 
 namespace {
 
@@ -62,14 +62,14 @@ struct FightScene {
     loop = std::make_unique<Engine::FrameLoop>(*scene, backend);
     loop->RunFrame(kFrame);
     Tolvane::FightingService::SetKmMax(100);
-    Tolvane::Pages::ScreenPage::Open("FightingPage");
+    Vexlo::VxPage::NextPage("FightingPage");
     for (int i = 0; i < 90; ++i) loop->RunFrame(kFrame);  // numbers, bars and log lines on the screen
   }
   // Keeps the walk going: a walk that ended starts again.
   void Frame() {
     if (Tolvane::FightingService::isEndFighting()) {
-      Tolvane::Pages::ScreenPage::Open("MapPage");
-      Tolvane::Pages::ScreenPage::Open("FightingPage");
+      Vexlo::VxPage::NextPage("MapPage");
+      Vexlo::VxPage::NextPage("FightingPage");
     }
     loop->RunFrame(kFrame);
     backend.DrawLastFrame();
@@ -94,8 +94,8 @@ void FightFrameSceneOnly(benchmark::State& state) {
   FightScene& f = Fight();
   for (auto _ : state) {
     if (Tolvane::FightingService::isEndFighting()) {
-      Tolvane::Pages::ScreenPage::Open("MapPage");
-      Tolvane::Pages::ScreenPage::Open("FightingPage");
+      Vexlo::VxPage::NextPage("MapPage");
+      Vexlo::VxPage::NextPage("FightingPage");
     }
     f.loop->RunFrame(kFrame);
   }

@@ -61,7 +61,7 @@ TEST_F(MapScreen, TheSliderNamesTheDistanceAndStartHandsItToTheFight) {
   Build();
   host.Click("LobbyPage/buttonStart");
   EXPECT_EQ(host.PlainTextOf("MapPage/txtScrollbarValue"), "1~10km");  // the distance offered first
-  SetDistance(37);
+  SetDistance(37.9f);
   EXPECT_EQ(host.PlainTextOf("MapPage/txtScrollbarValue"), "1~37km");
   host.Click("MapPage/btnStart");
   EXPECT_EQ(FightingService::kmEnd(), 37);
@@ -80,6 +80,24 @@ TEST_F(MapScreen, TheSliderEndsGiveOneAndAHundredKilometres) {
   host.Click("MapPage/btnStart");
   EXPECT_EQ(FightingService::kmEnd(), 100);
   EXPECT_EQ(FightingService::enemyIds().size(), 100u);
+}
+
+TEST_F(MapScreen, AWiderSliderStillStartsWalksOfOneToAHundredKilometres) {
+  Build();
+  host.Click("LobbyPage/buttonStart");
+  auto& slider = host.Get<Vexlo::VxScrollbar>("MapPage/scrollbarMoveEnd");
+  slider.setting.SetRange(0, 250);
+  for (const auto& [point, km] : {std::pair{0.0f, 1}, std::pair{0.6f, 1}, std::pair{250.0f, 100}}) {
+    slider.SetScrollPoint(point);
+    host.Click("MapPage/btnStart");
+    ASSERT_EQ(Shown(), "FightingPage") << point;
+    EXPECT_EQ(FightingService::kmEnd(), km) << point;
+    EXPECT_EQ(FightingService::enemyIds().size(), static_cast<size_t>(km));
+    EXPECT_FALSE(FightingService::isEndFighting());
+    host.Click("FightingPage/buttonExit");
+    host.Click("Panels/MessagePanel/Box/btnOK");
+    host.Click("LobbyPage/buttonStart");
+  }
 }
 
 TEST_F(MapScreen, BackReturnsToTheLobby) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Input/Key.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Fighting/FightingLogText.h"
 #include "Tolvane/Item/ItemService.h"
@@ -41,9 +42,11 @@ class PlayLoop : public WalkScreens::Screens {};
 
 TEST_F(PlayLoop, FromAnEmptySaveThroughATenKilometreWalkBackToTheLobby) {
   ASSERT_TRUE(TestSupport::store().Keys().empty());
-  // The first start names the character.
-  Tolvane::PlayerService::EditName("Ayla");
   Build(false);
+  // The first start names the character.
+  ASSERT_TRUE(host.IsShown("LoginPage/btnLogin"));
+  host.Type("LoginPage/inName", "Ayla");
+  host.Click("LoginPage/btnLogin");
   ASSERT_EQ(Shown(), "LobbyPage");
   const int64_t careerId = CareerService::CareerUseId();
   const int32_t expBefore = CareerService::CareerNow()->exp;
@@ -64,6 +67,14 @@ TEST_F(PlayLoop, FromAnEmptySaveThroughATenKilometreWalkBackToTheLobby) {
   host.Click("Panels/MessagePanel/Box/btnOK");
   ASSERT_EQ(Shown(), "LobbyPage");
   host.StepSeconds(1);  // nothing more is paid in the lobby
+  struct {
+    std::string user, money, crystal, exp;
+  } topBar{host.TextOf("LobbyPage/TopBar/textUser"), host.TextOf("LobbyPage/TopBar/textMoney"),
+           host.TextOf("LobbyPage/TopBar/textCrystal"), host.TextOf("LobbyPage/TopBar/textExp")};
+  // The back key in the lobby does not lead into the finished walk.
+  host.PressKey(Engine::Key::Escape);
+  EXPECT_EQ(Shown(), "LobbyPage");
+  EXPECT_TRUE(FightingService::isEndFighting());
 
   // The save, read as a new start of the program reads it.
   Engine::Runtime::Restart();
@@ -80,6 +91,11 @@ TEST_F(PlayLoop, FromAnEmptySaveThroughATenKilometreWalkBackToTheLobby) {
   for (const auto& quest : QuestService::FindAll(QuestType::CountEnemyKill, 0))
     EXPECT_EQ(quest->costNumber, std::min(paid.kills, quest->CompletedNumber()));
   EXPECT_EQ(PlayerService::player().name, "Ayla");
+  // The lobby's top bar shows what is stored.
+  EXPECT_EQ(topBar.user, PlayerService::player().name);
+  EXPECT_EQ(topBar.money, std::to_string(PlayerService::GetMoney()));
+  EXPECT_EQ(topBar.crystal, std::to_string(PlayerService::GetCoin()));
+  EXPECT_EQ(topBar.exp, std::to_string(career->exp));
 }
 
 TEST_F(PlayLoop, LeavingWithTheExitButtonSaysSoAndKeepsTheFinds) {

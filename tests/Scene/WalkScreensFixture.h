@@ -11,11 +11,12 @@
 #include "Engine/UI/Scrollbar.h"
 #include "Scene/Fight/FightingPage.h"
 #include "Scene/Game/GameScene.h"
-#include "Scene/Pages/ScreenPage.h"
 #include "TestSupport.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Vexlo/Helper/VxRand.h"
+#include "Vexlo/Stageworks/2D/Panel/VxPage.h"
+#include "Vexlo/Stageworks/2D/Scrollbar/VxScrollbar.h"
 
 namespace WalkScreens {
 
@@ -30,7 +31,7 @@ class Screens : public ::testing::Test {
     Tolvane::Game::BuildGameScene(host.GetScene());
     host.Step();
   }
-  std::string Shown() { return Tolvane::Pages::ScreenPage::Current(); }
+  std::string Shown() { return Vexlo::VxPage::PageNameCurrent(); }
   Tolvane::Fight::FightingPage& Fighting() { return host.Get<Tolvane::Fight::FightingPage>("FightingPage"); }
   // Lobby -> map, a distance, start.
   void StartWalk(int km) {
@@ -38,10 +39,7 @@ class Screens : public ::testing::Test {
     SetDistance(km);
     host.Click("MapPage/btnStart");
   }
-  void SetDistance(float km) {
-    auto& bar = host.Get<Engine::Scrollbar>("MapPage/scrollbarMoveEnd");
-    bar.SetValue((km - 1) / 99.0f);
-  }
+  void SetDistance(float km) { host.Get<Vexlo::VxScrollbar>("MapPage/scrollbarMoveEnd").SetScrollPoint(km); }
   // Steps the clock until the end message shows (or `seconds` pass).
   bool WatchToEnd(double seconds = 900) {
     for (double t = 0; t < seconds; t += 0.5) {

@@ -8,13 +8,15 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Scene/Fight/FightingSprites.h"
-#include "Scene/Pages/PageMusic.h"
+#include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PageName.h"
+#include "Tolvane/Common/PanelName.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/BattleSpeed.h"
 #include "Tolvane/Fighting/FightingLogText.h"
 #include "Tolvane/Item/ItemService.h"
 #include "Tolvane/Map/MapService.h"
+#include "Vexlo/Stageworks/2D/Panel/VxPanel.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
 namespace Tolvane::Fight {
@@ -43,7 +45,7 @@ void FightingPage::OnInit() {
     if (self) self->OnUpdateItems(items);
   });
   FightingService::endFightingEvent().Add([self](FightingEndType type) {
-    if (self && self->IsShown()) self->OnEndFighting(type);
+    if (self && self->isPageActive()) self->OnEndFighting(type);
   });
   FightingService::UpdateKmEvent().Add([self](int32_t km, int32_t max) {
     if (self) self->UpdateKm(km, max);
@@ -54,19 +56,13 @@ void FightingPage::OnInit() {
   EquipService::updateArmsCountEvent().Add([self](int32_t count) {
     if (self) self->OnUpdateArmsCount(count);
   });
-  if (messagePanel)
-    if (Engine::GameObject* ok = messagePanel->Find("Box/btnOK"))
-      if (auto* button = ok->GetComponent<Engine::Button>())
-        button->onClick += [self] {
-          if (self && self->endShown_) self->OnBackPage();
-        };
   ShowSpeed();
 }
 
 void FightingPage::OnStart() { EquipService::Init(); }
 
 void FightingPage::OnOpen() {
-  HideMessage();
+  endShown_ = false;
   // The equipment the walk needs, before the first walk loads the player.
   EquipService::Init();
   display_->ExitFighting();
@@ -89,23 +85,27 @@ void FightingPage::OnOpen() {
     return;
   }
   OnUpdateItems(ItemService::GetFightingItems());
-  Pages::PlayMusic("MapFighting");
+  AudioCtrl::PlayMusic(MusicType::MapFighting);
 }
 
 void FightingPage::OnClose() {
   // A page left while its walk runs ends the walk (found items kept).
   if (!FightingService::isEndFighting()) FightingService::EndFighting(FightingEndType::BackFighting);
-  HideMessage();
+  endShown_ = false;
+}
+
+bool FightingPage::OnBackKey() {
+  // The back key leaves the walk the way the exit button does; on the end
+  // message it confirms it.
+  if (endShown_)
+    OnBackPage();
+  else
+    ExitWalk();
+  return true;
 }
 
 void FightingPage::OnUpdate() {
-  if (Engine::Input::GetKeyDown(Engine::Key::Escape)) {
-    if (endShown_)
-      OnBackPage();
-    else
-      ExitWalk();
-    return;
-  }
+  if (!isPageActive()) return;
   // The walk's game time: the frame's time, run `speed` times.
   const int32_t speed = BattleSpeed::Speed();
   const float dt = Engine::Time::DeltaTime();
@@ -113,7 +113,7 @@ void FightingPage::OnUpdate() {
 }
 
 void FightingPage::FixedUpdate() {
-  if (!IsShown()) return;
+  if (!isPageActive()) return;
   // The panels' pace follows the same factor: `speed` display steps per step.
   const int32_t speed = BattleSpeed::Speed();
   const float step = Engine::Time::DeltaTime();
@@ -167,22 +167,30 @@ void FightingPage::ExitWalk() {
 }
 
 void FightingPage::OnBackPage() {
-  HideMessage();
-  Pages::ScreenPage::Open(PageName::PageLobby);
+  if (Vexlo::VxPanel::CheckOpenPanel(PanelName::MessagePanel)) {
+    endShown_ = false;  // closing it below comes back here
+    Vexlo::VxPanel::ClosePanel(PanelName::MessagePanel);
+  }
+  endShown_ = false;
+  // Back through the pages this walk was reached by (the map page), so that
+  // the lobby is the top of the history again and the back key there does
+  // not lead into a finished walk.
+  for (int i = 0;
+       i < 8 && Vexlo::VxPage::PageNameCurrent() != PageName::PageLobby && Vexlo::VxPage::pageUseList().size() > 1; ++i)
+    Vexlo::VxPage::BackPage();
+  if (Vexlo::VxPage::PageNameCurrent() != PageName::PageLobby) Vexlo::VxPage::NextPage(PageName::PageLobby);
 }
 
 void FightingPage::ShowMessage(const std::string& text) {
-  if (!messagePanel) return;
-  if (Engine::GameObject* title = messagePanel->Find("Box/txtTitle"))
-    if (auto* t = title->GetComponent<Engine::Text>()) t->SetText(VxLanguageManager::GetLanguageText("message_title"));
-  if (Engine::GameObject* content = messagePanel->Find("Box/txtContent"))
-    if (auto* t = content->GetComponent<Engine::Text>()) t->SetText(text);
-  messagePanel->SetActive(true);
-}
-
-void FightingPage::HideMessage() {
-  if (endShown_ && messagePanel) messagePanel->SetActive(false);
-  endShown_ = false;
+  Engine::Ref<FightingPage> self = this;
+  auto back = [self] {
+    if (self && self->endShown_) self->OnBackPage();
+  };
+  Vexlo::VxPanel::OpenPanel({.panelName = std::string(PanelName::MessagePanel),
+                             .title = VxLanguageManager::GetLanguageText("message_title"),
+                             .content = text,
+                             .okEvent = back,
+                             .cancelEvent = back});
 }
 
 // ---- battle speed ----

@@ -9,21 +9,20 @@
 // Sections: page hooks; service handlers; the end message; battle speed.
 #include <memory>
 
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Scene/Fight/FightingRoleUi.h"
 #include "Scene/Fight/FightingTextUi.h"
-#include "Scene/Pages/ScreenPage.h"
 #include "Tolvane/Fighting/FightingDisplay.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Fighting/FightingTextLog.h"
+#include "Vexlo/Stageworks/2D/Panel/VxPage.h"
 
 namespace Tolvane::Fight {
 
-class FightingPage : public Pages::ScreenPage {
+class FightingPage : public Vexlo::VxPage {
  public:
   static constexpr int ITEMS_SHOWN = 7;
 
@@ -38,8 +37,6 @@ class FightingPage : public Pages::ScreenPage {
   Engine::Ref<Engine::Button> buttonExit;
   Engine::Ref<Engine::Button> buttonSpeed;
   Engine::Ref<Engine::Image> imgBackground;
-  // The shared message panel (with "Box/txtTitle", "Box/txtContent", "Box/btnOK").
-  Engine::Ref<Engine::GameObject> messagePanel;
 
   FightingDisplay& Display() { return *display_; }
   FightingTextLog& Log() { return *log_; }
@@ -64,10 +61,10 @@ class FightingPage : public Pages::ScreenPage {
   void OnClose() override;
   void OnUpdate() override;
   void FixedUpdate() override;
+  bool OnBackKey() override;
 
  private:
   void ShowMessage(const std::string& text);
-  void HideMessage();
   std::unique_ptr<FightingDisplay> display_;
   std::unique_ptr<FightingTextLog> log_;
   bool endShown_ = false;

@@ -10,6 +10,7 @@
 #include "Scene/Fight/FightingSprites.h"
 #include "Scene/Fight/HurtItem.h"
 #include "Tolvane/Career/CareerService.h"
+#include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/FightingLogText.h"
 #include "Tolvane/Fighting/FightingService.h"
@@ -23,14 +24,9 @@ namespace {
 // each other.
 constexpr float kNumberOffsets[4] = {0, -110, 110, -55};
 
-void PlayClip(Engine::AudioSource* source, const char* name) {
-  if (source) source->PlayOneShot(Engine::AudioClip::Load(std::string("Audio/Sound/") + name));
-}
-
 }  // namespace
 
 void FightingRoleUi::Awake() {
-  if (!audio) audio = GetComponent<Engine::AudioSource>();
   Engine::Ref<FightingRoleUi> self = this;
   FightingService::encounterEnemyEvent().Add([self](int64_t enemyId) {
     if (self) self->OnEncounterEnemy(enemyId);
@@ -38,7 +34,7 @@ void FightingRoleUi::Awake() {
   // One reload sound, whichever player panel was made last.
   if (isPlayer)
     EquipService::reloadShellEvent().Set([self] {
-      if (self && self->gameObject().ActiveInHierarchy()) PlayClip(self->audio.Get(), "Reload");
+      if (self && self->gameObject().ActiveInHierarchy()) AudioCtrl::PlaySound(SoundType::Reload);
     });
 }
 
@@ -162,10 +158,10 @@ void FightingRoleUi::UpdatePowerBar(const FightingActionBase& action) {
 
 void FightingRoleUi::PlaySound() {
   if (isPlayer) {
-    PlayClip(audio.Get(), "Fire");
-    PlayClip(audio.Get(), "ShellCase");
+    AudioCtrl::PlaySound(SoundType::Fire);
+    AudioCtrl::PlaySound(SoundType::ShellCase);
   } else {
-    PlayClip(audio.Get(), "Attack");
+    AudioCtrl::PlaySound(SoundType::Attack);
   }
 }
 

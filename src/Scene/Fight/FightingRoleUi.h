@@ -6,7 +6,6 @@
 // shows: the pacer decides when a record is shown and when the fighter died.
 #include <cstdint>
 
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Image.h"
@@ -31,7 +30,6 @@ class FightingRoleUi : public Engine::Component {
   Engine::Ref<Engine::Text> txtArmor;  // optional
   Engine::Ref<Engine::RectTransform> numberRoot;
   Engine::Ref<Engine::Image> imgElement;
-  Engine::Ref<Engine::AudioSource> audio;
   Engine::Vector2 portraitSize{360, 360};
 
   // Draws the records `pacer` shows and follows the service's encounters.

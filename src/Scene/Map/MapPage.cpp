@@ -4,7 +4,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Scene/Fight/FightingSprites.h"
-#include "Scene/Pages/PageMusic.h"
+#include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PageName.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Map/MapCarousel.h"
@@ -13,21 +13,12 @@
 
 namespace Tolvane::Map {
 
-float MapPage::ScrollbarKm() const {
-  const float v = scrollbarMoveEnd ? scrollbarMoveEnd->Value() : 0;
-  return kmLow + v * (kmHigh - kmLow);
-}
-
-void MapPage::SetScrollbarKm(float km) {
-  if (!scrollbarMoveEnd || kmHigh <= kmLow) return;
-  scrollbarMoveEnd->SetValue((std::clamp(km, kmLow, kmHigh) - kmLow) / (kmHigh - kmLow));
-}
-
 std::string MapPage::OnScrollbarChanged(float single) { return MapCarousel::DistanceText(single); }
 
 void MapPage::OnBtnStart() {
-  FightingService::kmEnd() = MapCarousel::WalkDistance(ScrollbarKm());
-  Pages::ScreenPage::Open(PageName::PageFighting);
+  // Whatever range the scene gives the slider, a walk is 1 to 100 km.
+  FightingService::kmEnd() = MapCarousel::WalkDistance(scrollbarMoveEnd ? scrollbarMoveEnd->PointNow() : DEFAULT_KM);
+  Vexlo::VxPage::NextPage(PageName::PageFighting);
 }
 
 void MapPage::OnUpdateMapInfo(int32_t mapInx) {
@@ -58,14 +49,10 @@ void MapPage::OnInit() {
     btnStart->onClick += [self] {
       if (self) self->OnBtnStart();
     };
-  if (btnBack) btnBack->onClick += [] { Pages::ScreenPage::Back(); };
+  if (btnBack) btnBack->onClick += [] { Vexlo::VxPage::BackPage(); };
   if (scrollbarMoveEnd) {
-    if (kmHigh > kmLow) scrollbarMoveEnd->SetNumberOfSteps(static_cast<int>(kmHigh - kmLow) + 1);
-    scrollbarMoveEnd->onValueChanged += [self](float) {
-      if (self && self->txtScrollbarValue) self->txtScrollbarValue->SetText(OnScrollbarChanged(self->ScrollbarKm()));
-    };
-    SetScrollbarKm(DEFAULT_KM);
-    if (txtScrollbarValue) txtScrollbarValue->SetText(OnScrollbarChanged(ScrollbarKm()));
+    scrollbarMoveEnd->SetTextFormat(&MapPage::OnScrollbarChanged);
+    scrollbarMoveEnd->SetScrollPoint(DEFAULT_KM);
   }
 }
 
@@ -74,7 +61,7 @@ void MapPage::OnStart() { OnUpdateMapInfo(MapService::mapIndex()); }
 void MapPage::OnOpen() {
   // Maps unlocked by the last walk show at once.
   OnUpdateMapInfo(MapService::mapIndex());
-  Pages::PlayMusic("MapFighting");
+  AudioCtrl::PlayMusic(MusicType::MapFighting);
 }
 
 }  // namespace Tolvane::Map

@@ -10,13 +10,13 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/Scrollbar.h"
 #include "Engine/UI/Text.h"
-#include "Scene/Pages/ScreenPage.h"
+#include "Vexlo/Stageworks/2D/Panel/VxPage.h"
+#include "Vexlo/Stageworks/2D/Scrollbar/VxScrollbar.h"
 
 namespace Tolvane::Map {
 
-class MapPage : public Pages::ScreenPage {
+class MapPage : public Vexlo::VxPage {
  public:
   static constexpr int32_t DEFAULT_KM = 10;
 
@@ -26,14 +26,8 @@ class MapPage : public Pages::ScreenPage {
   Engine::Ref<Engine::Text> txtContent;
   Engine::Ref<Engine::Button> btnStart;
   Engine::Ref<Engine::Button> btnBack;
-  Engine::Ref<Engine::Scrollbar> scrollbarMoveEnd;
-  Engine::Ref<Engine::Text> txtScrollbarValue;  // the slider's value text
-  // The slider's range in kilometres (its 0..1 maps onto it).
-  float kmLow = 1, kmHigh = 100;
-
-  // The slider's value in kilometres.
-  float ScrollbarKm() const;
-  void SetScrollbarKm(float km);
+  // The distance in kilometres; its range comes from the scene.
+  Engine::Ref<Vexlo::VxScrollbar> scrollbarMoveEnd;
   static std::string OnScrollbarChanged(float single);
   void OnBtnStart();
   void OnUpdateMapInfo(int32_t mapInx);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/UI/RectMask.h"
 #include "Scene/Fight/FightingBar.h"
@@ -11,7 +10,6 @@
 #include "Scene/Fight/FightingTextUi.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PageName.h"
-#include "Tolvane/Common/PanelName.h"
 
 namespace Tolvane::Game {
 
@@ -65,7 +63,6 @@ FightingRoleUi& EnemyPanel(Scene& scene, GameObject& page) {
   GameObject& panel = Box(scene, "enemy", page, {0, 236, Theme::kWidth, 430});
   FightingRoleUi& ui = panel.AddComponent<FightingRoleUi>();
   ui.isPlayer = false;
-  panel.AddComponent<AudioSource>();
   ui.txtMonsterName = &Label(scene, "txtMonsterName", panel, {kM, 0, kInner, 70}, "", Theme::kTypeSecondary,
                              TextAnchor::MiddleCenter, Theme::kText);
   ui.barHp = &Gauge(scene, "barHp", panel, {190, 76, 700, 36}, Theme::kLife);
@@ -78,7 +75,6 @@ FightingRoleUi& PlayerPanel(Scene& scene, GameObject& page) {
   GameObject& panel = Box(scene, "player", page, {0, 676, Theme::kWidth, 390});
   FightingRoleUi& ui = panel.AddComponent<FightingRoleUi>();
   ui.isPlayer = true;
-  panel.AddComponent<AudioSource>();
   ui.barArmor = &Gauge(scene, "barArmor", panel, {150, 0, 620, 26}, kArmorColor);
   ui.barArmor->Snap(0);
   ui.barHp = &Gauge(scene, "barHp", panel, {150, 34, 620, 36}, Theme::kLife);
@@ -162,7 +158,6 @@ GameObject& BuildFightingPage(GameBuild& build) {
   fighting.player = &PlayerPanel(scene, page);
   FoundItems(scene, page, fighting);
   fighting.logTextUi = &TextPanel(scene, page);
-  if (build.panels) fighting.messagePanel = build.panels->Find(PanelName::MessagePanel);
   return page;
 }
 

@@ -1,7 +1,6 @@
 #include "Scene/Game/Pages/MapPageBuilder.h"
 
 #include "Engine/Core/RectTransform.h"
-#include "Engine/UI/Scrollbar.h"
 #include "Scene/Game/Widgets.h"
 #include "Scene/Map/MapPage.h"
 #include "Tolvane/Common/PageName.h"
@@ -25,23 +24,6 @@ constexpr Slot kSlots[5] = {
     {{24, 330, 130, 130}, 0.45f},  {{150, 280, 230, 230}, 0.70f}, {{340, 220, 400, 400}, 1.0f},
     {{700, 280, 230, 230}, 0.70f}, {{926, 330, 130, 130}, 0.45f},
 };
-
-Scrollbar& Slider(Scene& scene, GameObject& parent, Rect rect) {
-  GameObject& o = Box(scene, "scrollbarMoveEnd", parent, rect);
-  // The whole height takes touches; the track is the strip in its middle.
-  Image& hit = o.AddComponent<Image>();
-  hit.SetColor({0, 0, 0, 0});
-  Fill(scene, "track", o, {0, rect.height / 2 - 14, rect.width, 28}, Theme::kTrack);
-  GameObject& area = scene.CreateUIObject("Sliding Area", &o);
-  area.rectTransform()->Stretch();
-  GameObject& handle = scene.CreateUIObject("Handle", &area);
-  handle.AddComponent<Image>().SetColor(Theme::kAccent);
-  Scrollbar& bar = o.AddComponent<Scrollbar>();
-  bar.handleRect = handle.rectTransform();
-  bar.SetDirection(Scrollbar::Direction::LeftToRight);
-  bar.SetSize(0.08f);
-  return bar;
-}
 
 }  // namespace
 
@@ -74,16 +56,15 @@ GameObject& BuildMapPage(GameBuild& build) {
 
   KeyLabel(scene, "txtDistance", page, {kM, 1400, 400, 80}, "ui_map_distance", Theme::kTypeBody, TextAnchor::MiddleLeft,
            Theme::kTextDim);
-  map.txtScrollbarValue = &Label(scene, "txtScrollbarValue", page, {kM + 400, 1400, kInner - 400, 80}, "",
-                                 Theme::kTypeNumber, TextAnchor::MiddleRight, Theme::kTextAccent);
-  map.scrollbarMoveEnd = &Slider(scene, page, {kM, 1490, kInner, Theme::kTouch});
+  Text& value = Label(scene, "txtScrollbarValue", page, {kM + 400, 1400, kInner - 400, 80}, "", Theme::kTypeNumber,
+                      TextAnchor::MiddleRight, Theme::kTextAccent);
+  Vexlo::VxScrollbar& slider = Slider(scene, "scrollbarMoveEnd", page, {kM, 1500, kInner, Theme::kTouch});
+  slider.setting.SetRange(1, 100);  // a map is 100 km long
+  slider.txtPointNow = &value;
+  map.scrollbarMoveEnd = &slider;
   map.btnStart = &TextButton(scene, "btnStart", page, {kM, 1680, kInner, Theme::kButtonHeight + 30}, "ui_map_start",
                              Theme::kAccent);
 
-  // The lobby's walk button leads here.
-  if (GameObject* lobbyStart = scene.Find(std::string(PageName::PageLobby) + "/buttonStart"))
-    if (auto* button = lobbyStart->GetComponent<Button>())
-      button->onClick += [] { Pages::ScreenPage::Open(PageName::PageMap); };
   return page;
 }
 

@@ -68,6 +68,7 @@ void VxPage::Update() {
     PageState& s = State();
     if (s.frameCount != Engine::Time::FrameCount()) {
       s.frameCount = Engine::Time::FrameCount();
+      if (OnBackKey()) return;
       Engine::Log::Warning("BackPage() name = " + gameObject().Name());
       BackPage();
     }
