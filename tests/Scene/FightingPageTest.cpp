@@ -13,6 +13,7 @@
 #include "Tolvane/Fighting/BattleSpeed.h"
 #include "Tolvane/Fighting/FightingLogText.h"
 #include "Tolvane/Item/ItemService.h"
+#include "Vexlo/Stageworks/Animation/2D/AniPowerBar.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 #include "WalkScreensFixture.h"
 
@@ -62,10 +63,9 @@ TEST_F(FightScreen, HitsShowNumbersBarsAndLogLinesAtTheirPace) {
   EXPECT_GT(shown, 0);
   EXPECT_LE(shown, 6);  // one record every 0.2 s at most, the first at once
   EXPECT_GT(NumbersShown(), 0);
-  auto& bar = host.Get<Fight::FightingBar>("FightingPage/enemy/barHp");
-  EXPECT_LT(bar.Value(), 1.0f);
-  host.StepSeconds(0.5);
-  EXPECT_GE(bar.TrailFill(), bar.FrontFill());
+  auto& bar = host.Get<Vexlo::AniPowerBar>("FightingPage/enemy/barHp");
+  EXPECT_LT(bar.FillAmount(), 1.0f);
+  EXPECT_GE(bar.imgBarDownShow->FillAmount(), bar.FillAmount());  // the trailing fill follows behind
   // A damage number is gone once it has risen.
   host.StepSeconds(Fight::HurtItem::LIFE_SECONDS + 0.5);
   EXPECT_LE(NumbersShown(), 8);

@@ -58,13 +58,13 @@ void FightingRoleUi::OnEncounterEnemy(int64_t enemyId) {
   if (imgRole) imgRole->SetAlpha(1);
   if (isPlayer) {
     if (!FightingService::IsPlayerTurnInto()) SetCareerImage(CareerService::CareerUseId());
-    if (barHp) barHp->SetValue(FightingService::GetPlayerInfo().damageTaken->HpPer());
+    if (barHp) barHp->Set(FightingService::GetPlayerInfo().damageTaken->HpPer());
     return;
   }
   SetEnemyImage(enemyId);
   appearTime_ = 0;  // the new enemy fades in where the last one fell
-  if (barHp) barHp->Snap(1);
-  if (barArmor) barArmor->Snap(0);
+  if (barHp) barHp->SetBarValue(1);
+  if (barArmor) barArmor->SetBarValue(0);
   if (imgElement) imgElement->gameObject().SetActive(false);
 }
 
@@ -101,7 +101,7 @@ void FightingRoleUi::OnAddHurts(const FightingActionDefer& action) {
   UpdatePowerBar(action);
   if (action.hurtNumber > 0) {
     hitTime_ = HIT_SECONDS;
-    fadeOnHit_ = barHp && barHp->FrontFill() <= 0;
+    fadeOnHit_ = barHp && barHp->FillAmount() <= 0;
   }
   if (imgElement) {
     const Engine::Sprite icon = FightingSprites::Bind(action.updateElement);
@@ -151,9 +151,15 @@ void FightingRoleUi::AddShowTextUpAni(int32_t number, int32_t type) {
 void FightingRoleUi::UpdatePowerBar(const FightingActionBase& action) {
   if (!action.damageTaken) return;
   const FightingDamageTaken& state = *action.damageTaken;
-  if (barHp) barHp->SetValue(state.HpPer());
-  if (barArmor) barArmor->SetValue(state.ArmorPer());
+  if (barHp) barHp->Set(state.HpPer());
+  if (barArmor) barArmor->Set(state.ArmorPer());
   if (txtArmor) txtArmor->SetText(FightingLogText::ArmorText(state));
+  if (imgArmorTier) {
+    // The tier is told by its badge as well as by the figures.
+    const int32_t tier = state.armorInx;
+    if (tier > 0) imgArmorTier->SetSprite(FightingSprites::Ui(("armor_tier_" + std::to_string(tier)).c_str()));
+    imgArmorTier->gameObject().SetActive(tier > 0);
+  }
 }
 
 void FightingRoleUi::PlaySound() {

@@ -10,8 +10,8 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Scene/Fight/FightingBar.h"
 #include "Tolvane/Fighting/FightingRolePacer.h"
+#include "Vexlo/Stageworks/Animation/2D/AniPowerBar.h"
 
 namespace Tolvane::Fight {
 
@@ -25,9 +25,10 @@ class FightingRoleUi : public Engine::Component {
   bool isPlayer = false;
   Engine::Ref<Engine::Text> txtMonsterName;  // enemy panel only
   Engine::Ref<Engine::Image> imgRole;
-  Engine::Ref<FightingBar> barHp;
-  Engine::Ref<FightingBar> barArmor;
-  Engine::Ref<Engine::Text> txtArmor;  // optional
+  Engine::Ref<Vexlo::AniPowerBar> barHp;
+  Engine::Ref<Vexlo::AniPowerBar> barArmor;
+  Engine::Ref<Engine::Text> txtArmor;       // optional
+  Engine::Ref<Engine::Image> imgArmorTier;  // optional: the tier's badge beside the figures
   Engine::Ref<Engine::RectTransform> numberRoot;
   Engine::Ref<Engine::Image> imgElement;
   Engine::Vector2 portraitSize{360, 360};

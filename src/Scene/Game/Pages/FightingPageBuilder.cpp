@@ -4,17 +4,17 @@
 
 #include "Engine/Core/RectTransform.h"
 #include "Engine/UI/RectMask.h"
-#include "Scene/Fight/FightingBar.h"
 #include "Scene/Fight/FightingPage.h"
 #include "Scene/Fight/FightingRoleUi.h"
+#include "Scene/Fight/FightingSprites.h"
 #include "Scene/Fight/FightingTextUi.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PageName.h"
+#include "Vexlo/Stageworks/Animation/2D/AniPowerBar.h"
 
 namespace Tolvane::Game {
 
 using namespace Engine;
-using Fight::FightingBar;
 using Fight::FightingRoleUi;
 
 namespace {
@@ -26,10 +26,12 @@ constexpr Color kTrail{0.98f, 0.90f, 0.70f, 1};
 constexpr Color kArmorColor{0.62f, 0.80f, 0.98f, 1};
 
 // A gauge: the track, the trailing fill and the front fill, left to right.
-FightingBar& Gauge(Scene& scene, const std::string& name, GameObject& parent, Rect rect, Color front) {
-  Image& track = Fill(scene, name, parent, rect, Theme::kTrack);
+Vexlo::AniPowerBar& Gauge(Scene& scene, const std::string& name, GameObject& parent, Rect rect, Color front) {
+  Image& track = Fill(scene, name, parent, rect, {1, 1, 1, 1});
+  track.SetSprite(Fight::FightingSprites::Ui("bar_bg"));
+  track.SetType(ImageType::Sliced);
   auto filled = [&](const char* n, Color c) -> Image& {
-    GameObject& o = Cover(scene, n, track.gameObject(), 3);
+    GameObject& o = Cover(scene, n, track.gameObject(), 4);
     Image& image = o.AddComponent<Image>();
     image.SetColor(c);
     image.SetType(ImageType::Filled);
@@ -37,9 +39,10 @@ FightingBar& Gauge(Scene& scene, const std::string& name, GameObject& parent, Re
     image.SetRaycastTarget(false);
     return image;
   };
-  FightingBar& bar = track.gameObject().AddComponent<FightingBar>();
-  bar.trail = &filled("trail", kTrail);
-  bar.front = &filled("front", front);
+  auto& bar = track.gameObject().AddComponent<Vexlo::AniPowerBar>();
+  bar.imgBarDownShow = &filled("trail", kTrail);
+  bar.imgBarUpShow = &filled("front", front);
+  bar.timeRunMax = 0.6f;
   return bar;
 }
 
@@ -76,10 +79,20 @@ FightingRoleUi& PlayerPanel(Scene& scene, GameObject& page) {
   FightingRoleUi& ui = panel.AddComponent<FightingRoleUi>();
   ui.isPlayer = true;
   ui.barArmor = &Gauge(scene, "barArmor", panel, {150, 0, 620, 26}, kArmorColor);
-  ui.barArmor->Snap(0);
+  ui.barArmor->SetBarValue(0);
   ui.barHp = &Gauge(scene, "barHp", panel, {150, 34, 620, 36}, Theme::kLife);
-  ui.txtArmor =
-      &Label(scene, "txtArmor", panel, {786, 0, 246, 70}, "", Theme::kTypeMin, TextAnchor::MiddleLeft, Theme::kTextDim);
+  // One line that may run past its box (the figures are short in every language).
+  Text& armor = Box(scene, "txtArmor", panel, {850, 0, 182, 70}).AddComponent<Text>();
+  armor.SetFontSize(Theme::kTypeMin);
+  armor.SetAlignment(TextAnchor::MiddleLeft);
+  armor.SetColor(Theme::kTextDim);
+  armor.SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
+  armor.SetRaycastTarget(false);
+  ui.txtArmor = &armor;
+  Image& tier = Fill(scene, "imgArmorTier", panel, {782, 3, 64, 64}, {1, 1, 1, 1});
+  tier.SetPreserveAspect(true);
+  tier.gameObject().SetActive(false);
+  ui.imgArmorTier = &tier;
   Portrait(scene, panel, ui, 96);
   return ui;
 }

@@ -21,8 +21,8 @@ struct Slot {
   float shade;
 };
 constexpr Slot kSlots[5] = {
-    {{24, 330, 130, 130}, 0.45f},  {{150, 280, 230, 230}, 0.70f}, {{340, 220, 400, 400}, 1.0f},
-    {{700, 280, 230, 230}, 0.70f}, {{926, 330, 130, 130}, 0.45f},
+    {{8, 356, 150, 88}, 0.45f},    {{110, 318, 270, 158}, 0.70f}, {{300, 270, 480, 280}, 1.0f},
+    {{700, 318, 270, 158}, 0.70f}, {{922, 356, 150, 88}, 0.45f},
 };
 
 }  // namespace
@@ -36,8 +36,9 @@ GameObject& BuildMapPage(GameBuild& build) {
 
   // The farther pictures first, so that the nearer ones lie over them.
   for (int i : {0, 4, 1, 3, 2}) {
-    Image& frame = Fill(scene, "slot" + std::to_string(i), page, kSlots[i].rect, Theme::kPanel);
-    GameObject& picture = Cover(scene, "imgMap", frame.gameObject(), i == 2 ? 8 : 4);
+    // The pictures are cards of 720 x 420 with their own frame.
+    Image& frame = Fill(scene, "slot" + std::to_string(i), page, kSlots[i].rect, {0, 0, 0, 0});
+    GameObject& picture = Cover(scene, "imgMap", frame.gameObject());
     Image& image = picture.AddComponent<Image>();
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
