@@ -2,15 +2,20 @@
 // from an empty save to a named character in the lobby, onto the map, a
 // 10 km walk watched to its end message, back to the lobby; then the save is
 // read afresh and must hold what the walk paid, once.
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/Key.h"
 #include "Tolvane/Career/CareerService.h"
+#include "Tolvane/Fighting/BattleSpeed.h"
 #include "Tolvane/Fighting/FightingLogText.h"
 #include "Tolvane/Item/ItemService.h"
+#include "Tolvane/Map/MapService.h"
 #include "Tolvane/Quest/QuestService.h"
+#include "Tolvane/Table/TableManager.h"
+#include "Vexlo/Helper/VxHelper.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 #include "WalkScreensFixture.h"
 
@@ -118,4 +123,35 @@ TEST_F(PlayLoop, LeavingWithTheExitButtonSaysSoAndKeepsTheFinds) {
     ASSERT_TRUE(item) << uid;
     EXPECT_FALSE(item->isFighting);
   }
+}
+
+TEST_F(PlayLoop, AWholeMapOpensTheNextOneOnTheMapPage) {
+  // A character strong enough to walk all of map 1 at once.
+  Tolvane::PlayerService::EditName("Ayla");
+  PlayerSchema& player = PlayerService::player();
+  player.hpMax = 1000000;
+  player.physicsAtk = 100000;
+  PlayerService::Save();
+  BattleSpeed::SetSpeed(4);
+  Build(false);
+  Payout paid;
+  paid.Listen();
+  StartWalk(100);
+  ASSERT_TRUE(WatchToEnd());
+  ASSERT_EQ(paid.ends, std::vector<FightingEndType>{FightingEndType::EndMapLavel});
+  EXPECT_EQ(paid.kills, 100);
+  EXPECT_EQ(MapService::GetUnlockMapIds().size(), 2u);
+  host.Click("Panels/MessagePanel/Box/btnOK");
+  ASSERT_EQ(Shown(), "LobbyPage");
+
+  host.Click("LobbyPage/buttonStart");
+  EXPECT_EQ(host.ImageOf("MapPage/slot3/imgMap").GetSprite().Path(), "Sprites/Map/2");
+  host.Click("MapPage/btnRight");
+  EXPECT_EQ(MapService::MapId(), 2);
+  SetDistance(10);
+  host.Click("MapPage/btnStart");
+  ASSERT_EQ(Shown(), "FightingPage");
+  const MapTableData& map2 = TableManager::map().Find(2);
+  const std::vector<int64_t> first = Vexlo::VxHelper::FromJson<std::vector<int64_t>>(map2.enemyIds01).value();
+  EXPECT_NE(std::find(first.begin(), first.end(), FightingService::GetEnemyInfo().enemyId), first.end());
 }
