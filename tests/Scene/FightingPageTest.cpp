@@ -59,7 +59,12 @@ TEST_F(FightScreen, HitsShowNumbersBarsAndLogLinesAtTheirPace) {
   StartWalk(10);
   int shown = 0;
   Fighting().Display().enemy().addLogTextEvent.Add([&shown](bool, const FightingActionDefer&) { ++shown; });
-  host.StepSeconds(1.0);
+  bool hitEffect = false;
+  for (int i = 0; i < 60; ++i) {
+    host.Step();
+    hitEffect = hitEffect || host.Get<Fight::FightingRoleUi>("FightingPage/enemy").HitEffectShown();
+  }
+  EXPECT_TRUE(hitEffect);
   EXPECT_GT(shown, 0);
   EXPECT_LE(shown, 6);  // one record every 0.2 s at most, the first at once
   EXPECT_GT(NumbersShown(), 0);

@@ -91,8 +91,14 @@ void FightingRoleUi::OnAtkTarget(const FightingActionAtker& action) {
     SetPortrait(FightingSprites::Enemy(action.turnIntoEnemyId));
   if (action.restoreHp > 0)
     AddShowTextUpAni(action.restoreHp, static_cast<int32_t>(ElementType::Health));
-  else
+  else {
     attackTime_ = ATTACK_SECONDS;
+    // The player fires (a muzzle flash), an enemy strikes.
+    if (isPlayer)
+      atkRun_.Start("muzzle", 4, ATTACK_SECONDS);
+    else
+      atkRun_.Start("strike", 6, ATTACK_SECONDS + 0.1f);
+  }
   UpdatePowerBar(action);
 }
 
@@ -101,6 +107,7 @@ void FightingRoleUi::OnAddHurts(const FightingActionDefer& action) {
   UpdatePowerBar(action);
   if (action.hurtNumber > 0) {
     hitTime_ = HIT_SECONDS;
+    hitRun_.Start("hit", 6, HIT_SECONDS + 0.05f);
     fadeOnHit_ = barHp && barHp->FillAmount() <= 0;
   }
   if (imgElement) {
@@ -173,7 +180,22 @@ void FightingRoleUi::PlaySound() {
 
 void FightingRoleUi::PlayDeath() { deathTime_ = 0; }
 
+void FightingRoleUi::FrameRun::Step(Engine::Image* image, float dt) {
+  if (!image) return;
+  if (time < 0 || frames <= 0) {
+    if (image->gameObject().ActiveSelf()) image->gameObject().SetActive(false);
+    return;
+  }
+  const int frame = std::min(frames - 1, static_cast<int>(time / seconds * static_cast<float>(frames)));
+  image->SetSprite(Engine::Sprite::Load(std::string("Sprites/Effect/") + name + "/" + std::to_string(frame)));
+  if (!image->gameObject().ActiveSelf()) image->gameObject().SetActive(true);
+  time += dt;
+  if (time >= seconds) time = -1;
+}
+
 void FightingRoleUi::Update() {
+  hitRun_.Step(imgHitEffect.Get(), Engine::Time::DeltaTime());
+  atkRun_.Step(imgAtkEffect.Get(), Engine::Time::DeltaTime());
   if (!imgRole) return;
   Engine::RectTransform* r = imgRole->rectTransform();
   if (!baseKnown_ && r) {

@@ -31,6 +31,9 @@ class FightingRoleUi : public Engine::Component {
   Engine::Ref<Engine::Image> imgArmorTier;  // optional: the tier's badge beside the figures
   Engine::Ref<Engine::RectTransform> numberRoot;
   Engine::Ref<Engine::Image> imgElement;
+  // Frame effects over the portrait (optional): a hit taken, an attack made.
+  Engine::Ref<Engine::Image> imgHitEffect;
+  Engine::Ref<Engine::Image> imgAtkEffect;
   Engine::Vector2 portraitSize{360, 360};
 
   // Draws the records `pacer` shows and follows the service's encounters.
@@ -53,6 +56,7 @@ class FightingRoleUi : public Engine::Component {
   bool HitPlaying() const { return hitTime_ > 0; }
   bool AttackPlaying() const { return attackTime_ > 0; }
   bool DeathPlayed() const { return deathTime_ >= 0; }
+  bool HitEffectShown() const { return imgHitEffect && imgHitEffect->gameObject().ActiveSelf(); }
   int32_t NumbersSpawned() const { return spawned_; }
 
  protected:
@@ -61,6 +65,15 @@ class FightingRoleUi : public Engine::Component {
 
  private:
   void SetPortrait(Engine::Sprite sprite);
+  // A picture sequence of Sprites/Effect/<name>/<0..frames-1> over `seconds`.
+  struct FrameRun {
+    const char* name = nullptr;
+    int frames = 0;
+    float seconds = 0, time = -1;
+    void Start(const char* n, int count, float length) { name = n, frames = count, seconds = length, time = 0; }
+    void Step(Engine::Image* image, float dt);
+  };
+  FrameRun hitRun_, atkRun_;
   float hitTime_ = 0, attackTime_ = 0, deathTime_ = -1, appearTime_ = -1;
   bool fadeOnHit_ = false;
   Engine::Vector2 basePosition_{};

@@ -54,6 +54,16 @@ void Portrait(Scene& scene, GameObject& panel, FightingRoleUi& ui, float top) {
   image.SetPreserveAspect(true);
   image.SetRaycastTarget(false);
   ui.imgRole = &image;
+  auto effect = [&](const char* name, Rect rect) -> Image& {
+    Image& image = Fill(scene, name, frame, rect, {1, 1, 1, 1});
+    image.SetPreserveAspect(true);
+    image.gameObject().SetActive(false);
+    return image;
+  };
+  ui.imgHitEffect = &effect("imgHitEffect", {30, 30, kPortrait - 60, kPortrait - 60});
+  // The player's shots leave upward from the top of the portrait; an enemy's strike falls on its front.
+  ui.imgAtkEffect = ui.isPlayer ? &effect("imgAtkEffect", {kPortrait / 2 - 60, -90, 120, 120})
+                                : &effect("imgAtkEffect", {40, kPortrait - 160, kPortrait - 80, 200});
   GameObject& numbers = Cover(scene, "numbers", frame);
   ui.numberRoot = numbers.rectTransform();
   Image& element = Fill(scene, "imgElement", frame, {kPortrait - 40, -20, 80, 80}, {1, 1, 1, 1});
