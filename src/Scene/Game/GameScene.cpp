@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/UI/Text.h"
+#include "Scene/Game/Debug/DebugOverlay.h"
 #include "Scene/Game/SharedPanels.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
@@ -37,6 +38,7 @@ void BuildGameScene(Scene& scene) {
   build.firstStart = !PlayerService::IsEditName();
   BuildSharedPanels(build);
   for (const PageEntry& page : PageList()) page.build(build);
+  BuildDebugOverlay(build);
 }
 
 }  // namespace Tolvane::Game

@@ -109,7 +109,7 @@ InputField& TextInput(Scene& scene, const std::string& name, GameObject& parent,
   shown.SetRichText(false);
   Text& hint = TextOn(Cover(scene, "Placeholder", o, Theme::kPadding), "", Theme::kTypeBody, TextAnchor::MiddleLeft,
                       Theme::kTextDim);
-  FollowKey(hint, hintKey);
+  if (!hintKey.empty()) FollowKey(hint, hintKey);
   input.textComponent = &shown;
   input.placeholder = &hint;
   return input;
