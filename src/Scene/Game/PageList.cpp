@@ -1,15 +1,18 @@
 // The pages of the game scene, one line each (see GameScene.h).
 #include "Scene/Game/GameScene.h"
+#include "Scene/Game/Pages/EquipPageBuilder.h"
 #include "Scene/Game/Pages/LobbyPageBuilder.h"
 #include "Scene/Game/Pages/LoginPageBuilder.h"
+#include "Scene/Game/Pages/ShopPageBuilder.h"
 #include "Tolvane/Common/PageName.h"
 
 namespace Tolvane::Game {
 
 namespace {
 const PageEntry kPages[] = {
-    {PageName::PageLogin, &BuildLoginPage},
-    {PageName::PageLobby, &BuildLobbyPage},
+    {PageName::PageLogin, &BuildLoginPage}, {PageName::PageLobby, &BuildLobbyPage},
+    {PageName::PageEquip, &BuildEquipPage}, {PageName::PageShop, &BuildShopPage},
+    {PageName::PageStore, &BuildStorePage},
 };
 }  // namespace
 
