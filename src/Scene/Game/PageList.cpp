@@ -1,5 +1,6 @@
 // The pages of the game scene, one line each (see GameScene.h).
 #include "Scene/Game/GameScene.h"
+#include "Scene/Game/Pages/CareerPageBuilder.h"
 #include "Scene/Game/Pages/LobbyPageBuilder.h"
 #include "Scene/Game/Pages/LoginPageBuilder.h"
 #include "Tolvane/Common/PageName.h"
@@ -10,6 +11,7 @@ namespace {
 const PageEntry kPages[] = {
     {PageName::PageLogin, &BuildLoginPage},
     {PageName::PageLobby, &BuildLobbyPage},
+    {PageName::PageCareer, &BuildCareerPage},
 };
 }  // namespace
 

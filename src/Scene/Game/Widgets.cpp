@@ -228,6 +228,29 @@ Text& ScrollText(Scene& scene, const std::string& name, GameObject& parent, Rect
   return text;
 }
 
+GameObject& ItemRow(Scene& scene, const std::string& name, GameObject& parent, Rect rect, bool vertical,
+                    float spacing) {
+  GameObject& o = Box(scene, name, parent, rect);
+  HorizontalOrVerticalLayoutGroup* group = nullptr;
+  if (vertical)
+    group = &o.AddComponent<VerticalLayoutGroup>();
+  else
+    group = &o.AddComponent<HorizontalLayoutGroup>();
+  group->SetSpacing(spacing);
+  group->SetChildAlignment(vertical ? TextAnchor::UpperCenter : TextAnchor::MiddleCenter);
+  group->SetChildControlWidth(false);
+  group->SetChildControlHeight(false);
+  group->SetChildForceExpandWidth(false);
+  group->SetChildForceExpandHeight(false);
+  return o;
+}
+
+GameObject& Hidden(Scene& scene, const std::string& name, GameObject& parent) {
+  GameObject& o = scene.CreateUIObject(name, &parent);
+  o.SetActive(false);
+  return o;
+}
+
 // ---- pages ----
 
 GameObject& PageRoot(Scene& scene, const std::string& name, bool shown) {

@@ -77,6 +77,13 @@ Vexlo::VxScrollbar& Slider(Engine::Scene& scene, const std::string& name, Engine
 Engine::Text& ScrollText(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Rect rect,
                          int size = Theme::kTypeSecondary);
 
+// A row or column that lays its children out (centred, `spacing` apart,
+// each at its own size): the container of a menu's items.
+Engine::GameObject& ItemRow(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
+                            Engine::Rect rect, bool vertical = false, float spacing = Theme::kGap);
+// An inactive object under `parent`: a menu's template and pooled items wait there.
+Engine::GameObject& Hidden(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent);
+
 // ---- pages ----
 // A root object with a canvas (its enabled flag shows the page), the
 // reference scaling and the background; hidden until navigation shows it.
