@@ -21,6 +21,7 @@
 #include "Tolvane/Ads/AdResidentBanner.h"
 #include "Tolvane/Ads/AdRewardBanner.h"
 #include "Vexlo/Stageworks/2D/Panel/VxPage.h"
+#include "Vexlo/Stageworks/2D/Panel/VxPanel.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
 namespace TradeScreens {
@@ -75,6 +76,8 @@ class Screens : public ProgressionFixture::Game {
       Tolvane::Game::BuildShopPage(build);
       Tolvane::Game::BuildStorePage(build);
     }
+    // The login page registers the message panel in the game; here the fixture does.
+    host.Get<Vexlo::VxPanel>("Panels/MessagePanel").RegisterClosedPanel();
     host.Step();
   }
   void Open(const char* page) {

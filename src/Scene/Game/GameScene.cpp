@@ -2,8 +2,10 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/UI/Text.h"
+#include "Scene/Audio/AudioScene.h"
 #include "Scene/Game/Debug/DebugOverlay.h"
 #include "Scene/Game/SharedPanels.h"
+#include "Scene/Game/SpriteSets.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
@@ -36,6 +38,8 @@ void BuildGameScene(Scene& scene) {
   Scene::Loading loading(scene);
   GameBuild build{scene};
   build.firstStart = !PlayerService::IsEditName();
+  SceneAudio::BuildAudioCtrl(scene);
+  BuildSpriteSets(build);
   BuildSharedPanels(build);
   for (const PageEntry& page : PageList()) page.build(build);
   BuildDebugOverlay(build);

@@ -1,5 +1,6 @@
 // The pages of the game scene, one line each (see GameScene.h).
 #include "Scene/Game/GameScene.h"
+#include "Scene/Game/Pages/CareerPageBuilder.h"
 #include "Scene/Game/Pages/EquipPageBuilder.h"
 #include "Scene/Game/Pages/LobbyPageBuilder.h"
 #include "Scene/Game/Pages/LoginPageBuilder.h"
@@ -10,8 +11,11 @@ namespace Tolvane::Game {
 
 namespace {
 const PageEntry kPages[] = {
-    {PageName::PageLogin, &BuildLoginPage}, {PageName::PageLobby, &BuildLobbyPage},
-    {PageName::PageEquip, &BuildEquipPage}, {PageName::PageShop, &BuildShopPage},
+    {PageName::PageLogin, &BuildLoginPage},
+    {PageName::PageLobby, &BuildLobbyPage},
+    {PageName::PageCareer, &BuildCareerPage},
+    {PageName::PageEquip, &BuildEquipPage},
+    {PageName::PageShop, &BuildShopPage},
     {PageName::PageStore, &BuildStorePage},
 };
 }  // namespace

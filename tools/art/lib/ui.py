@@ -47,8 +47,8 @@ def widget_jobs():
     # tooltip (balloon) frame
     j.append(widget("UI/tooltip.png", 72, 72, 16, "#f4f0e4", "#dcd4c0", "#3a3020", 3, (24, 24, 24, 24), hi=0.5))
     # slider: track, its filled part and the handle (not sliced)
-    j.append(widget("UI/slider_track.png", 64, 28, 13, P["ink"], "#1a2233", "#3a4866", 3, (14, 14, 14, 14), inner=False))
-    j.append(widget("UI/slider_fill.png", 64, 28, 13, P["teal"], "#1f7f8e", "#0d3b44", 3, (14, 14, 14, 14), hi=0.35))
+    j.append(widget("UI/slider_track.png", 64, 28, 13, P["ink"], "#1a2233", "#3a4866", 3, (13, 13, 13, 13), inner=False))
+    j.append(widget("UI/slider_fill.png", 64, 28, 13, P["teal"], "#1f7f8e", "#0d3b44", 3, (13, 13, 13, 13), hi=0.35))
     defs = rad("sh", [(0, "#ffffff", 1), (0.6, "#e0e6f0", 1), (1, "#9aa8c0", 1)], cx=0.4, cy=0.35)
     j.append(Job("UI/slider_handle.png", svg(64, 64, f'<circle cx="32" cy="34" r="26" fill="{P["shadow"]}" opacity="0.5"/>'
                                                    f'<circle cx="32" cy="31" r="25" fill="url(#sh)" stroke="{P["ink"]}" stroke-width="4"/>'

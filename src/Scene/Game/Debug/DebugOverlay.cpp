@@ -7,10 +7,10 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/CanvasScaler.h"
-#include "Scene/Game/PageFit.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Vexlo/Helper/VxHelper.h"
+#include "Vexlo/Stageworks/Common/VxAutoCanvasMatch.h"
 
 namespace Tolvane::Game {
 
@@ -116,7 +116,7 @@ void BuildDebugOverlay(GameBuild& build) {
   canvas.SetSortOrder(Theme::kOrderDebug);
   canvas.SetEnabled(false);
   root.AddComponent<CanvasScaler>().SetReferenceResolution({Theme::kWidth, Theme::kHeight});
-  root.AddComponent<PageFit>();
+  root.AddComponent<Vexlo::VxAutoCanvasMatch>();
   Fill(scene, "Shade", root, {0, 0, Theme::kWidth, Theme::kHeight}, {0.05f, 0.05f, 0.08f, 0.93f});
   DebugOverlay& overlay = root.AddComponent<DebugOverlay>();
   overlay.canvas = &canvas;

@@ -193,10 +193,9 @@ CheckPanelParts BuildCheckPanel(Scene& scene, const std::string& name, GameObjec
   panel.txtTitle = parts.frame.title;
   panel.txtContent = parts.frame.content;
   panel.btnBackground = parts.frame.background;
+  // The captions follow their language keys; the panel leaves them alone.
   panel.btnOK = parts.ok;
-  panel.txtOK = parts.ok->gameObject().GetComponentInChildren<Text>(true);
   panel.btnCancel = parts.cancel;
-  panel.txtCancel = parts.cancel->gameObject().GetComponentInChildren<Text>(true);
   return parts;
 }
 
@@ -210,10 +209,7 @@ void EnsureMessagePanel(Scene& scene, GameObject& panels) {
   if (GameObject* box = message->Find("Box")) {
     if (GameObject* t = box->Find("txtTitle")) panel.txtTitle = t->GetComponent<Text>();
     if (GameObject* t = box->Find("txtContent")) panel.txtContent = t->GetComponent<Text>();
-    if (GameObject* b = box->Find("btnOK")) {
-      panel.btnOK = b->GetComponent<Button>();
-      panel.txtOK = b->GetComponentInChildren<Text>(true);
-    }
+    if (GameObject* b = box->Find("btnOK")) panel.btnOK = b->GetComponent<Button>();
   }
   if (GameObject* bg = message->Find("btnBackground")) panel.btnBackground = bg->GetComponent<Button>();
   // Created with the scene (so it registers), hidden at once.
