@@ -5,6 +5,7 @@
 #include "Scene/Audio/AudioScene.h"
 #include "Scene/Game/Debug/DebugOverlay.h"
 #include "Scene/Game/SharedPanels.h"
+#include "Scene/Game/SpriteSets.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
@@ -38,6 +39,7 @@ void BuildGameScene(Scene& scene) {
   GameBuild build{scene};
   build.firstStart = !PlayerService::IsEditName();
   SceneAudio::BuildAudioCtrl(scene);
+  BuildSpriteSets(build);
   BuildSharedPanels(build);
   for (const PageEntry& page : PageList()) page.build(build);
   BuildDebugOverlay(build);

@@ -1,9 +1,12 @@
 // The pages of the game scene, one line each (see GameScene.h).
 #include "Scene/Game/GameScene.h"
+#include "Scene/Game/Pages/CareerPageBuilder.h"
+#include "Scene/Game/Pages/EquipPageBuilder.h"
 #include "Scene/Game/Pages/FightingPageBuilder.h"
 #include "Scene/Game/Pages/LobbyPageBuilder.h"
 #include "Scene/Game/Pages/LoginPageBuilder.h"
 #include "Scene/Game/Pages/MapPageBuilder.h"
+#include "Scene/Game/Pages/ShopPageBuilder.h"
 #include "Tolvane/Common/PageName.h"
 
 namespace Tolvane::Game {
@@ -14,6 +17,10 @@ const PageEntry kPages[] = {
     {PageName::PageLobby, &BuildLobbyPage},
     {PageName::PageMap, &BuildMapPage},
     {PageName::PageFighting, &BuildFightingPage},
+    {PageName::PageCareer, &BuildCareerPage},
+    {PageName::PageEquip, &BuildEquipPage},
+    {PageName::PageShop, &BuildShopPage},
+    {PageName::PageStore, &BuildStorePage},
 };
 }  // namespace
 

@@ -6,22 +6,37 @@
 
 namespace Tolvane::Game::Theme {
 
-// ---- colours ----
-inline constexpr Engine::Color kBackground{0.09f, 0.10f, 0.14f, 1};
-inline constexpr Engine::Color kPanel{0.16f, 0.18f, 0.24f, 1};
-inline constexpr Engine::Color kPanelLight{0.22f, 0.25f, 0.33f, 1};
-inline constexpr Engine::Color kTrack{0.26f, 0.29f, 0.37f, 1};
-inline constexpr Engine::Color kDim{0, 0, 0, 0.62f};  // behind a panel
-inline constexpr Engine::Color kAccent{0.96f, 0.73f, 0.25f, 1};
-inline constexpr Engine::Color kButton{0.28f, 0.46f, 0.80f, 1};
-inline constexpr Engine::Color kButtonQuiet{0.30f, 0.33f, 0.42f, 1};
-inline constexpr Engine::Color kDanger{0.80f, 0.30f, 0.28f, 1};
-inline constexpr Engine::Color kGood{0.36f, 0.72f, 0.42f, 1};
-inline constexpr Engine::Color kText{0.94f, 0.95f, 0.97f, 1};
-inline constexpr Engine::Color kTextDim{0.66f, 0.69f, 0.76f, 1};
+// ---- colours (the art's palette) ----
+inline constexpr Engine::Color kBackground{0.067f, 0.090f, 0.149f, 1};    // bg0
+inline constexpr Engine::Color kPanel{0.129f, 0.173f, 0.267f, 1};         // panel
+inline constexpr Engine::Color kPanelLight{0.184f, 0.243f, 0.373f, 1};    // panel_hi
+inline constexpr Engine::Color kTrack{0.102f, 0.137f, 0.212f, 1};         // bg1
+inline constexpr Engine::Color kDim{0.043f, 0.059f, 0.098f, 0.72f};       // ink, behind a panel
+inline constexpr Engine::Color kAccent{0.949f, 0.702f, 0.251f, 1};        // amber
+inline constexpr Engine::Color kButton = kAccent;                         // the main action
+inline constexpr Engine::Color kButtonQuiet{0.353f, 0.455f, 0.651f, 1};   // edge: back, cancel, list actions
+inline constexpr Engine::Color kDanger{0.886f, 0.314f, 0.290f, 1};        // red
+inline constexpr Engine::Color kGood{0.337f, 0.769f, 0.424f, 1};          // green
+inline constexpr Engine::Color kText{0.933f, 0.949f, 0.973f, 1};          // text
+inline constexpr Engine::Color kTextOnAccent{0.043f, 0.059f, 0.098f, 1};  // ink on amber
+inline constexpr Engine::Color kTextDim{0.529f, 0.576f, 0.659f, 1};       // muted
 inline constexpr Engine::Color kTextAccent = kAccent;
-inline constexpr Engine::Color kExp{0.40f, 0.78f, 0.96f, 1};
-inline constexpr Engine::Color kLife{0.92f, 0.32f, 0.38f, 1};
+inline constexpr Engine::Color kExp{0.235f, 0.780f, 0.839f, 1};  // teal
+inline constexpr Engine::Color kLife = kDanger;
+
+// ---- pictures (data/Sprites/UI, nine-sliced where a .border lies beside) ----
+inline constexpr const char* kSpriteButton = "Sprites/UI/button";
+inline constexpr const char* kSpriteButtonQuiet = "Sprites/UI/button_secondary";
+inline constexpr const char* kSpritePanel = "Sprites/UI/panel";
+inline constexpr const char* kSpriteInset = "Sprites/UI/inset";
+inline constexpr const char* kSpriteRow = "Sprites/UI/list_row";
+inline constexpr const char* kSpriteRowOn = "Sprites/UI/list_row_on";
+inline constexpr const char* kSpriteTab = "Sprites/UI/tab";
+inline constexpr const char* kSpriteTabOn = "Sprites/UI/tab_on";
+inline constexpr const char* kSpriteSliderTrack = "Sprites/UI/slider_track";
+inline constexpr const char* kSpriteSliderHandle = "Sprites/UI/slider_handle";
+inline constexpr const char* kSpriteBarBack = "Sprites/UI/bar_bg";
+inline constexpr const char* kSpriteBarExp = "Sprites/UI/bar_exp";
 
 // ---- type (px at the reference); nothing below kTypeMin ----
 inline constexpr int kTypeTitle = 64;

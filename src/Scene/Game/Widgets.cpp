@@ -1,5 +1,7 @@
 #include "Scene/Game/Widgets.h"
 
+#include <algorithm>
+
 #include "Engine/Core/RectTransform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
@@ -87,17 +89,72 @@ void FollowKey(Text& text, const std::string& key) {
   follow.keyName = key;
 }
 
+Image& Picture(Scene& scene, const std::string& name, GameObject& parent, Rect rect, const std::string& sprite,
+               Pin pin) {
+  Image& image = Box(scene, name, parent, rect, pin).AddComponent<Image>();
+  UseSliced(image, sprite);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+void UseSliced(Image& image, const std::string& sprite) {
+  image.SetSprite(Sprite::Load(sprite));
+  image.SetType(ImageType::Sliced);
+  image.SetColor({1, 1, 1, 1});
+}
+
 // ---- buttons ----
+
+namespace {
+// The look of a button: its picture (or plain colour) and caption colour.
+Color Dress(Image& image, Color color) {
+  if (color == Theme::kButton) {
+    UseSliced(image, Theme::kSpriteButton);
+    return Theme::kTextOnAccent;
+  }
+  if (color == Theme::kButtonQuiet) {
+    UseSliced(image, Theme::kSpriteButtonQuiet);
+    return Theme::kText;
+  }
+  image.SetColor(color);
+  return Theme::kText;
+}
+
+Button& MakeButton(GameObject& o, Color color, Color& captionColor) {
+  Image& image = o.AddComponent<Image>();
+  captionColor = Dress(image, color);
+  Button& button = o.AddComponent<Button>();
+  button.colors.pressed = {0.72f, 0.72f, 0.72f, 1};
+  button.colors.disabled = {0.5f, 0.5f, 0.5f, 0.6f};
+  button.onClick += [] { AudioCtrl::PlaySound(SoundType::Button); };
+  return button;
+}
+}  // namespace
 
 Button& TextButton(Scene& scene, const std::string& name, GameObject& parent, Rect rect, const std::string& key,
                    Color color, Pin pin) {
   GameObject& o = Box(scene, name, parent, rect, pin);
-  o.AddComponent<Image>().SetColor(color);
-  Button& button = o.AddComponent<Button>();
-  button.onClick += [] { AudioCtrl::PlaySound(SoundType::Button); };
+  Color captionColor;
+  Button& button = MakeButton(o, color, captionColor);
   Text& caption = TextOn(Cover(scene, "Text", o, Theme::kPadding / 2), "", Theme::kTypeBody, TextAnchor::MiddleCenter,
-                         Theme::kText);
+                         captionColor);
   if (!key.empty()) FollowKey(caption, key);
+  return button;
+}
+
+Button& IconButton(Scene& scene, const std::string& name, GameObject& parent, Rect rect, const std::string& key,
+                   const std::string& icon, Color color) {
+  GameObject& o = Box(scene, name, parent, rect);
+  Color captionColor;
+  Button& button = MakeButton(o, color, captionColor);
+  const float side = std::min(128.0f, rect.height - 90);
+  Image& picture = Box(scene, "Icon", o, {(rect.width - side) / 2, 20, side, side}).AddComponent<Image>();
+  picture.SetSprite(Sprite::Load("Sprites/UI/icon_" + icon));
+  picture.SetPreserveAspect(true);
+  picture.SetRaycastTarget(false);
+  Text& caption = TextOn(Box(scene, "Text", o, {12, 20 + side, rect.width - 24, rect.height - side - 32}), "",
+                         Theme::kTypeBody, TextAnchor::MiddleCenter, captionColor);
+  FollowKey(caption, key);
   return button;
 }
 
@@ -109,7 +166,7 @@ Button& BackButton(Scene& scene, GameObject& page) {
 InputField& TextInput(Scene& scene, const std::string& name, GameObject& parent, Rect rect,
                       const std::string& hintKey) {
   GameObject& o = Box(scene, name, parent, rect);
-  o.AddComponent<Image>().SetColor(Theme::kTrack);
+  UseSliced(o.AddComponent<Image>(), Theme::kSpriteInset);
   InputField& input = o.AddComponent<InputField>();
   Text& shown =
       TextOn(Cover(scene, "Text", o, Theme::kPadding), "", Theme::kTypeBody, TextAnchor::MiddleLeft, Theme::kText);
@@ -124,10 +181,12 @@ InputField& TextInput(Scene& scene, const std::string& name, GameObject& parent,
 
 Vexlo::VxScrollbar& Slider(Scene& scene, const std::string& name, GameObject& parent, Rect rect) {
   GameObject& o = Box(scene, name, parent, rect);
-  o.AddComponent<Image>().SetColor(Theme::kTrack);
+  UseSliced(o.AddComponent<Image>(), Theme::kSpriteSliderTrack);
   GameObject& area = Cover(scene, "Sliding Area", o);
   GameObject& handle = scene.CreateUIObject("Handle", &area);
-  handle.AddComponent<Image>().SetColor(Theme::kAccent);
+  Image& knob = handle.AddComponent<Image>();
+  knob.SetSprite(Sprite::Load(Theme::kSpriteSliderHandle));
+  knob.SetPreserveAspect(true);
   Scrollbar& bar = o.AddComponent<Scrollbar>();
   bar.handleRect = handle.rectTransform();
   bar.SetDirection(Scrollbar::Direction::LeftToRight);
@@ -139,10 +198,10 @@ Vexlo::VxScrollbar& Slider(Scene& scene, const std::string& name, GameObject& pa
 
 Text& ScrollText(Scene& scene, const std::string& name, GameObject& parent, Rect rect, int size) {
   GameObject& o = Box(scene, name, parent, rect);
-  o.AddComponent<Image>().SetColor(Theme::kPanelLight);
-  GameObject& viewport = Cover(scene, "Viewport", o);
+  UseSliced(o.AddComponent<Image>(), Theme::kSpriteInset);
+  GameObject& viewport = Cover(scene, "Viewport", o, 8);
   viewport.AddComponent<RectMask>();
-  viewport.AddComponent<Image>().SetColor(Theme::kPanelLight);
+  viewport.AddComponent<Image>().SetColor({0, 0, 0, 0});
   GameObject& content = scene.CreateUIObject("Content", &viewport);
   RectTransform* c = content.rectTransform();
   c->SetAnchors({0, 1}, {1, 1});
@@ -167,6 +226,29 @@ Text& ScrollText(Scene& scene, const std::string& name, GameObject& parent, Rect
   scroll.viewport = viewport.rectTransform();
   scroll.horizontal = false;
   return text;
+}
+
+GameObject& ItemRow(Scene& scene, const std::string& name, GameObject& parent, Rect rect, bool vertical,
+                    float spacing) {
+  GameObject& o = Box(scene, name, parent, rect);
+  HorizontalOrVerticalLayoutGroup* group = nullptr;
+  if (vertical)
+    group = &o.AddComponent<VerticalLayoutGroup>();
+  else
+    group = &o.AddComponent<HorizontalLayoutGroup>();
+  group->SetSpacing(spacing);
+  group->SetChildAlignment(vertical ? TextAnchor::UpperCenter : TextAnchor::MiddleCenter);
+  group->SetChildControlWidth(false);
+  group->SetChildControlHeight(false);
+  group->SetChildForceExpandWidth(false);
+  group->SetChildForceExpandHeight(false);
+  return o;
+}
+
+GameObject& Hidden(Scene& scene, const std::string& name, GameObject& parent) {
+  GameObject& o = scene.CreateUIObject(name, &parent);
+  o.SetActive(false);
+  return o;
 }
 
 // ---- pages ----
@@ -205,7 +287,7 @@ PanelFrame BuildPanelFrame(Scene& scene, const std::string& name, GameObject& pa
   r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   r->SetPivot({0.5f, 0.5f});
   r->SetSizeDelta({Theme::kPanelWidth, boxHeight});
-  box.AddComponent<Image>().SetColor(Theme::kPanel);  // a raycast target: taps on the box do not dismiss
+  UseSliced(box.AddComponent<Image>(), Theme::kSpritePanel);  // a raycast target: taps on the box do not dismiss
   f.box = &box;
   const float inner = Theme::kPanelWidth - 2 * Theme::kPadding * 2;
   f.title = &Label(scene, "txtTitle", box, {Theme::kPadding * 2, Theme::kPadding * 2, inner, 100}, "",

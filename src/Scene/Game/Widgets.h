@@ -44,11 +44,23 @@ Engine::Text& KeyLabel(Engine::Scene& scene, const std::string& name, Engine::Ga
 // Gives an existing text its language key (it follows language changes).
 void FollowKey(Engine::Text& text, const std::string& key);
 
+// A sliced picture of data/Sprites/UI (a panel, a well) in its rectangle.
+Engine::Image& Picture(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Rect rect,
+                       const std::string& sprite, Pin pin = Pin::Top);
+// Makes an image show a sliced UI picture (untinted).
+void UseSliced(Engine::Image& image, const std::string& sprite);
+
 // ---- buttons ----
-// A coloured button with a centred caption (child "Text"); `key` is a
-// language key (empty: no caption text yet). Every click plays the Button sound.
+// A button with a centred caption (child "Text"); `key` is a language key
+// (empty: no caption text yet). Theme::kButton draws the amber main-action
+// picture, Theme::kButtonQuiet the slate one, any other colour a plain
+// rectangle of it. Pressed and disabled states tint it. Every click plays
+// the Button sound.
 Engine::Button& TextButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Rect rect,
                            const std::string& key, Engine::Color color = Theme::kButton, Pin pin = Pin::Top);
+// A large tile: an icon (data/Sprites/UI/icon_<icon>) above its caption.
+Engine::Button& IconButton(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Rect rect,
+                           const std::string& key, const std::string& icon, Engine::Color color = Theme::kButtonQuiet);
 // The back button at the top left of every page but the lobby ("btnBack").
 Engine::Button& BackButton(Engine::Scene& scene, Engine::GameObject& page);
 // A text input with a placeholder keyed by `hintKey` (children "Text" and
@@ -64,6 +76,13 @@ Vexlo::VxScrollbar& Slider(Engine::Scene& scene, const std::string& name, Engine
 // (children "Viewport/Content/Text").
 Engine::Text& ScrollText(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Rect rect,
                          int size = Theme::kTypeSecondary);
+
+// A row or column that lays its children out (centred, `spacing` apart,
+// each at its own size): the container of a menu's items.
+Engine::GameObject& ItemRow(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
+                            Engine::Rect rect, bool vertical = false, float spacing = Theme::kGap);
+// An inactive object under `parent`: a menu's template and pooled items wait there.
+Engine::GameObject& Hidden(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent);
 
 // ---- pages ----
 // A root object with a canvas (its enabled flag shows the page), the

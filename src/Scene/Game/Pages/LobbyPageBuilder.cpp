@@ -23,7 +23,7 @@ GameObject& PanelBox(Scene& scene, GameObject& root, float height) {
   r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   r->SetPivot({0.5f, 0.5f});
   r->SetSizeDelta({kBoxWidth, height});
-  box.AddComponent<Image>().SetColor(Theme::kPanel);
+  UseSliced(box.AddComponent<Image>(), Theme::kSpritePanel);
   return box;
 }
 
@@ -104,15 +104,16 @@ GameObject& BuildLobbyPage(GameBuild& build) {
 
   constexpr float m = Theme::kMargin, half = (Theme::kWidth - 2 * m - Theme::kGap) / 2;
   constexpr float right = m + half + Theme::kGap;
-  lobby.buttonStart =
-      &TextButton(scene, "buttonStart", page, {m, 260, Theme::kWidth - 2 * m, 300}, "ui_lobby_start", Theme::kAccent);
-  lobby.buttonJob = &TextButton(scene, "buttonJob", page, {m, 600, half, 220}, "ui_lobby_career");
-  lobby.buttonSkill = &TextButton(scene, "buttonSkill", page, {right, 600, half, 220}, "ui_lobby_skill");
-  lobby.buttonItem = &TextButton(scene, "buttonItem", page, {m, 844, half, 220}, "ui_lobby_item");
-  lobby.buttonQuest = &TextButton(scene, "buttonQuest", page, {right, 844, half, 220}, "ui_lobby_quest");
-  lobby.buttonStore = &TextButton(scene, "buttonStore", page, {m, 1088, Theme::kWidth - 2 * m, 220}, "ui_lobby_shop");
+  lobby.buttonStart = &IconButton(scene, "buttonStart", page, {m, 260, Theme::kWidth - 2 * m, 300}, "ui_lobby_start",
+                                  "lobby_map", Theme::kButton);
+  lobby.buttonJob = &IconButton(scene, "buttonJob", page, {m, 600, half, 240}, "ui_lobby_career", "lobby_career");
+  lobby.buttonSkill = &IconButton(scene, "buttonSkill", page, {right, 600, half, 240}, "ui_lobby_skill", "lobby_skill");
+  lobby.buttonItem = &IconButton(scene, "buttonItem", page, {m, 864, half, 240}, "ui_lobby_item", "lobby_equip");
+  lobby.buttonQuest = &IconButton(scene, "buttonQuest", page, {right, 864, half, 240}, "ui_lobby_quest", "lobby_quest");
+  lobby.buttonStore =
+      &IconButton(scene, "buttonStore", page, {m, 1128, Theme::kWidth - 2 * m, 240}, "ui_lobby_shop", "lobby_shop");
   lobby.buttonSetting =
-      &TextButton(scene, "buttonSetting", page, {m, 1340, Theme::kWidth - 2 * m, Theme::kButtonHeight},
+      &TextButton(scene, "buttonSetting", page, {m, 1412, Theme::kWidth - 2 * m, Theme::kButtonHeight},
                   "ui_lobby_setting", Theme::kButtonQuiet);
   lobby.panSetting = &BuildSettingPanel(build);
   return page;

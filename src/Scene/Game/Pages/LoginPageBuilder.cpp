@@ -13,9 +13,14 @@ using namespace Engine;
 GameObject& BuildLoginPage(GameBuild& build) {
   Scene& scene = build.scene;
   GameObject& page = PageRoot(scene, PageName::PageLogin, build.firstStart);
-  Fill(scene, "Emblem", page, {340, 360, 400, 400}, Theme::kPanelLight);
+  // The login backdrop fills the page; the logo carries the title.
+  UseSliced(*page.Find("Background")->GetComponent<Image>(), "Sprites/UI/login_bg");
+  page.Find("Background")->GetComponent<Image>()->SetType(ImageType::Simple);
+  Image& logo = Fill(scene, "imgLogo", page, {100, 420, 880, 320}, {1, 1, 1, 1});
+  logo.SetSprite(Sprite::Load("Sprites/UI/logo"));
+  logo.SetPreserveAspect(true);
   KeyLabel(scene, "txtGameTitle", page, {Theme::kMargin, 800, Theme::kWidth - 2 * Theme::kMargin, 160}, "ui_game_title",
-           96, TextAnchor::MiddleCenter, Theme::kTextAccent);
+           Theme::kTypeTitle, TextAnchor::MiddleCenter, Theme::kTextAccent);
   auto& login = page.AddComponent<LoginPage>();
   InputField& name = TextInput(scene, "inName", page, {120, 1040, 840, Theme::kButtonHeight}, "ui_login_name_hint");
   // Room for spaces around a full name; the name rule says why a longer one is refused.

@@ -20,6 +20,12 @@ void AddLobbyShots(std::vector<TourShot>& shots) {
                      s.Press("LobbyPage/buttonSetting");
                      s.Press("Panels/SettingPanel/Box/btnCredits");
                    }});
+  shots.push_back({"career_first", SaveState::FirstStart, [](TourStage& s) {
+                     s.Type("LoginPage/inName", "Ayla");
+                     s.Press("LoginPage/btnLogin");
+                     s.Press("LobbyPage/buttonJob");
+                   }});
+  shots.push_back({"career", SaveState::MidGame, [](TourStage& s) { s.Press("LobbyPage/buttonJob"); }});
   shots.push_back({"debug_overlay", SaveState::MidGame, [](TourStage& s) {
                      if (Engine::GameObject* o = s.GetScene().Find("DebugOverlay"))
                        o->GetComponent<DebugOverlay>()->Show(true);

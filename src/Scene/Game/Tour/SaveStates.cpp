@@ -29,22 +29,24 @@ void MidGame() {
   PlayerService::AddMoney(12480);
   PlayerService::AddCoin(340);
   const int64_t root = CareerService::CareerUseId();
-  CareerService::AddExp(5200);
-  const auto rootSkills = SkillService::GetCareerSkills(root);
-  for (size_t i = 0; i < rootSkills.size() && i < 2; ++i)
-    for (int level = 0; level < 3 && !SkillService::CheckSubSkillPoint(rootSkills[i]->skillId); ++level)
-      SkillService::UpgradeSkill(root, rootSkills[i]->skillId);
-  const auto next = CareerService::GetNextCareerList(root);
-  for (const auto& career : next) {
+  CareerService::AddExp(16000);
+  // Open two successors (10 points each), keep the second in use.
+  int opened = 0;
+  for (const auto& career : CareerService::GetNextCareerList(root)) {
+    if (opened == 2 || CareerService::SkillPoints() < CareerService::OPEN_CAREER_POINTS) break;
     if (!career || !CareerService::IsUnlockCareer(career->careerId)) continue;
-    if (CareerService::SkillPoints() < CareerService::OPEN_CAREER_POINTS) break;
     CareerService::SetUseCareer(career->careerId);
+    ++opened;
   }
   const int64_t now = CareerService::CareerUseId();
   CareerService::AddExp(900);
-  const auto skills = SkillService::GetCareerSkills(now);
-  if (!skills.empty() && !SkillService::CheckSubSkillPoint(skills.front()->skillId))
-    SkillService::UpgradeSkill(now, skills.front()->skillId);
+  // Skills bought in the career in use and in the root.
+  for (const int64_t careerId : {now, root}) {
+    const auto skills = SkillService::GetCareerSkills(careerId);
+    for (size_t i = 0; i < skills.size() && i < 2; ++i)
+      for (int level = 0; level < 2 && !SkillService::CheckSubSkillPoint(skills[i]->skillId); ++level)
+        SkillService::UpgradeSkill(careerId, skills[i]->skillId);
+  }
   for (const RunType type : {RunType::DayLoop, RunType::WeekLoop}) {
     const auto quests = QuestService::GetLoopArray(type);
     for (size_t i = 0; i < quests.size(); ++i) {
