@@ -12,6 +12,7 @@
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/BattleSpeed.h"
 #include "Tolvane/Fighting/FightingLogText.h"
+#include "Tolvane/Item/ItemMenu.h"
 #include "Tolvane/Item/ItemService.h"
 #include "Vexlo/Stageworks/Animation/2D/AniPowerBar.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
@@ -103,9 +104,11 @@ TEST_F(FightScreen, TheExitButtonEndsTheWalkKeepsTheFindsAndOkReturnsToTheLobby)
   for (int i = 0; i < 240 && ItemService::GetFightingItems().empty(); ++i) host.StepSeconds(0.5);
   const auto found = ItemService::GetFightingItems();
   ASSERT_FALSE(found.empty());
-  EXPECT_TRUE(host.IsShown("FightingPage/itemMenu/item0/icon"));
-  EXPECT_EQ(host.ImageOf("FightingPage/itemMenu/item0/icon").GetSprite().Path(),
-            "Sprites/Item/" + std::to_string(found.front()->itemId));
+  const auto shown = host.Get<ItemMenu>("FightingPage/itemMenu").ToArray();
+  ASSERT_EQ(shown.size(), found.size());
+  EXPECT_EQ(shown.front()->data()->itemUid, found.back()->itemUid);  // the newest first
+  EXPECT_EQ(host.PlainTextOf("FightingPage/itemRow/txtFound"),
+            VxLanguageManager::GetLanguageText("ui_fight_found") + " " + std::to_string(found.size()));
   host.Click("FightingPage/buttonExit");
   EXPECT_TRUE(FightingService::isEndFighting());
   EXPECT_TRUE(host.IsShown("Panels/MessagePanel/Box/btnOK"));

@@ -137,20 +137,7 @@ void FightingPage::OnUpdateArmsCount(int32_t armsCount) {
 void FightingPage::OnUpdateItems(const FightingService::ItemList& items) {
   if (txtFound)
     txtFound->SetText(Engine::Format("{0} {1}", VxLanguageManager::GetLanguageText("ui_fight_found"), items.size()));
-  if (!itemRow) return;
-  // The newest finds, newest last.
-  const size_t from = items.size() > ITEMS_SHOWN ? items.size() - ITEMS_SHOWN : 0;
-  for (int i = 0; i < ITEMS_SHOWN; ++i) {
-    Engine::GameObject* slot = itemRow->Find("item" + std::to_string(i));
-    if (!slot) continue;
-    const size_t at = from + static_cast<size_t>(i);
-    auto* icon = slot->Find("icon") ? slot->Find("icon")->GetComponent<Engine::Image>() : nullptr;
-    const bool has = at < items.size() && items[at];
-    if (icon) {
-      icon->SetSprite(has ? FightingSprites::Item(items[at]->itemId) : Engine::Sprite{});
-      icon->gameObject().SetActive(has);
-    }
-  }
+  if (itemMenu) itemMenu->SetItems(FightingService::ItemList(items.rbegin(), items.rend()));
 }
 
 // ---- the end message ----

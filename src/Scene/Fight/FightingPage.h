@@ -18,21 +18,20 @@
 #include "Tolvane/Fighting/FightingDisplay.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Fighting/FightingTextLog.h"
+#include "Tolvane/Item/ItemMenu.h"
 #include "Vexlo/Stageworks/2D/Panel/VxPage.h"
 
 namespace Tolvane::Fight {
 
 class FightingPage : public Vexlo::VxPage {
  public:
-  static constexpr int ITEMS_SHOWN = 7;
-
   Engine::Ref<Engine::Text> txtKm;
   Engine::Ref<Engine::Text> txtUsingWeapon;
   Engine::Ref<Engine::Text> txtArmsCount;
   Engine::Ref<FightingRoleUi> player;
   Engine::Ref<FightingRoleUi> enemy;
   Engine::Ref<FightingTextUi> logTextUi;
-  Engine::Ref<Engine::GameObject> itemRow;  // holds ITEMS_SHOWN images "item0".."item6"
+  Engine::Ref<ItemMenu> itemMenu;  // the items found in this walk, newest first
   Engine::Ref<Engine::Text> txtFound;
   Engine::Ref<Engine::Button> buttonExit;
   Engine::Ref<Engine::Button> buttonSpeed;

@@ -8,6 +8,7 @@
 #include "Scene/Fight/FightingRoleUi.h"
 #include "Scene/Fight/FightingSprites.h"
 #include "Scene/Fight/FightingTextUi.h"
+#include "Scene/Game/Trade/TradeWidgets.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PageName.h"
 #include "Vexlo/Stageworks/Animation/2D/AniPowerBar.h"
@@ -108,20 +109,16 @@ FightingRoleUi& PlayerPanel(Scene& scene, GameObject& page) {
 }
 
 void FoundItems(Scene& scene, GameObject& page, Fight::FightingPage& fighting) {
-  GameObject& row = Box(scene, "itemMenu", page, {kM, 1080, kInner, 110});
+  GameObject& row = Box(scene, "itemRow", page, {kM, 1070, kInner, 128});
   row.AddComponent<Image>().SetColor(Theme::kPanel);
-  fighting.txtFound = &Label(scene, "txtFound", row, {Theme::kPadding, 0, 220, 110}, "", Theme::kTypeSecondary,
+  fighting.txtFound = &Label(scene, "txtFound", row, {Theme::kPadding, 0, 220, 128}, "", Theme::kTypeSecondary,
                              TextAnchor::MiddleLeft, Theme::kTextDim);
-  for (int i = 0; i < Fight::FightingPage::ITEMS_SHOWN; ++i) {
-    GameObject& slot = Box(scene, "item" + std::to_string(i), row, {250 + i * 104.0f, 8, 94, 94});
-    slot.AddComponent<Image>().SetColor(Theme::kTrack);
-    GameObject& icon = Cover(scene, "icon", slot, 4);
-    Image& image = icon.AddComponent<Image>();
-    image.SetPreserveAspect(true);
-    image.SetRaycastTarget(false);
-    icon.SetActive(false);
-  }
-  fighting.itemRow = &row;
+  ItemGridStyle style;
+  style.columns = 7;
+  style.cell = {96, 96};  // one row shows: the grid's top padding and a cell
+  style.selectable = false;
+  style.levelText = false;
+  fighting.itemMenu = &BuildItemGrid(scene, "itemMenu", page, {kM + 246, 1072, kInner - 250, 124}, style);
 }
 
 Fight::FightingTextUi& TextPanel(Scene& scene, GameObject& page) {
