@@ -225,3 +225,30 @@ TEST(FightSpeed, FourTimesTheSpeedDoesInAQuarterOfTheClockWhatOnceDoesInAll) {
   EXPECT_LT(madeSlow * 2, made4);
   (void)shownSlow;
 }
+
+TEST_F(FightScreen, ADodgeShowsTheMissTextLogsItAndChangesNoBar) {
+  Build();
+  StartWalk(10);
+  host.Step();
+  auto& page = Fighting();
+  const int before = NumbersShown();
+  auto& bar = host.Get<Vexlo::AniPowerBar>("FightingPage/enemy/barHp");
+  const float fill = bar.FillAmount();
+  auto miss = std::make_shared<FightingActionDefer>();
+  miss->hurtType = static_cast<int32_t>(HurtType::Miss);
+  miss->damageTaken = FightingService::GetEnemyInfo().damageTaken;
+  page.Display().ExitFighting();  // only the dodge is queued
+  page.Display().enemy().OnAction(miss);
+  ASSERT_TRUE(page.Display().enemy().FixedUpdate(FightingRolePacer::ActionIntervalTime));
+  EXPECT_EQ(page.Log().logTextList().back(),
+            VxLanguageManager::GetLanguageText("fight_text_miss", FightingService::PlayerName()));
+  EXPECT_FLOAT_EQ(bar.FillAmount(), fill);
+  ASSERT_EQ(NumbersShown(), before + 1);
+  Engine::GameObject& numbers = host.Find("FightingPage/enemy/portrait/numbers");
+  Engine::GameObject* item = numbers.Child(numbers.ChildCount() - 1);
+  EXPECT_TRUE(item->Find("txtMiss")->ActiveSelf());
+  EXPECT_FALSE(item->Find("txtNumber")->ActiveSelf());
+  EXPECT_FALSE(item->Find("imgElement")->ActiveSelf());
+  EXPECT_EQ(item->Find("txtMiss")->GetComponent<Engine::Text>()->GetText(),
+            VxLanguageManager::GetLanguageText("ui_fight_miss"));
+}
