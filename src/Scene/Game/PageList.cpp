@@ -3,6 +3,7 @@
 #include "Scene/Game/Pages/CareerPageBuilder.h"
 #include "Scene/Game/Pages/LobbyPageBuilder.h"
 #include "Scene/Game/Pages/LoginPageBuilder.h"
+#include "Scene/Game/Pages/SkillPageBuilder.h"
 #include "Tolvane/Common/PageName.h"
 
 namespace Tolvane::Game {
@@ -12,6 +13,7 @@ const PageEntry kPages[] = {
     {PageName::PageLogin, &BuildLoginPage},
     {PageName::PageLobby, &BuildLobbyPage},
     {PageName::PageCareer, &BuildCareerPage},
+    {PageName::PageSkill, &BuildSkillPage},
 };
 }  // namespace
 
