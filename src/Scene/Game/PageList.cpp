@@ -3,6 +3,7 @@
 #include "Scene/Game/Pages/CareerPageBuilder.h"
 #include "Scene/Game/Pages/LobbyPageBuilder.h"
 #include "Scene/Game/Pages/LoginPageBuilder.h"
+#include "Scene/Game/Pages/QuestPageBuilder.h"
 #include "Scene/Game/Pages/SkillPageBuilder.h"
 #include "Tolvane/Common/PageName.h"
 
@@ -14,6 +15,7 @@ const PageEntry kPages[] = {
     {PageName::PageLobby, &BuildLobbyPage},
     {PageName::PageCareer, &BuildCareerPage},
     {PageName::PageSkill, &BuildSkillPage},
+    {PageName::PageQuest, &BuildQuestPage},
 };
 }  // namespace
 
