@@ -6,7 +6,9 @@
 #include "Scene/Game/Pages/LobbyPageBuilder.h"
 #include "Scene/Game/Pages/LoginPageBuilder.h"
 #include "Scene/Game/Pages/MapPageBuilder.h"
+#include "Scene/Game/Pages/QuestPageBuilder.h"
 #include "Scene/Game/Pages/ShopPageBuilder.h"
+#include "Scene/Game/Pages/SkillPageBuilder.h"
 #include "Tolvane/Common/PageName.h"
 
 namespace Tolvane::Game {
@@ -21,6 +23,8 @@ const PageEntry kPages[] = {
     {PageName::PageEquip, &BuildEquipPage},
     {PageName::PageShop, &BuildShopPage},
     {PageName::PageStore, &BuildStorePage},
+    {PageName::PageSkill, &BuildSkillPage},
+    {PageName::PageQuest, &BuildQuestPage},
 };
 }  // namespace
 
