@@ -14,6 +14,7 @@
 #include "Tolvane/Fighting/FightingLogText.h"
 #include "Tolvane/Item/ItemMenu.h"
 #include "Tolvane/Item/ItemService.h"
+#include "Tolvane/Map/MapService.h"
 #include "Vexlo/Stageworks/Animation/2D/AniPowerBar.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 #include "WalkScreensFixture.h"
@@ -251,4 +252,18 @@ TEST_F(FightScreen, ADodgeShowsTheMissTextLogsItAndChangesNoBar) {
   EXPECT_FALSE(item->Find("imgElement")->ActiveSelf());
   EXPECT_EQ(item->Find("txtMiss")->GetComponent<Engine::Text>()->GetText(),
             VxLanguageManager::GetLanguageText("ui_fight_miss"));
+}
+
+TEST_F(FightScreen, AWalkThatCannotStartSaysWhyAndLeadsBack) {
+  Build();
+  MapService::UnlockMapId(99);  // a map without a row in the table
+  ASSERT_TRUE(MapService::SelectMapId(99));
+  host.Click("LobbyPage/buttonStart");
+  host.Click("MapPage/btnStart");  // nothing raises out of the page
+  EXPECT_EQ(Shown(), "FightingPage");
+  EXPECT_TRUE(Fighting().EndMessageShown());
+  EXPECT_NE(Message().find("Can not find map, mapId = 99"), std::string::npos);
+  host.StepSeconds(1);
+  host.Click("Panels/MessagePanel/Box/btnOK");
+  EXPECT_EQ(Shown(), "LobbyPage");
 }

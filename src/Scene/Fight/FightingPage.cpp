@@ -74,8 +74,10 @@ void FightingPage::OnOpen() {
     imgBackground->gameObject().SetActive(road.Size().x > 0);
   }
   ShowSpeed();
+  walking_ = false;
   try {
     FightingService::StartFighting();
+    walking_ = true;
   } catch (const std::exception& e) {
     // A walk that cannot start (no map row, a broken table) says so and
     // leaves the way back open instead of a page with nothing running.
@@ -90,7 +92,8 @@ void FightingPage::OnOpen() {
 
 void FightingPage::OnClose() {
   // A page left while its walk runs ends the walk (found items kept).
-  if (!FightingService::isEndFighting()) FightingService::EndFighting(FightingEndType::BackFighting);
+  if (walking_ && !FightingService::isEndFighting()) FightingService::EndFighting(FightingEndType::BackFighting);
+  walking_ = false;
   endShown_ = false;
 }
 
@@ -107,6 +110,7 @@ bool FightingPage::OnBackKey() {
 void FightingPage::OnUpdate() {
   if (!isPageActive()) return;
   // The walk's game time: the frame's time, run `speed` times.
+  if (!walking_ || FightingService::isEndFighting()) return;
   const int32_t speed = BattleSpeed::Speed();
   const float dt = Engine::Time::DeltaTime();
   for (int32_t i = 0; i < speed && !FightingService::isEndFighting(); ++i) FightingService::UpdateAction(dt);
@@ -143,13 +147,14 @@ void FightingPage::OnUpdateItems(const FightingService::ItemList& items) {
 // ---- the end message ----
 
 void FightingPage::OnEndFighting(FightingEndType type) {
+  walking_ = false;
   display_->ExitFighting();
   ShowMessage(FightingLogText::EndText(type));
   endShown_ = true;
 }
 
 void FightingPage::ExitWalk() {
-  if (endShown_ || FightingService::isEndFighting()) return;
+  if (endShown_ || !walking_ || FightingService::isEndFighting()) return;
   FightingService::EndFighting();
 }
 

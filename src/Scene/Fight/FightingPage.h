@@ -67,6 +67,7 @@ class FightingPage : public Vexlo::VxPage {
   std::unique_ptr<FightingDisplay> display_;
   std::unique_ptr<FightingTextLog> log_;
   bool endShown_ = false;
+  bool walking_ = false;  // a walk this page started runs (the service is driven only then)
 };
 
 }  // namespace Tolvane::Fight
