@@ -16,6 +16,10 @@ namespace GameSceneFixture {
 class GameScreens : public ::testing::Test {
  protected:
   GameScreens() { Build(); }
+  // Builds nothing yet: the test prepares its data, then calls Build().
+  explicit GameScreens(bool build) {
+    if (build) Build();
+  }
   Engine::TestHost& Host() { return *host_; }
   void Build() {
     host_.reset();
