@@ -79,16 +79,16 @@ AlloyPanel& BuildAlloyPanel(Scene& scene, GameObject& panels) {
   Ref<Text>* texts[] = {&alloy.txtItemInfoLeft, &alloy.txtItemInfoMid, &alloy.txtItemInfoRight};
   const char* sides[] = {"Left", "Mid", "Right"};
   // The middle column is the result: it stands on a lighter well.
-  Fill(scene, "imgResult", *f.box, {Theme::kPadding + column + Theme::kGap / 2, 130, column + Theme::kGap, 1080},
+  Fill(scene, "imgResult", *f.box, {Theme::kPadding + column + Theme::kGap / 2, 160, column + Theme::kGap, 1040},
        Theme::kPanelLight);
   for (int i = 0; i < 3; ++i) {
     const float x = Theme::kPadding + i * (column + Theme::kGap);
-    GameObject& icon = Box(scene, std::string("imgItem") + sides[i], *f.box, {x + (column - 200) / 2, 150, 200, 200});
+    GameObject& icon = Box(scene, std::string("imgItem") + sides[i], *f.box, {x + (column - 200) / 2, 176, 200, 200});
     Image& image = icon.AddComponent<Image>();
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     *images[i] = &image;
-    Text& info = Label(scene, std::string("txtItemInfo") + sides[i], *f.box, {x, 370, column, 820}, "", Theme::kTypeMin,
+    Text& info = Label(scene, std::string("txtItemInfo") + sides[i], *f.box, {x, 392, column, 800}, "", Theme::kTypeMin,
                        TextAnchor::UpperLeft);
     info.SetRichText(true);
     *texts[i] = &info;
