@@ -61,6 +61,13 @@ TEST(GameProgram, ParsesItsOptions) {
   EXPECT_EQ(ParseGameOptions({"--frobnicate"}).error, "unknown option --frobnicate");
 }
 
+TEST(GameProgram, AdsOptionTakesOnlyTheFourOutcomes) {
+  for (const char* outcome : {"fill", "no-fill", "error", "slow"})
+    EXPECT_EQ(ParseGameOptions({"--ads", outcome}).options.ads, outcome);
+  EXPECT_EQ(ParseGameOptions({"--ads", "always"}).error, "--ads takes fill, no-fill, error or slow, not always");
+  EXPECT_EQ(ParseGameOptions({"--ads"}).error, "--ads needs a value");
+}
+
 TEST(GameProgram, HelpVersionAndBadCommandLines) {
   const Outcome help = Call({"--help"});
   EXPECT_EQ(help.code, kExitOk);

@@ -1,5 +1,7 @@
 #include "App/tolvane/GameOptions.h"
 
+#include "Engine/Ads/SimulatedAdNetwork.h"
+
 namespace Tolvane::GameProgram {
 
 std::string GameUsage() {
@@ -18,6 +20,8 @@ std::string GameUsage() {
          "  --gallery               open the developers' widget gallery instead of the game\n"
          "  --screenshot-tour DIR   draw every screen to a PNG file in DIR and exit;\n"
          "                          needs no display\n"
+         "  --ads OUTCOME           how the simulated advertising network answers every\n"
+         "                          load: fill (default), no-fill, error or slow\n"
          "\n"
          "Without a display, use --screenshot-tour, or the tools tolvane-sim,\n"
          "tolvane-save and tolvane-data, which need none.\n";
@@ -48,6 +52,12 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       if (!value(o.dataPath)) return parsed;
     } else if (a == "--screenshot-tour") {
       if (!value(o.screenshotDir)) return parsed;
+    } else if (a == "--ads") {
+      if (!value(o.ads)) return parsed;
+      if (!Engine::Ads::ParseAdOutcome(o.ads)) {
+        parsed.error = "--ads takes fill, no-fill, error or slow, not " + o.ads;
+        return parsed;
+      }
     } else {
       parsed.error = "unknown option " + a;
       return parsed;

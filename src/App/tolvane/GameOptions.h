@@ -13,6 +13,7 @@ struct GameOptions {
   std::string savePath;       // empty: the default save
   std::string dataPath;       // empty: the data folder found beside the program
   std::string screenshotDir;  // set: render every screen there, no window
+  std::string ads;            // set: the simulated advertising network's outcome
 };
 
 // The options, or the message of what is wrong with the command line.

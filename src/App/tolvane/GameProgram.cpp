@@ -4,6 +4,7 @@
 
 #include "App/tolvane/GameOptions.h"
 #include "App/tolvane/ScreenshotTour.h"
+#include "Engine/Ads/SimulatedAdNetwork.h"
 #include "Engine/Backend/Sdl/SdlBackend.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Format.h"
@@ -83,6 +84,8 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     }
     Engine::Resources::SetDataRoot(std::filesystem::absolute(o.dataPath, ec).string());
   }
+  if (!o.ads.empty())
+    Engine::Ads::SetNetwork(std::make_unique<Engine::Ads::SimulatedAdNetwork>(*Engine::Ads::ParseAdOutcome(o.ads)));
   if (!o.screenshotDir.empty()) {
     Engine::Sdl::UseHeadlessDrivers();
     if (!o.savePath.empty()) Engine::Store::SetCurrent(Engine::OpenSqliteStore(o.savePath));

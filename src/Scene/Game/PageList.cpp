@@ -1,9 +1,11 @@
 // The pages of the game scene, one line each (see GameScene.h).
 #include "Scene/Game/GameScene.h"
 #include "Scene/Game/Pages/CareerPageBuilder.h"
+#include "Scene/Game/Pages/EquipPageBuilder.h"
 #include "Scene/Game/Pages/LobbyPageBuilder.h"
 #include "Scene/Game/Pages/LoginPageBuilder.h"
 #include "Scene/Game/Pages/QuestPageBuilder.h"
+#include "Scene/Game/Pages/ShopPageBuilder.h"
 #include "Scene/Game/Pages/SkillPageBuilder.h"
 #include "Tolvane/Common/PageName.h"
 
@@ -16,6 +18,9 @@ const PageEntry kPages[] = {
     {PageName::PageCareer, &BuildCareerPage},
     {PageName::PageSkill, &BuildSkillPage},
     {PageName::PageQuest, &BuildQuestPage},
+    {PageName::PageEquip, &BuildEquipPage},
+    {PageName::PageShop, &BuildShopPage},
+    {PageName::PageStore, &BuildStorePage},
 };
 }  // namespace
 

@@ -1,12 +1,14 @@
 // The providers of the screenshot tour, one line each (see TourShots.h).
 #include "Scene/Game/Tour/LobbyShots.h"
 #include "Scene/Game/Tour/TourShots.h"
+#include "Scene/Game/Tour/TradeShots.h"
 
 namespace Tolvane::Game {
 
 namespace {
 const TourProvider kProviders[] = {
     &AddLobbyShots,
+    &AddTradeShots,
 };
 }  // namespace
 
