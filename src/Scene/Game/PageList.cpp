@@ -2,8 +2,10 @@
 #include "Scene/Game/GameScene.h"
 #include "Scene/Game/Pages/CareerPageBuilder.h"
 #include "Scene/Game/Pages/EquipPageBuilder.h"
+#include "Scene/Game/Pages/FightingPageBuilder.h"
 #include "Scene/Game/Pages/LobbyPageBuilder.h"
 #include "Scene/Game/Pages/LoginPageBuilder.h"
+#include "Scene/Game/Pages/MapPageBuilder.h"
 #include "Scene/Game/Pages/QuestPageBuilder.h"
 #include "Scene/Game/Pages/ShopPageBuilder.h"
 #include "Scene/Game/Pages/SkillPageBuilder.h"
@@ -15,6 +17,8 @@ namespace {
 const PageEntry kPages[] = {
     {PageName::PageLogin, &BuildLoginPage},
     {PageName::PageLobby, &BuildLobbyPage},
+    {PageName::PageMap, &BuildMapPage},
+    {PageName::PageFighting, &BuildFightingPage},
     {PageName::PageCareer, &BuildCareerPage},
     {PageName::PageSkill, &BuildSkillPage},
     {PageName::PageQuest, &BuildQuestPage},
