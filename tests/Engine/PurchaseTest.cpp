@@ -98,3 +98,28 @@ TEST_F(PurchaseTest, TransactionIdsDiffer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PurchaseAbandoned, APanelGoneWithItsSceneEndsAsCancelledAndTheStoreTakesTheNextPurchase) {
+  auto owned = std::make_unique<Engine::Purchase::SimulatedStore>();
+  Engine::Purchase::SimulatedStore* store = owned.get();
+  Engine::Purchase::SetProvider(std::move(owned));
+  std::vector<Engine::Purchase::PurchaseState> states;
+  auto record = [&](const Engine::Purchase::PurchaseResult& r) { states.push_back(r.state); };
+  {
+    Engine::TestHost first;
+    Engine::Purchase::Provider().Buy({"pack1", "60", "US$0.99"}, record);
+    first.Step();
+  }
+  Engine::TestHost second;
+  Engine::Purchase::Provider().Buy({"pack2", "330", "US$4.99"}, record);
+  second.Step();
+  EXPECT_EQ(states, std::vector<Engine::Purchase::PurchaseState>{Engine::Purchase::PurchaseState::Cancelled});
+  second.Click("PurchaseLayer/PurchasePanel/Box/btnConfirm");
+  EXPECT_EQ(states.back(), Engine::Purchase::PurchaseState::Purchased);
+  EXPECT_EQ(store->Completed(), 2);
+  Engine::Purchase::SetProvider(nullptr);
+}
+
+}  // namespace

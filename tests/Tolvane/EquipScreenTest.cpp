@@ -240,3 +240,38 @@ TEST_F(EquipScreen, CancelledMergeLeavesEveryItem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EquipScreen, MergeCountFollowsTheSelectionAndARefusedMergeSaysSoAndChangesNothing) {
+  Mode("ToggleAlloy");
+  for (int i = 0; i < 3; ++i) host.Click(Row(i));
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"),
+            Text("equip_merge_content", {3, ItemService::Find(gun)->ItemName()}));
+  host.Click(Row(2));  // let one go: the question counts two
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"),
+            Text("equip_merge_content", {2, ItemService::Find(gun)->ItemName()}));
+  host.Click(Row(1));  // one left: no question about a merge
+  host.Step();
+  EXPECT_FALSE(Shown("Panels/EquipCheckPanel"));
+  host.Click(Row(0));
+
+  // The first gun's lines name one attribute twice: it cannot take a merge.
+  auto broken = ItemService::Find(gun);
+  auto lines = broken->attributeList;
+  lines.push_back(lines.front());
+  ItemService::Update(gun, lines);
+  host.Step();
+  const auto before = ProgressionFixture::Snapshot();
+  for (int i = 0; i < 3; ++i) host.Click(Row(i));
+  host.Click(std::string(kCheck) + "btnOK");
+  host.Step();
+  EXPECT_NE(host.PlainTextOf("Panels/MessagePanel/Box/txtContent").find("attribute ids repeat"), std::string::npos);
+  EXPECT_FALSE(Shown("Panels/EquipBalloon"));
+  EXPECT_FALSE(Shown("Panels/EquipCheckPanel"));
+  EXPECT_TRUE(host.Get<ItemMenu>("EquipPage/ItemMenu").GetToggleUseList().empty());
+  EXPECT_EQ(ProgressionFixture::Snapshot(), before);
+  EXPECT_EQ(Rows(), 4);
+}
+
+}  // namespace

@@ -60,6 +60,9 @@ void SimulatedStore::Script(std::vector<PurchaseOutcome> outcomes) {
 }
 
 void SimulatedStore::Buy(const Product& product, PurchaseCallback done) {
+  // A panel that went with its scene cannot be answered: that purchase ends
+  // as cancelled, so the store is not stuck for good.
+  if (InProgress() && !panel_) Finish({PurchaseState::Cancelled, product_.productId, "", "The store was closed."});
   if (InProgress()) {
     if (done) done({PurchaseState::Failed, product.productId, "", "Another purchase is in progress."});
     return;

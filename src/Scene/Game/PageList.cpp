@@ -20,11 +20,11 @@ const PageEntry kPages[] = {
     {PageName::PageMap, &BuildMapPage},
     {PageName::PageFighting, &BuildFightingPage},
     {PageName::PageCareer, &BuildCareerPage},
+    {PageName::PageSkill, &BuildSkillPage},
+    {PageName::PageQuest, &BuildQuestPage},
     {PageName::PageEquip, &BuildEquipPage},
     {PageName::PageShop, &BuildShopPage},
     {PageName::PageStore, &BuildStorePage},
-    {PageName::PageSkill, &BuildSkillPage},
-    {PageName::PageQuest, &BuildQuestPage},
 };
 }  // namespace
 

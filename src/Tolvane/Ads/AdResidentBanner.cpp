@@ -4,7 +4,9 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/BuildInfo.h"
+#include "Engine/Core/Runtime.h"
 #include "Tolvane/Ads/AdUnit.h"
+#include "Tolvane/Ads/SimulatedAdTexts.h"
 
 namespace Tolvane {
 
@@ -18,9 +20,10 @@ struct State {
   AdPosition adPosition = AdPosition::Bottom;
   std::string adUnitId = "unexpected_platform";
 };
+// The run's state: a new start of the program (Runtime::Restart) forgets it.
 State& S() {
-  static State state;
-  return state;
+  static Engine::Lazy<State> state;
+  return state.Get();
 }
 }  // namespace
 
@@ -70,6 +73,7 @@ void AdResidentBanner::Open() {
   const float ratio = static_cast<float>(Engine::Application::ScreenHeight()) / width;
   const bool edge = s.adPosition == AdPosition::Top || s.adPosition == AdPosition::Bottom;
   if (edge && ratio >= s.adShowCheckRate) return;
+  UseGameTextsForSimulatedAds();
   s.bannerView = Network().CreateBanner(s.adUnitId, s.adSize, s.adPosition);
   s.bannerView->LoadAd(AdRequest{});
 }

@@ -3,7 +3,9 @@
 #include "Engine/Core/BuildInfo.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 #include "Tolvane/Ads/AdUnit.h"
+#include "Tolvane/Ads/SimulatedAdTexts.h"
 
 namespace Tolvane {
 
@@ -23,9 +25,10 @@ struct State {
   Engine::Event<> closeEvent;
   Engine::Event<int64_t, const std::string&> rewardGetEvent;
 };
+// The run's state: a new start of the program (Runtime::Restart) forgets it.
 State& S() {
-  static State state;
-  return state;
+  static Engine::Lazy<State> state;
+  return state.Get();
 }
 
 void OnLoaded(int64_t serial, std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
@@ -122,6 +125,7 @@ void AdRewardBanner::OnAdPaid(const AdValue& adValue) {
 void AdRewardBanner::Open() {
   State& s = S();
   if (s.rewardedAd && s.rewardedAd->CanShowAd()) {
+    UseGameTextsForSimulatedAds();
     s.rewardedAd->Show([](const Reward& reward) {
       Engine::Log::Info(
           Engine::Format("Rewarded ad rewarded the user. Type: {0}, amount: {1}.", reward.type, reward.amount));

@@ -222,14 +222,31 @@ void EquipPage::SelecetItemFromAlloy() {
                         }});
 }
 
+bool EquipPage::TryMerge(const std::function<void()>& step) {
+  try {
+    step();
+    return true;
+  } catch (const Engine::Error& e) {
+    Engine::Log::Warning(std::string("EquipPage: merge refused: ") + e.what());
+    if (itemMenu) itemMenu->SetToggleAllOff();
+    CloseCheckPanel();
+    Vexlo::VxPanel::OpenPanel({.panelName = std::string(PanelName::MessagePanel),
+                               .title = Text("equip_merge_title"),
+                               .content = Text("equip_merge_refused", {std::string(e.what())})});
+    return false;
+  }
+}
+
 void EquipPage::OpenCheckPanel(const std::vector<int64_t>& itemUids, const std::string& content) {
   if (itemUids.size() == 2) {
-    if (panelAlloy) panelAlloy->Open(itemUids[0], itemUids[1]);
+    if (panelAlloy) TryMerge([&] { panelAlloy->Open(itemUids[0], itemUids[1]); });
     return;
   }
   Engine::Ref<EquipPage> self(this);
+  std::string preview;
+  if (!TryMerge([&] { preview = EquipService::ShowMergeItem(itemUids)->ToString(); })) return;
   if (balloons) {
-    balloons->Open(EquipService::ShowMergeItem(itemUids)->ToString(), [self] {
+    balloons->Open(preview, [self] {
       if (!self) return;
       if (self->itemMenu) self->itemMenu->SetToggleAllOff();
       self->CloseCheckPanel();

@@ -13,6 +13,7 @@
 // The page opens in Check mode. Every change goes through the equipment
 // service; the list follows the inventory's change event.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ class EquipPage : public Vexlo::VxPage {
   std::vector<ItemPtr> Selected() const;
   void ShowList(std::vector<ItemPtr> items);
   void CloseCheckPanel();
+  // Runs a merge step; a merge the items refuse (lines that cannot be
+  // merged) is reported, the selection cleared and nothing changed.
+  bool TryMerge(const std::function<void()>& step);
   // The open question is the sell question (so its amount may be replaced).
   bool sellQuestionOpen_ = false;
   bool mergeQuestionOpen_ = false;

@@ -69,7 +69,7 @@ Vexlo::VxToggleGroup& BuildModeTabs(Scene& scene, GameObject& page) {
 AlloyPanel& BuildAlloyPanel(Scene& scene, GameObject& panels) {
   GameObject& holder = Cover(scene, "AlloyPanel", panels);
   auto& alloy = holder.AddComponent<AlloyPanel>();
-  constexpr float kBoxHeight = 1500;
+  constexpr float kBoxHeight = 1400;
   PanelFrame f = BuildPanelFrame(scene, "Panel", holder, kBoxHeight);
   f.root->SetActive(false);
   f.title->SetText("");
@@ -78,20 +78,21 @@ AlloyPanel& BuildAlloyPanel(Scene& scene, GameObject& panels) {
   Ref<Image>* images[] = {&alloy.imgItemLeft, &alloy.imgItemMid, &alloy.imgItemRight};
   Ref<Text>* texts[] = {&alloy.txtItemInfoLeft, &alloy.txtItemInfoMid, &alloy.txtItemInfoRight};
   const char* sides[] = {"Left", "Mid", "Right"};
+  // The middle column is the result: it stands on a lighter well.
+  Fill(scene, "imgResult", *f.box, {Theme::kPadding + column + Theme::kGap / 2, 160, column + Theme::kGap, 1040},
+       Theme::kPanelLight);
   for (int i = 0; i < 3; ++i) {
     const float x = Theme::kPadding + i * (column + Theme::kGap);
-    GameObject& icon = Box(scene, std::string("imgItem") + sides[i], *f.box, {x + (column - 200) / 2, 150, 200, 200});
+    GameObject& icon = Box(scene, std::string("imgItem") + sides[i], *f.box, {x + (column - 200) / 2, 176, 200, 200});
     Image& image = icon.AddComponent<Image>();
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     *images[i] = &image;
-    Text& info = Label(scene, std::string("txtItemInfo") + sides[i], *f.box, {x, 370, column, 900}, "", Theme::kTypeMin,
+    Text& info = Label(scene, std::string("txtItemInfo") + sides[i], *f.box, {x, 392, column, 800}, "", Theme::kTypeMin,
                        TextAnchor::UpperLeft);
     info.SetRichText(true);
     *texts[i] = &info;
   }
-  Label(scene, "txtArrow", *f.box, {0, 220, Theme::kPanelWidth, 60}, "+                 =", Theme::kTypeTitle,
-        TextAnchor::MiddleCenter, Theme::kTextAccent);
   const float width = (Theme::kPanelWidth - 4 * Theme::kPadding - Theme::kGap) / 2;
   const float y = kBoxHeight - 2 * Theme::kPadding - Theme::kButtonHeight;
   alloy.btnNo = &TextButton(scene, "btnNo", *f.box, {2 * Theme::kPadding, y, width, Theme::kButtonHeight},

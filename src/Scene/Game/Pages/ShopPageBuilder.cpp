@@ -66,7 +66,7 @@ void BuildAdButton(Scene& scene, GameObject& page, ShopPage& shop) {
   }
   GameObject& icon = Box(scene, "imgAds", o, {24, 30, 120, 120});
   Image& iconImage = icon.AddComponent<Image>();
-  iconImage.SetSprite(Sprite::Load("Sprites/UI/ads"));
+  iconImage.SetSprite(Sprite::Load("Sprites/UI/icon_ads"));
   iconImage.SetRaycastTarget(false);
   shop.txtAds =
       &Label(scene, "txtAds", o, {600, 0, 360, 180}, "", Theme::kTypeTitle, TextAnchor::MiddleRight, Theme::kText);

@@ -1,6 +1,7 @@
 // The providers of the screenshot tour, one line each (see TourShots.h).
 #include "Scene/Game/Tour/LobbyShots.h"
 #include "Scene/Game/Tour/TourShots.h"
+#include "Scene/Game/Tour/TradeShots.h"
 #include "Scene/Game/Tour/WalkShots.h"
 
 namespace Tolvane::Game {
@@ -8,6 +9,7 @@ namespace Tolvane::Game {
 namespace {
 const TourProvider kProviders[] = {
     &AddLobbyShots,
+    &AddTradeShots,
     &AddWalkShots,
 };
 }  // namespace

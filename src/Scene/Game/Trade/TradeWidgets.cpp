@@ -150,7 +150,7 @@ Vexlo::VxBalloons& BuildBalloon(Scene& scene, const std::string& name, GameObjec
   Image& back = box.AddComponent<Image>();
   back.SetSprite(Sprite::Load("Sprites/UI/tooltip"));
   back.SetType(ImageType::Sliced);
-  back.SetColor({1, 1, 1, 0.97f});
+  back.SetColor({0.30f, 0.33f, 0.42f, 0.98f});  // dark under the card's light text
   Text& text = Label(scene, "txtContent", box,
                      {Theme::kPadding, Theme::kPadding, 560 - 2 * Theme::kPadding, 760 - 2 * Theme::kPadding}, "",
                      Theme::kTypeSecondary, TextAnchor::UpperLeft, Theme::kText);
