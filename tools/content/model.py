@@ -368,7 +368,7 @@ MAP_BUMP = {8: 1.2}
 # The last two roads hit less hard than the curve would have them: tuned with
 # tools/content/sim_report.py, which found them walled for a fully merged
 # walker (see docs/content.md, "Simulator figures").
-ATK_LATE_TRIM = {7: 0.55, 8: 0.55}
+ATK_LATE_TRIM = {6: 0.8, 7: 0.55, 8: 0.55}
 
 
 def enemy_scale(m, x):

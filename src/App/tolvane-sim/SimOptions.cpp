@@ -53,9 +53,12 @@ class Reader {
         o_.help = true;
       } else if (a == "--map") {
         err = Int(a, o_.mapId);
+        Walk(a);
       } else if (a == "--km" || a == "--distance") {
         err = Int(a, o_.km);
+        Walk(a);
       } else if (a == "--walks") {
+        Walk(a);
         err = Int(a, o_.walks);
         if (err.empty() && o_.walks < 1) err = "--walks needs a count of 1 or more";
       } else if (a == "--seed") {
@@ -67,6 +70,20 @@ class Reader {
         if (err.empty() && !(o_.maxHours > 0)) err = "--max-hours needs a number above 0";
       } else if (a == "--fresh-walks") {
         o_.freshWalks = true;
+        Walk(a);
+      } else if (a == "--play") {
+        o_.play = true;
+      } else if (a == "--hours") {
+        err = Real(a, o_.hours);
+        if (err.empty() && !(o_.hours > 0 && o_.hours <= 100000)) err = "--hours needs a number above 0";
+      } else if (a == "--policy") {
+        err = Value(a, o_.policy);
+      } else if (a == "--plot") {
+        std::string v;
+        err = Value(a, v);
+        o_.plot = v;
+      } else if (a == "--show-policy") {
+        o_.showPolicy = true;
       } else if (a == "--career") {
         int64_t id = 0;
         err = Int(a, id);
@@ -133,6 +150,9 @@ class Reader {
   }
 
  private:
+  void Walk(const std::string& name) {
+    if (o_.walkOption.empty()) o_.walkOption = name;
+  }
   std::string Value(const std::string& name, std::string& out) {
     if (i_ + 1 >= args_.size()) return name + " needs a value";
     out = args_[++i_];
@@ -193,7 +213,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   ParseResult result;
   Reader reader(args, result.options);
   result.error = reader.Run();
-  if (result.error.empty() && result.options.write && !result.options.save) result.error = "--write needs --save PATH";
+  const SimOptions& o = result.options;
+  if (result.error.empty() && o.write && !o.save) result.error = "--write needs --save PATH";
+  if (result.error.empty() && o.play && !o.walkOption.empty())
+    result.error = o.walkOption + " chooses walks of one map, which --play chooses itself";
+  if (result.error.empty() && !o.play && (!o.policy.empty() || o.plot || o.showPolicy))
+    result.error = "--policy, --plot and --show-policy need --play";
   return result;
 }
 
@@ -235,6 +260,23 @@ Output
   --json               one JSON object instead of text:
                        {"walks":[{"endType","kmReached","kills","exp","drops",
                        "simulatedSeconds","timedOut"}...],"summary":{...}}
+
+A whole playthrough
+  --play               play the whole game from the save (or a new one) as a
+                       sensible player would: walk the newest map, then turn in
+                       quests, equip the best item of each kind, merge and sell
+                       spares, buy ammunition and shop upgrades, open careers and
+                       spend skill points, every action through the game's
+                       services; the clock follows the game time, and each new
+                       UTC day starts the game again (new shop, quest roll-over).
+                       Stops when the last map is covered or after --hours
+  --hours H            simulated hours the play may last (default 100)
+  --policy NAME|FILE   the player's choices: merge-all (default), casual,
+                       seller, or a file of key = value lines (see --show-policy)
+  --show-policy        print the policy as such a file, with every key, and stop
+  --plot FILE          write the timeline as an SVG picture
+  With --json the timeline is one JSON object; --map, --km, --walks and
+  --fresh-walks do not go with --play
 
 Store and data
   --data PATH          the data folder (default: the game's search)

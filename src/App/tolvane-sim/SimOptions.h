@@ -37,6 +37,13 @@ struct SimOptions {
   std::optional<std::string> data;
   std::optional<std::string> save;
   bool write = false;
+  // A whole playthrough instead of walks of one map (--play).
+  bool play = false;
+  double hours = 100;               // simulated hours the play may last
+  std::string policy;               // a shipped policy's name or a policy file; empty: merge-all
+  std::optional<std::string> plot;  // an SVG of the timeline to write
+  bool showPolicy = false;          // print the policy as a file and stop
+  std::string walkOption;           // the first of --map, --km, --walks, --fresh-walks given
 };
 
 // Reads the arguments (without the program name). A profile file

@@ -1,11 +1,14 @@
 #include "App/tolvane-sim/SimTool.h"
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <random>
 
+#include "App/tolvane-sim/Playthrough.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Runtime.h"
@@ -66,6 +69,30 @@ std::string Number(double v) {
   std::string out;
   Engine::Json::WriteValue(out, v);
   return out;
+}
+
+// The playthrough and its reports. A new game starts at a fixed moment (a
+// Monday morning, UTC), so that a seed replays the same days; a given save
+// plays on from now.
+void PlayOut(const SimOptions& o, const PlayPolicy& policy, uint64_t seed, bool fresh, std::ostream& out,
+             std::ostream& err) {
+  struct ClockBack {
+    ~ClockBack() { Engine::Clock::FollowSystem(); }
+  } clockBack;
+  Engine::Clock::Set(fresh ? Engine::Clock::FromUtc(2027, 1, 4, 6) : Engine::Clock::UtcNow());
+  PlayOptions play;
+  play.policy = policy;
+  play.hours = o.hours;
+  std::ostream& progress = o.json ? err : out;
+  if (o.log) play.progress = [&progress](const std::string& line) { progress << line << '\n'; };
+  const PlayResult result = Play(play);
+  out << (o.json ? TimelineJson(result, policy, seed) : TimelineText(result, policy, seed));
+  if (o.plot) {
+    std::ofstream file(*o.plot, std::ios::binary | std::ios::trunc);
+    file << TimelineSvg(result, policy);
+    file.close();
+    if (!file) throw Engine::Error("the plot could not be written to " + *o.plot);
+  }
 }
 
 }  // namespace
@@ -141,6 +168,19 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     out << HelpText();
     return kExitOk;
   }
+  PlayPolicy policy;
+  if (o.play && !o.policy.empty()) {
+    PolicyResult loaded = LoadPolicy(o.policy);
+    if (!loaded.error.empty()) {
+      err << "tolvane-sim: " << loaded.error << '\n';
+      return kExitUsage;
+    }
+    policy = loaded.policy;
+  }
+  if (o.showPolicy) {
+    out << PolicyText(policy);
+    return kExitOk;
+  }
   if (o.data) {
     if (!std::filesystem::is_directory(*o.data)) {
       err << "tolvane-sim: no data folder at " << *o.data << '\n';
@@ -185,6 +225,17 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     }
     // What the login and fight pages do before a first walk.
     EquipService::Init();
+    if (o.play) {
+      if (o.character.Any()) ApplyCharacter(o.character);
+      PlayOut(o, policy, seed, save == nullptr && before.empty(), out, err);
+      if (save) {
+        if (saveLanguage && !saveLanguage->empty()) memory->Set(kLanguageKey, *saveLanguage);
+        WriteBack(*save, before, Read(*memory));
+      }
+      Engine::Runtime::Restart();
+      Engine::Store::SetCurrent(previous);
+      return kExitOk;
+    }
     CharacterOptions character = o.character;
     // A player who never named the character (a new save) walks as "Player".
     if (!character.name && PlayerService::player().name.empty()) character.name = "Player";

@@ -23,12 +23,21 @@ MUSIC_RMS = 10 ** (-20.0 / 20)   # whole-loop RMS of every music loop
 
 
 # ---- levelling and files ---------------------------------------------------------
-def level_effect(x):
+def loudest(x):
     win = int(RATE * 0.05)
-    sq = np.convolve(x ** 2, np.ones(win) / win, mode="same")
-    loud = np.sqrt(sq.max())
-    g = min(FX_RMS / loud, PEAK / np.abs(x).max())
-    return x * g
+    return np.sqrt(np.convolve(x ** 2, np.ones(win) / win, mode="same").max())
+
+
+def level_effect(x):
+    """The loudest 50 ms at FX_RMS; where the peaks would pass the ceiling first, a soft
+    limiter (tanh) takes them down so that the clip still reaches the level."""
+    x = x * (FX_RMS / loudest(x))
+    for _ in range(4):
+        if np.abs(x).max() <= PEAK:
+            break
+        x = np.tanh(x / PEAK) * PEAK
+        x = x * (FX_RMS / loudest(x))
+    return x * min(1.0, PEAK / np.abs(x).max())
 
 
 def level_music(x):

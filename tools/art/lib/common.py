@@ -184,8 +184,8 @@ def poly(points):
 class Job:
     """One output picture: an SVG text, its file, and how many colours it keeps."""
 
-    def __init__(self, rel, svg_text, colors=256, border=None):
-        self.rel, self.svg, self.colors, self.border = rel, svg_text, colors, border
+    def __init__(self, rel, svg_text, colors=256, border=None, empty=False):
+        self.rel, self.svg, self.colors, self.border, self.empty = rel, svg_text, colors, border, empty
         self.glyphs = list(dict.fromkeys(USED))  # the icon-set glyphs this picture draws
         USED.clear()
 
@@ -207,9 +207,28 @@ def render(job):
     return job.rel
 
 
+def verify(job):
+    """The file as the game will read it: the SVG's own size, and something drawn on it
+    (unless the picture is meant to be empty). Returns a fault or None."""
+    from PIL import Image
+    import re
+    w, h = (int(float(v)) for v in re.match(r'<svg[^>]* width="([0-9.]+)" height="([0-9.]+)"', job.svg).groups())
+    with Image.open(os.path.join(SPRITES, job.rel)) as im:
+        if im.size != (w, h):
+            return f"{job.rel}: {im.size[0]}x{im.size[1]} pixels, the document is {w}x{h}"
+        alpha = im.convert("RGBA").getchannel("A").getextrema()[1]
+    if job.empty != (alpha == 0):
+        return f"{job.rel}: " + ("drawn on, but meant to be empty" if job.empty else "nothing drawn (a glyph lost?)")
+    return None
+
+
 def render_all(jobs, workers=6):
     with ThreadPoolExecutor(workers) as pool:
-        return list(pool.map(render, jobs))
+        done = list(pool.map(render, jobs))
+        faults = [f for f in pool.map(verify, jobs) if f]
+    if faults:
+        sys.exit("tools/art: pictures that did not come out right:\n  " + "\n  ".join(faults))
+    return done
 
 
 def digest(path):

@@ -6,42 +6,40 @@ from .common import ICON_PACKAGE, ROOT
 
 OUT = os.path.join(ROOT, "data", "CREDITS.md")
 
+# Each paragraph and list entry is one line, so that the game's credits panel wraps it.
 HEAD = """# Credits and sources of the data
 
-Written by `tools/art/build.py`; do not edit by hand.
+Tolvane's pictures and sounds are made by this project's own generator, tools/art/build.py, which also writes this file.
 
 ## Sources and licences
 
-- `Json/*.json` — the game's tables and texts, original to this project, written by
-  `tools/content/gen_content.py` from the readable tables in `tools/content/`
-  (`model.py` for the numbers, `text_ui.py` and `text_names.py` for the texts in seven
-  languages). Regenerate with `python3 tools/content/gen_content.py`; check without
-  writing with `--check`.
-- `Sprites/**` — pictures composed by this project's generator `tools/art/build.py`
-  (shapes, gradients, frames, backgrounds, digits and labels are our own drawing).
-  Many pictures also draw glyphs of the **game-icons.net** set, by **Game-icons.net
-  contributors (Lorc, Delapouite and others)**, licensed under **CC BY 3.0**
-  (https://creativecommons.org/licenses/by/3.0/; https://game-icons.net), taken from the
-  npm package `{pkg}` (the set's SVG paths, recoloured, outlined, shaded and placed on
-  our own shapes). The glyphs each picture uses are listed below.
-- Digits, percentages, the "120" on the ammunition box and the logo are set in
-  **DejaVu Sans** (Bitstream Vera licence / public-domain changes, from Debian's
-  `fonts-dejavu-core`), rendered into the pictures.
-- `Audio/**` — sound effects and music synthesised by this project's generator
-  (`tools/art/lib/audio.py`, numpy) and encoded with `oggenc` (vorbis-tools); no
-  recorded or third-party sound. Original to this project.
-- Fonts used at run time come from Debian's `fonts-dejavu-core` and `fonts-noto-cjk`
-  packages and are not bundled.
+- Game tables and texts (the Json folder): original to this project, written by tools/content/gen_content.py from the readable tables in tools/content/ (model.py for the numbers, text_ui.py and text_names.py for the texts in seven languages).
+- Pictures (the Sprites folder): composed by this project's generator tools/art/build.py; the shapes, gradients, frames, backgrounds, digits and labels are our own drawing.
+- Icons: many pictures draw glyphs of the game-icons.net set by Game-icons.net contributors (Lorc, Delapouite and others), licensed under CC BY 3.0 (https://creativecommons.org/licenses/by/3.0/), from https://game-icons.net through the npm package {pkg}. The glyphs are recoloured, outlined, shaded and placed on our own shapes; the list below names the glyphs of every picture.
+- Type in pictures: the digits, the percentages, the "120" on the ammunition box and the logo are set in DejaVu Sans (Bitstream Vera licence with public-domain changes), from Debian's fonts-dejavu-core.
+- Sound and music (the Audio folder): synthesised by this project's generator (tools/art/lib/audio.py) and encoded with oggenc; no recorded or third-party sound. Original to this project.
+- Fonts at run time come from Debian's fonts-dejavu-core and fonts-noto-cjk packages and are not bundled.
 
 ## Glyphs by picture
 
-| picture | game-icons.net glyphs (CC BY 3.0) |
-|---|---|
+Each entry names a folder of Sprites, then each game-icons.net glyph (CC BY 3.0, Game-icons.net contributors) with the pictures that draw it; a picture not named is our own drawing throughout.
+
 """
 
 
 def build(jobs):
-    rows = [f"| `Sprites/{j.rel}` | {', '.join(j.glyphs) if j.glyphs else '— (own drawing)'} |" for j in
-            sorted(jobs, key=lambda j: j.rel)]
+    folders = {}
+    for j in sorted(jobs, key=lambda j: j.rel):
+        folder, name = os.path.split(j.rel)
+        for g in j.glyphs:
+            folders.setdefault(folder, {}).setdefault(g, []).append(os.path.splitext(name)[0])
+
+    def order(stem):
+        return (0, int(stem), "") if stem.isdigit() else (1, 0, stem)
+
+    lines = []
+    for folder in sorted(folders):
+        parts = [f"{g} ({', '.join(sorted(users, key=order))})" for g, users in sorted(folders[folder].items())]
+        lines.append(f"- {folder}: " + "; ".join(parts) + ".")
     with open(OUT, "w", encoding="utf-8") as f:
-        f.write(HEAD.format(pkg=ICON_PACKAGE) + "\n".join(rows) + "\n")
+        f.write(HEAD.format(pkg=ICON_PACKAGE) + "\n".join(lines) + "\n")

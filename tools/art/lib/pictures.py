@@ -249,6 +249,9 @@ def enemy_job(enemy_id, size=256):
     fill1 = mix(dark, "#3a0a10", 0.4 * heat)
     defs = lin(f"f{u}", fill0, fill1, stops=[(0, fill0), (0.55, mix(fill0, fill1, 0.5)), (1, fill1)])
     body = f'<ellipse cx="{size / 2}" cy="{size * 0.9}" rx="{size * 0.34}" ry="{size * 0.055}" fill="{P["shadow"]}" opacity="0.55"/>'
+    if role < 3 and grade > 1:  # a glow in the grade's colour that grows with the grade
+        defs += rad(f"a{u}", [(0, rim, 0.12 + 0.08 * grade), (0.75, rim, 0.04 * grade), (1, rim, 0)])
+        body += f'<circle cx="{size / 2}" cy="{size * 0.5}" r="{size * (0.3 + 0.035 * grade)}" fill="url(#a{u})"/>'
     if role >= 3:
         aura = "#ff5a3c" if role == 3 else "#ffd25a"
         defs += rad(f"a{u}", [(0, aura, 0.55), (0.7, aura, 0.18), (1, aura, 0)])
@@ -319,7 +322,7 @@ def element_badge(rel, shape, light, dark, fig, s=96):
 
 
 def element_jobs():
-    jobs = [Job("Element/0.png", svg(96, 96, ""), 0)]  # the empty entry: nothing to show
+    jobs = [Job("Element/0.png", svg(96, 96, ""), 0, empty=True)]  # the empty entry: nothing to show
     for i, (name, light, dark, fig, shape) in enumerate(ELEMENTS, start=1):
         jobs.append(element_badge(f"Element/{i}.png", shape, light, dark, fig))
     jobs.append(element_badge("Element/6.png", "star", "#ffd84a", "#b5520e", "lightning-helix"))

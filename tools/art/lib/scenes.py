@@ -12,30 +12,69 @@ from .common import MAPS, P, Job, glyph, lin, mix, poly, rad, shadowed_glyph, sv
 # ---- landscape pieces -------------------------------------------------------------
 def ridge(rng, w, base, amp, n, bottom, rough=1.0):
     """A hill line: a sum of seeded waves over the width, closed to the bottom."""
-    waves = [(rng.uniform(0.5, 3.5) * (k + 1) * rough, rng.uniform(0, 6.28), amp / (k + 1.3)) for k in range(n)]
+    waves = [(rng.uniform(0.6, 1.6) * (k + 1) ** 1.2 * rough, rng.uniform(0, 6.28), amp / (k + 1) ** 1.25)
+             for k in range(n)]
     pts = []
-    for i in range(0, 97):
-        x = w * i / 96
+    for i in range(0, 193):
+        x = w * i / 192
         y = base + sum(a * math.sin(f * x / w * 6.28 + p) for f, p, a in waves)
         pts.append((x, y))
     return poly([(0, bottom)] + pts + [(w, bottom)])
 
 
-def road(w, h, horizon, col, line):
-    """The road that runs from the foot of the picture to the horizon."""
+def road(w, h, horizon, col, line, edge=None):
+    """The road that runs from the foot of the picture to the horizon: lighter in the
+    distance, with pale shoulders and dashes that shrink toward the horizon."""
     cx = w / 2
-    body = (f'<polygon points="{poly([(cx - w * 0.46, h), (cx - w * 0.012, horizon), (cx + w * 0.012, horizon), (cx + w * 0.46, h)])}" '
-            f'fill="{col}"/>')
-    # dashes that shrink toward the horizon
+    edge = edge or line
+    far = mix(col, line, 0.35)
+    defs = lin("roadg", far, col, stops=[(0, far), (0.35, col), (1, mix(col, "#000000", 0.35))])
+    body = (f'<linearGradient id="roadg" x1="0" y1="{horizon}" x2="0" y2="{h}" gradientUnits="userSpaceOnUse">'
+            f'<stop offset="0" stop-color="{far}"/><stop offset="0.4" stop-color="{col}"/>'
+            f'<stop offset="1" stop-color="{mix(col, "#000000", 0.35)}"/></linearGradient>')
+    body += (f'<polygon points="{poly([(cx - w * 0.5, h), (cx - w * 0.014, horizon), (cx + w * 0.014, horizon), (cx + w * 0.5, h)])}" '
+             f'fill="url(#roadg)"/>')
+    for side in (-1, 1):  # shoulders
+        body += (f'<polygon points="{poly([(cx + side * w * 0.5, h), (cx + side * w * 0.014, horizon), (cx + side * w * 0.017, horizon), (cx + side * w * 0.56, h)])}" '
+                 f'fill="{edge}" opacity="0.45"/>')
     y = h
-    k = 0
     while y > horizon + 6:
         t = (y - horizon) / (h - horizon)
-        d = 70 * t
-        body += f'<rect x="{cx - 6 * t - 1}" y="{y - d}" width="{12 * t + 2}" height="{d * 0.55}" fill="{line}" opacity="0.7"/>'
-        y -= d * 1.1 + 2
-        k += 1
+        d = 90 * t
+        body += f'<rect x="{cx - 7 * t - 1}" y="{y - d}" width="{14 * t + 2}" height="{d * 0.55}" fill="{line}" opacity="{0.35 + 0.45 * t:.2f}"/>'
+        y -= d * 1.15 + 2
     return body
+
+
+def blur_defs():
+    return "".join(f'<filter id="b{r}" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="{r}"/></filter>'
+                   for r in (2, 6, 16, 40))
+
+
+def haze(w, y, hgt, col, op):
+    """A soft band of mist across the picture."""
+    return f'<rect x="-100" y="{y - hgt / 2}" width="{w + 200}" height="{hgt}" fill="{col}" opacity="{op}" filter="url(#b40)"/>'
+
+
+def ground_marks(rng, w, h, hz, col, n, kind="rock"):
+    """Stones or tufts on both sides of the road, larger toward the viewer."""
+    b = ""
+    for _ in range(n):
+        t = rng.uniform(0.05, 1) ** 1.6
+        y = hz + (h - hz) * t
+        half_road = w * (0.014 + 0.486 * t) + w * 0.06 * t
+        side = rng.choice((-1, 1))
+        x = w / 2 + side * rng.uniform(half_road, w * 0.75)
+        s = 4 + 60 * t
+        if kind == "rock":
+            pts = [(x - s, y), (x - s * 0.6, y - s * 0.55), (x + s * 0.1, y - s * 0.7), (x + s * 0.8, y - s * 0.3), (x + s, y)]
+            b += f'<polygon points="{poly(pts)}" fill="{col}" opacity="{0.5 + 0.5 * t:.2f}"/>'
+        else:
+            for k in range(4):
+                a = -0.6 + k * 0.4
+                b += (f'<path d="M{x:.1f} {y:.1f} q{s * 0.2 * math.sin(a):.1f} {-s * 0.6:.1f} {s * 0.5 * math.sin(a):.1f} {-s * 1.2:.1f}" '
+                      f'stroke="{col}" stroke-width="{1 + 3 * t:.1f}" fill="none" opacity="{0.5 + 0.5 * t:.2f}"/>')
+    return b
 
 
 def specks(rng, w, y0, y1, n, col, rmin, rmax, op=0.8):
@@ -105,14 +144,16 @@ def features(m, rng, w, h, hz, th):
             b += f'<rect x="{x}" y="{hz + h * 0.04 - hh}" width="{w * 0.05}" height="{hh}" fill="{th["mid"]}"/>'
             b += f'<rect x="{x}" y="{hz + h * 0.04 - hh + 20}" width="{w * 0.05}" height="10" fill="{th["glow"]}" opacity="0.5"/>'
             for k in range(5):
-                b += f'<circle cx="{x + w * 0.025 + k * 18}" cy="{hz + h * 0.04 - hh - 30 - k * 40}" r="{26 + k * 12}" fill="{th["far"]}" opacity="{0.45 - k * 0.07:.2f}"/>'
+                b += f'<circle cx="{x + w * 0.025 + k * 18}" cy="{hz + h * 0.04 - hh - 30 - k * 40}" r="{26 + k * 12}" fill="{th["far"]}" opacity="{0.45 - k * 0.07:.2f}" filter="url(#b6)"/>'
         b += specks(rng, w, h * 0.3, h * 0.7, 40, th["glow"], 1.5, 3.5)
     elif m == 8:  # five veins glowing on the peaks, no stars
         cols = ["#d5dbe4", "#6cc64f", "#c58a45", "#43a3f0", "#f46a2e"]
         for i, c in enumerate(cols):
             x = w * (0.1 + i * 0.2)
-            b += f'<path d="M{x} {hz + h * 0.05} L{x + rng.uniform(-40, 40)} {hz - h * 0.05} L{x + rng.uniform(-60, 60)} {hz - h * 0.12}" stroke="{c}" stroke-width="6" fill="none" opacity="0.7"/>'
-            b += f'<circle cx="{x}" cy="{hz + h * 0.05}" r="26" fill="{c}" opacity="0.35"/>'
+            d = f"M{x} {hz + h * 0.04} L{x + rng.uniform(-40, 40)} {hz - h * 0.03} L{x + rng.uniform(-60, 60)} {hz - h * 0.08}"
+            b += f'<path d="{d}" stroke="{c}" stroke-width="18" fill="none" opacity="0.45" filter="url(#b6)"/>'
+            b += f'<path d="{d}" stroke="{c}" stroke-width="4" fill="none" opacity="0.9"/>'
+            b += f'<circle cx="{x}" cy="{hz + h * 0.04}" r="40" fill="{c}" opacity="0.35" filter="url(#b16)"/>'
     return b
 
 
@@ -121,31 +162,101 @@ def landscape(m, w, h, seed, with_road=True):
     th = MAPS[m]
     rng = random.Random(seed)
     hz = h * 0.52
-    defs = (lin("sky", th["sky"][0], th["sky"][1], stops=[(0, th["sky"][0]), (0.7, th["sky"][1]), (1, mix(th["sky"][1], th["glow"], 0.3))]) +
-            rad("sun", [(0, th["glow"], 0.6), (0.4, th["glow"], 0.15), (1, th["glow"], 0)]) +
-            lin("ground", th["mid"], th["near"]) +
-            lin("fade", P["ink"], P["ink"], stops=[(0, P["ink"]), (1, P["ink"])]))
+    sky0, sky1 = th["sky"]
+    glow = th["glow"]
+    defs = (lin("sky", sky0, sky1, stops=[(0, mix(sky0, "#000000", 0.25)), (0.55, sky0 if m != 3 else mix(sky0, sky1, 0.3)),
+                                          (0.9, sky1), (1, mix(sky1, glow, 0.35))]) +
+            lin("ground", th["mid"], th["near"], stops=[(0, mix(th["mid"], sky1, 0.25)), (0.25, th["mid"]), (1, th["near"])]) +
+            lin("topveil", P["ink"], P["ink"], stops=[(0, P["ink"])]) +
+            blur_defs())
     body = (f'<rect width="{w}" height="{h}" fill="url(#sky)"/>'
-            f'<ellipse cx="{w * 0.5}" cy="{hz}" rx="{w * 0.7}" ry="{h * 0.3}" fill="url(#sun)"/>')
+            f'<ellipse cx="{w * 0.5}" cy="{hz - h * 0.02}" rx="{w * 0.55}" ry="{h * 0.12}" fill="{glow}" opacity="0.35" filter="url(#b40)"/>')
+    # sky: stars where there is night, clouds or smoke elsewhere; the Starless Pass has none
+    if m in (1, 2, 4, 6):
+        body += specks(rng, w, 0, hz * 0.7, 60, "#ffffff", 0.8, 2.2, 0.5)
     if m == 3:
-        body += f'<circle cx="{w * 0.72}" cy="{h * 0.2}" r="{w * 0.07}" fill="#ffffff" opacity="0.85"/>'
-    if m in (2, 6):
-        body += specks(rng, w, 0, hz * 0.8, 0, "#fff", 1, 2)
-    body += f'<polygon points="{ridge(rng, w, hz - h * 0.08, h * 0.05, 4, h)}" fill="{th["far"]}"/>'
-    body += f'<polygon points="{ridge(rng, w, hz - h * 0.02, h * 0.03, 5, h)}" fill="{mix(th["far"], th["mid"], 0.5)}"/>'
+        body += (f'<circle cx="{w * 0.72}" cy="{h * 0.2}" r="{w * 0.12}" fill="#ffffff" opacity="0.5" filter="url(#b40)"/>'
+                 f'<circle cx="{w * 0.72}" cy="{h * 0.2}" r="{w * 0.06}" fill="#ffffff"/>')
+    if m == 6:
+        body += (f'<circle cx="{w * 0.26}" cy="{h * 0.17}" r="{w * 0.1}" fill="#bff4ff" opacity="0.35" filter="url(#b40)"/>'
+                 f'<circle cx="{w * 0.26}" cy="{h * 0.17}" r="{w * 0.045}" fill="#e8fbff"/>')
+    for k in range(6 if m not in (8,) else 3):  # long soft clouds
+        cy = rng.uniform(h * 0.08, hz - h * 0.12)
+        body += (f'<ellipse cx="{rng.uniform(0, w)}" cy="{cy}" rx="{rng.uniform(w * 0.2, w * 0.45)}" ry="{rng.uniform(12, 40)}" '
+                 f'fill="{mix(sky1, "#ffffff", 0.3) if m == 3 else mix(sky0, glow, 0.25)}" opacity="{rng.uniform(0.15, 0.35):.2f}" filter="url(#b16)"/>')
+    far0 = mix(th["far"], sky1, 0.45)
+    body += f'<polygon points="{ridge(rng, w, hz - h * 0.1, h * 0.06, 5, h)}" fill="{far0}"/>'
+    body += haze(w, hz - h * 0.05, h * 0.06, sky1, 0.35)
+    body += f'<polygon points="{ridge(rng, w, hz - h * 0.05, h * 0.045, 4, h)}" fill="{th["far"]}"/>'
+    body += haze(w, hz - h * 0.01, h * 0.04, mix(sky1, glow, 0.3), 0.3)
+    body += f'<polygon points="{ridge(rng, w, hz - h * 0.015, h * 0.025, 5, h)}" fill="{mix(th["far"], th["mid"], 0.6)}"/>'
     body += features(m, rng, w, h, hz, th)
-    body += f'<polygon points="{ridge(rng, w, hz + h * 0.04, h * 0.012, 3, h, 0.6)}" fill="url(#ground)"/>'
+    body += f'<polygon points="{ridge(rng, w, hz + h * 0.04, h * 0.008, 3, h, 0.6)}" fill="url(#ground)"/>'
+    body += haze(w, hz + h * 0.045, h * 0.03, mix(sky1, glow, 0.2), 0.25)
+    body += ground_marks(rng, w, h, hz + h * 0.04, mix(th["near"], "#000000", 0.3), 38,
+                         "tuft" if m in (2, 5) else "rock")
+    body += fore(m, rng, w, h, hz, th)
     if with_road:
-        body += road(w, h, hz + h * 0.04, mix(th["near"], "#000000", 0.25), mix(th["glow"], "#ffffff", 0.3))
-    # the lower third darkens toward the interface that sits over it
-    defs += lin("veil", P["ink"], P["ink"], stops=[(0, P["ink"])])
-    body += (f'<rect y="{h * 0.78}" width="{w}" height="{h * 0.22}" fill="{P["ink"]}" opacity="0.35"/>'
-             f'<rect width="{w}" height="{h * 0.06}" fill="{P["ink"]}" opacity="0.25"/>')
+        road_col = {3: "#9aa7b0", 2: "#1e2a22"}.get(m, mix(th["near"], "#000000", 0.2))
+        body += road(w, h, hz + h * 0.04, road_col, mix(glow, "#ffffff", 0.3), mix(th["mid"], glow, 0.25))
+    # the top and the foot darken toward the interface that sits over them
+    body += (f'<linearGradient id="veil" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{P["ink"]}" stop-opacity="0.55"/>'
+             f'<stop offset="0.1" stop-color="{P["ink"]}" stop-opacity="0"/><stop offset="0.72" stop-color="{P["ink"]}" stop-opacity="0"/>'
+             f'<stop offset="1" stop-color="{P["ink"]}" stop-opacity="0.6"/></linearGradient>'
+             f'<rect width="{w}" height="{h}" fill="url(#veil)"/>')
     return svg(w, h, body, defs)
 
 
+def fore(m, rng, w, h, hz, th):
+    """Large near shapes at the edges that frame the road."""
+    b = ""
+    col = mix(th["near"], "#000000", 0.35)
+    if m == 5:  # two near pines, tier on tier
+        for cx, size in ((w * 0.04, 1.0), (w * 0.95, 1.15)):
+            top = hz - h * 0.3 * size
+            b += f'<rect x="{cx - 22 * size}" y="{top + 80}" width="{44 * size}" height="{h}" fill="{col}"/>'
+            for k in range(6):
+                y0 = top + k * h * 0.055 * size
+                half = (60 + k * 38) * size
+                pts = [(cx, y0), (cx + half, y0 + h * 0.09 * size), (cx + half * 0.35, y0 + h * 0.08 * size),
+                       (cx - half * 0.35, y0 + h * 0.08 * size), (cx - half, y0 + h * 0.09 * size)]
+                b += f'<polygon points="{poly(pts)}" fill="{col}"/>'
+    elif m == 4:  # cliff walls of the pit
+        b += f'<polygon points="{poly([(0, hz - h * 0.15), (w * 0.16, hz - h * 0.1), (w * 0.22, hz + h * 0.1), (w * 0.12, h), (0, h)])}" fill="{col}"/>'
+        b += f'<polygon points="{poly([(w, hz - h * 0.18), (w * 0.82, hz - h * 0.08), (w * 0.78, hz + h * 0.12), (w * 0.88, h), (w, h)])}" fill="{col}"/>'
+        for k in range(5):
+            y = hz + h * (0.05 + 0.08 * k)
+            b += f'<path d="M{w * 0.02} {y} L{w * 0.12} {y + 30} L{w * 0.18} {y + 10}" stroke="{th["glow"]}" stroke-width="4" fill="none" opacity="0.6" filter="url(#b2)"/>'
+    elif m == 2:  # water on both sides of the causeway, with reflections of the sky
+        b += f'<rect x="0" y="{hz + h * 0.08}" width="{w}" height="{h * 0.3}" fill="{mix(th["sky"][1], th["near"], 0.55)}" opacity="0.35"/>'
+        for k in range(24):
+            y = hz + h * 0.08 + rng.uniform(0, h * 0.35)
+            x = rng.uniform(0, w)
+            b += f'<rect x="{x}" y="{y}" width="{rng.uniform(40, 180)}" height="3" fill="{th["glow"]}" opacity="0.25"/>'
+    elif m == 3:  # salt crust cracks
+        for k in range(40):
+            t = rng.uniform(0.1, 1)
+            y = hz + h * 0.05 + (h * 0.45) * t
+            x = rng.uniform(0, w)
+            b += f'<path d="M{x} {y} l{40 * t} {-8 * t} l{30 * t} {12 * t} l{50 * t} {-4 * t}" stroke="#9fb8c8" stroke-width="{1 + 2 * t:.1f}" fill="none" opacity="0.6"/>'
+    elif m == 8:  # faint glowing seams of the five veins in the ground
+        cols = ["#d5dbe4", "#6cc64f", "#c58a45", "#43a3f0", "#f46a2e"]
+        for i, c in enumerate(cols):
+            x0 = w * (0.05 + 0.22 * i)
+            y0 = hz + h * 0.06
+            pts = [(x0, y0)]
+            for k in range(6):
+                x0 += rng.uniform(-60, 60)
+                y0 += h * 0.06
+                pts.append((x0, y0))
+            line = " ".join(f"{x:.0f},{y:.0f}" for x, y in pts)
+            b += f'<polyline points="{line}" stroke="{c}" stroke-width="14" fill="none" opacity="0.35" filter="url(#b6)"/>'
+            b += f'<polyline points="{line}" stroke="{c}" stroke-width="3" fill="none" opacity="0.8"/>'
+    return b
+
+
 def map_jobs():
-    jobs = [Job("Map/0.png", svg(16, 16, ""), 0)]  # entry 0 of the map list is empty
+    jobs = [Job("Map/0.png", svg(16, 16, ""), 0, empty=True)]  # entry 0 of the map list is empty
     for m in MAPS:
         jobs.append(Job(f"MapBg/{m}.png", landscape(m, 1080, 1920, 100 + m), 96))
         # the carousel picture: the same land from further away, in a framed card
@@ -210,7 +321,7 @@ def burst(s, t, col, core, rays, seed):
     rng = random.Random(seed)
     c = s / 2
     r = s * (0.12 + 0.36 * t)
-    op = 1 - t ** 1.6
+    op = 1 - 0.85 * t ** 1.6
     defs = rad("g", [(0, core, 1), (0.4, col, 0.9), (1, col, 0)])
     body = f'<circle cx="{c}" cy="{c}" r="{r}" fill="url(#g)" opacity="{op:.2f}"/>'
     for k in range(rays):
@@ -241,7 +352,7 @@ def effect_jobs():
         t = f / 5
         s = 192
         draw = min(1, t * 2.2)
-        op = 1 if t < 0.5 else 1 - (t - 0.5) * 2
+        op = 1 if t < 0.5 else 1 - (t - 0.5) * 1.7
         body = ""
         for k in range(3):
             x0, y0 = 30 + k * 34, 30

@@ -206,14 +206,17 @@ def banner(rel, col, fig, w=640, h=128):
 def logo_job():
     w, h = 880, 320
     defs = (lin("lg", "#ffe9a8", "#c47a12", stops=[(0, "#fff4c8"), (0.5, "#f2b340"), (1, "#a85e0e")]) +
-            rad("glow", [(0, P["amber"], 0.45), (1, P["amber"], 0)]))
-    # a road vanishing toward the horizon under the word
-    road = poly([(w / 2 - 200, h - 20), (w / 2 - 14, h * 0.55), (w / 2 + 14, h * 0.55), (w / 2 + 200, h - 20)])
-    body = (f'<ellipse cx="{w / 2}" cy="{h * 0.55}" rx="{w * 0.48}" ry="{h * 0.45}" fill="url(#glow)"/>'
-            f'<polygon points="{road}" fill="{P["bg1"]}" stroke="{P["ink"]}" stroke-width="6"/>'
-            f'<path d="M{w / 2} {h * 0.58} L{w / 2} {h - 24}" stroke="{P["amber"]}" stroke-width="8" stroke-dasharray="22 18"/>'
-            + text(w / 2 + 4, h * 0.58 + 8, "TOLVANE", 170, P["shadow"], extra='letter-spacing="10" opacity="0.6"')
-            + text(w / 2, h * 0.58, "TOLVANE", 170, "url(#lg)", stroke=P["ink"], sw=14, extra='letter-spacing="10"'))
+            rad("glow", [(0, P["amber"], 0.4), (1, P["amber"], 0)]) +
+            '<linearGradient id="rd" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#f2b340" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="#f2b340" stop-opacity="0.55"/></linearGradient>')
+    base = h * 0.62  # the letters' baseline; the road runs from under them to the foot
+    road = poly([(w / 2 - 46, base + 6), (w / 2 + 46, base + 6), (w / 2 + 230, h - 6), (w / 2 - 230, h - 6)])
+    dashes = "".join(f'<rect x="{w / 2 - 2 - k * 1.5}" y="{base + 20 + k * 26 + k * k * 3}" width="{4 + k * 3}" '
+                     f'height="{10 + k * 5}" fill="#fff4c8" opacity="{0.5 + 0.1 * k:.2f}"/>' for k in range(4))
+    body = (f'<ellipse cx="{w / 2}" cy="{h * 0.5}" rx="{w * 0.48}" ry="{h * 0.45}" fill="url(#glow)"/>'
+            f'<polygon points="{road}" fill="url(#rd)"/>' + dashes
+            + text(w / 2 + 5, base + 8, "TOLVANE", 170, P["shadow"], extra='letter-spacing="10" opacity="0.6"')
+            + text(w / 2, base, "TOLVANE", 170, "url(#lg)", stroke=P["ink"], sw=14, extra='letter-spacing="10"'))
     return Job("UI/logo.png", svg(w, h, body, defs), 128)
 
 
