@@ -32,25 +32,8 @@ constexpr float kListTop = 350;
 constexpr float kAdsTop = 1680;
 
 Vexlo::VxToggleGroup& BuildTierTabs(Scene& scene, GameObject& page) {
-  GameObject& row = Box(scene, "ShopTypeToggle", page, {0, kTabsTop, Theme::kWidth, Theme::kTouch});
-  auto& group = row.AddComponent<Vexlo::VxToggleGroup>();
-  group.isClickOff = false;
-  const char* names[] = {"ToggleLow", "ToggleMid", "ToggleHigh"};
-  const char* keys[] = {"ui_shop_low", "ui_shop_mid", "ui_shop_high"};
-  const float width = (Theme::kWidth - 2 * Theme::kMargin - 2 * Theme::kGap) / 3;
-  for (int i = 0; i < 3; ++i) {
-    GameObject& tab = Box(scene, names[i], row, {Theme::kMargin + i * (width + Theme::kGap), 0, width, Theme::kTouch});
-    Image& image = tab.AddComponent<Image>();
-    auto& toggle = tab.AddComponent<Vexlo::VxToggleColor>();
-    toggle.imgThis = &image;
-    toggle.offColor = Theme::kButtonQuiet;
-    toggle.onColor = Theme::kButton;
-    toggle.isOn = i == 0;
-    KeyLabel(scene, "Text", tab, {8, 0, width - 16, Theme::kTouch}, keys[i], Theme::kTypeBody,
-             TextAnchor::MiddleCenter);
-    group.toggleList.push_back(&toggle);
-  }
-  return group;
+  return BuildTabRow(scene, "ShopTypeToggle", page, kTabsTop, {"ToggleLow", "ToggleMid", "ToggleHigh"},
+                     {"ui_shop_low", "ui_shop_mid", "ui_shop_high"}, 0);
 }
 
 void BuildAdButton(Scene& scene, GameObject& page, ShopPage& shop) {
