@@ -158,6 +158,8 @@ TEST_F(ShopScreen, AfterThreeNoFillsAPressCreditsAndTheNextPressShowsAFreshAdver
   host.Step();
   EXPECT_TRUE(Shown("AdsLayer/RewardedAd"));
   EXPECT_EQ(PlayerService::GetCoin(), 20);
+  Restart();
+  EXPECT_EQ(PlayerService::GetCoin(), 20);
 }
 
 class StoreScreen : public TradeScreens::Screens {
