@@ -62,6 +62,7 @@ TEST_F(ShopScreen, OpensOnTheLowTierWithTheAmmunitionLastAndShowsChargedPrices) 
   }
   // Mid tier: the diamond price times the tier level, at least one.
   Tier("ToggleMid");
+  EXPECT_TRUE(Played("Sound/Button"));  // every tap on a tab sounds
   EXPECT_EQ(host.PlainTextOf(Row(RowOf(808001)) + "/txtPrice"), "\u25C6 6");
   EXPECT_EQ(host.PlainTextOf(Row(RowOf(808002)) + "/txtPrice"), "\u25C6 1");
 }

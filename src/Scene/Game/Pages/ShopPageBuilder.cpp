@@ -7,6 +7,7 @@
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Ads/AdResidentBanner.h"
 #include "Tolvane/Ads/AdRewardBanner.h"
+#include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PageName.h"
 #include "Tolvane/Common/SpritesName.h"
 #include "Tolvane/Shop/ShopPage.h"
@@ -127,7 +128,7 @@ GameObject& BuildStorePage(GameBuild& build) {
   Image& back = row.AddComponent<Image>();
   back.SetSprite(Sprite::Load("Sprites/UI/list_row"));
   back.SetType(ImageType::Sliced);
-  row.AddComponent<Vexlo::VxButton>();
+  row.AddComponent<Vexlo::VxButton>().clickEvent += [] { AudioCtrl::PlaySound(SoundType::Button); };
   auto& item = row.AddComponent<StoreMenuItem>();
   GameObject& pack = Box(scene, "imgPack", row, {24, 17, 216, 216});
   item.imgPack = &pack.AddComponent<Image>();

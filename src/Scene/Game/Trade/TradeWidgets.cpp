@@ -6,6 +6,7 @@
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/SpritesName.h"
 #include "Tolvane/Shop/WalletText.h"
 #include "Tolvane/Table/TableManager.h"
@@ -65,7 +66,9 @@ ItemMenu& BuildItemGrid(Scene& scene, const std::string& name, GameObject& paren
   row.rectTransform()->SetSizeDelta(style.cell);
   Image& cell = row.AddComponent<Image>();
   cell.SetColor(kCell);
-  row.AddComponent<Vexlo::VxButton>();
+  auto& press = row.AddComponent<Vexlo::VxButton>();
+  // Selectable rows leave their sounds to the page (selling has its own).
+  if (!style.selectable) press.clickEvent += [] { AudioCtrl::PlaySound(SoundType::Button); };
   GameObject& frame = Stretched(scene, "imgSelect", row);
   Image& frameImage = frame.AddComponent<Image>();
   frameImage.SetSprite(Sprite::Load("Sprites/UI/list_row_on"));
@@ -123,6 +126,7 @@ Vexlo::VxToggleGroup& BuildTabRow(Scene& scene, const std::string& name, GameObj
     toggle.offSprite = Sprite::Load("Sprites/UI/tab");
     toggle.onSprite = Sprite::Load("Sprites/UI/tab_on");
     toggle.isOn = static_cast<int>(i) == on;
+    toggle.clickEvent += [](Vexlo::VxToggleBase*) { AudioCtrl::PlaySound(SoundType::Button); };
     image.SetSprite(toggle.isOn ? toggle.onSprite : toggle.offSprite);
     KeyLabel(scene, "Text", tab, {8, 0, width - 16, Theme::kTouch}, keys[i], Theme::kTypeBody,
              TextAnchor::MiddleCenter);
