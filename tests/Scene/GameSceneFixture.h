@@ -9,13 +9,23 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Host/TestHost.h"
 #include "Scene/Game/GameScene.h"
+#include "Tolvane/Ads/AdResidentBanner.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
 namespace GameSceneFixture {
 
 class GameScreens : public ::testing::Test {
  protected:
-  GameScreens() { Build(); }
+  GameScreens() {
+    Tolvane::AdResidentBanner::Reset();
+    Build();
+  }
+  ~GameScreens() override { Tolvane::AdResidentBanner::Reset(); }
+  // Builds nothing yet: the test prepares its data, then calls Build().
+  explicit GameScreens(bool build) {
+    Tolvane::AdResidentBanner::Reset();
+    if (build) Build();
+  }
   Engine::TestHost& Host() { return *host_; }
   void Build() {
     host_.reset();

@@ -123,6 +123,18 @@ TEST_F(Lobby, EveryDestinationOpensItsPageOrSaysItOpensSoon) {
   EXPECT_EQ(Host().Audio().PlayedClips().back(), AudioCtrl::SoundPath(SoundType::Button));
 }
 
+TEST_F(Lobby, TheBannerShowsWhileTheLobbyIsOpen) {
+  Login("Ayla");
+  Host().StepSeconds(1);  // the simulated network answers after half a second
+  EXPECT_NE(Host().GetScene().Find("AdsLayer/Banner"), nullptr);
+  Host().Click("LobbyPage/buttonQuest");
+  Host().Step();
+  EXPECT_EQ(Host().GetScene().Find("AdsLayer/Banner"), nullptr);
+  Host().Click("QuestPage/btnBack");
+  Host().StepSeconds(1);
+  EXPECT_NE(Host().GetScene().Find("AdsLayer/Banner"), nullptr);
+}
+
 TEST_F(Lobby, LanguageCyclingChangesTheShownTextsAndIsKept) {
   Login("Ayla");
   Host().Click("LobbyPage/buttonSetting");

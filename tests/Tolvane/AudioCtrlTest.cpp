@@ -133,12 +133,16 @@ TEST_F(AudioCtrlTest, SoundsByValueAndByName) {
   AudioCtrl::PlaySound("pay");
   AudioCtrl::PlaySound("");
   EXPECT_EQ(host.Audio().PlayedClips(), std::vector<std::string>{"Audio/Sound/Pay"});
+  Vexlo::VxPanel::playSoundEvent().Raise("Reload");  // a panel button naming its sound
+  EXPECT_EQ(PlaysOf("Audio/Sound/Reload"), 1);
+  host.Audio().ClearCalls();
   // A playing sound restarts with PlaySound and is left alone by TryPlaySound.
+  AudioCtrl::PlaySound(SoundType::Pay);
   AudioCtrl::PlaySound(SoundType::Pay);
   AudioCtrl::TryPlaySound(SoundType::Pay);
   EXPECT_EQ(PlaysOf("Audio/Sound/Pay"), 2);
   host.StepSeconds(0.6);
-  AudioCtrl::TryPlaySound(SoundType::Pay);
+  AudioCtrl::TryPlaySound(SoundType::Pay);  // finished: plays again
   EXPECT_EQ(PlaysOf("Audio/Sound/Pay"), 3);
   // Sounds off: nothing plays, the source is still returned.
   AudioCtrl::SetSoundValue(0);
@@ -149,6 +153,21 @@ TEST_F(AudioCtrlTest, SoundsByValueAndByName) {
   AudioCtrl::SetSoundValue(1);
   ctrl->ClickButton();
   EXPECT_EQ(PlaysOf("Audio/Sound/Button"), 1);
+}
+
+TEST_F(AudioCtrlTest, StoppingMusicKeepsTheCurrentChoice) {
+  Build();
+  host.Step();
+  AudioCtrl::StopMusic(MusicType::Lobby);
+  EXPECT_FALSE(AudioCtrl::IsMusicPlaying(MusicType::Lobby));
+  EXPECT_EQ(AudioCtrl::AudioNow()->gameObject().Name(), "bgmLobby");
+  AudioCtrl::PlayMusic(MusicType::MapFighting);
+  AudioCtrl::StopBgm();
+  EXPECT_TRUE(Playing().empty());
+  EXPECT_FLOAT_EQ(AudioCtrl::GetMusicVolume(), 0.5f);
+  AudioCtrl::PlaySound(SoundType::Reload);
+  AudioCtrl::StopSound(SoundType::Reload);
+  EXPECT_FALSE(AudioCtrl::IsSoundPlaying(SoundType::Reload));
 }
 
 TEST_F(AudioCtrlTest, UnknownValuesRaiseTheirMessages) {

@@ -9,6 +9,7 @@
 #include "Vexlo/Stageworks/Animation/3D/AniBackGroundLoop3d.h"
 #include "Vexlo/Stageworks/Animation/3D/AniMaterialColor.h"
 #include "Vexlo/Stageworks/Animation/3D/AniSprite3d.h"
+#include "Vexlo/Stageworks/Animation/3D/AniSpriteRenderer.h"
 
 using namespace Vexlo;
 using Engine::AnimationCurve;
@@ -123,6 +124,43 @@ TEST_F(SceneAnimationTest, BackgroundsScrollAndFollow) {
   host.Step();
   EXPECT_EQ(hills.transform().Position(), (Engine::Vector3{8, 3, 0}));
   EXPECT_FLOAT_EQ(ground.GetMaterial()->MainTextureOffset().x, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AniSpriteRenderer, FramesOnASceneSpriteAndNewFramesOnlyWhenTheyDiffer) {
+  Engine::TestHost host{{1080, 1920, 0.1, true}};
+  Engine::Scene& scene = host.GetScene();
+  auto frames = [&](const std::string& name, int count) -> Vexlo::VxSprites& {
+    auto& set = scene.CreateObject(name).AddComponent<Vexlo::VxSprites>();
+    for (int i = 0; i < count; ++i)
+      set.spriteAr.push_back(Engine::Sprite::Create(name + "/" + std::to_string(i), {10, 10}));
+    return set;
+  };
+  Vexlo::VxSprites& walk = frames("walk", 3);
+  Vexlo::VxSprites& run = frames("run", 2);
+  Engine::GameObject& hero = scene.CreateObject("Hero");
+  auto& renderer = hero.AddComponent<Engine::SpriteRenderer>();
+  hero.SetActive(false);
+  auto& ani = hero.AddComponent<Vexlo::AniSpriteRenderer>();
+  ani.sprites = &walk;
+  ani.timeCheageMax = 0.1f;
+  ani.IsLoop = true;
+  hero.SetActive(true);
+  ani.Play();
+  host.Step();
+  EXPECT_EQ(renderer.GetSprite().Path(), "walk/1");
+  ani.CheckSet(&walk);  // the same frames: it keeps going
+  host.Step();
+  EXPECT_EQ(renderer.GetSprite().Path(), "walk/2");
+  ani.CheckSet(&run);  // other frames: from the first
+  EXPECT_EQ(renderer.GetSprite().Path(), "run/0");
+  ani.Stop();
+  host.Step(3);
+  EXPECT_EQ(renderer.GetSprite().Path(), "run/0");
+  EXPECT_TRUE(hero.ActiveSelf());  // not told to hide when stopped
 }
 
 }  // namespace

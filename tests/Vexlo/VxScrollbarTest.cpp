@@ -165,7 +165,11 @@ TEST_P(VxBalloonsTest, UpperRightOfTheCentreAndClampedInCanvasUnits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, VxBalloonsTest,
-                         ::testing::Values(Engine::Vector2{1080, 1920}, Engine::Vector2{540, 960}));
+                         ::testing::Values(Engine::Vector2{1080, 1920}, Engine::Vector2{540, 960}),
+                         [](const auto& info) {
+                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                  std::to_string(static_cast<int>(info.param.y));
+                         });
 
 TEST(VxBalloons, EveryAlignmentPlacesTheBoxOnItsSideAndABadOneIsAnError) {
   Engine::TestHost host;

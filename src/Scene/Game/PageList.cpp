@@ -2,9 +2,13 @@
 #include "Scene/Game/GameScene.h"
 #include "Scene/Game/Pages/CareerPageBuilder.h"
 #include "Scene/Game/Pages/EquipPageBuilder.h"
+#include "Scene/Game/Pages/FightingPageBuilder.h"
 #include "Scene/Game/Pages/LobbyPageBuilder.h"
 #include "Scene/Game/Pages/LoginPageBuilder.h"
+#include "Scene/Game/Pages/MapPageBuilder.h"
+#include "Scene/Game/Pages/QuestPageBuilder.h"
 #include "Scene/Game/Pages/ShopPageBuilder.h"
+#include "Scene/Game/Pages/SkillPageBuilder.h"
 #include "Tolvane/Common/PageName.h"
 
 namespace Tolvane::Game {
@@ -15,7 +19,11 @@ namespace {
 const PageEntry kPages[] = {
     {PageName::PageLogin, &BuildLoginPage},
     {PageName::PageLobby, &BuildLobbyPage},
+    {PageName::PageMap, &BuildMapPage},
+    {PageName::PageFighting, &BuildFightingPage},
     {PageName::PageCareer, &BuildCareerPage},
+    {PageName::PageSkill, &BuildSkillPage},
+    {PageName::PageQuest, &BuildQuestPage},
     {PageName::PageEquip, &BuildEquipPage},
     {PageName::PageShop, &BuildShopPage},
     {PageName::PageStore, &BuildStorePage},

@@ -245,6 +245,33 @@ GameObject& ItemRow(Scene& scene, const std::string& name, GameObject& parent, R
   return o;
 }
 
+GameObject& ScrollColumn(Scene& scene, const std::string& name, GameObject& parent, Rect rect, float spacing) {
+  GameObject& o = Box(scene, name, parent, rect);
+  UseSliced(o.AddComponent<Image>(), Theme::kSpriteInset);
+  GameObject& viewport = Cover(scene, "Viewport", o, 8);
+  viewport.AddComponent<RectMask>();
+  viewport.AddComponent<Image>().SetColor({0, 0, 0, 0});
+  GameObject& content = scene.CreateUIObject("Content", &viewport);
+  RectTransform* c = content.rectTransform();
+  c->SetAnchors({0, 1}, {1, 1});
+  c->SetPivot({0, 1});
+  c->SetAnchoredPosition({0, 0});
+  c->SetSizeDelta({0, 0});
+  auto& column = content.AddComponent<VerticalLayoutGroup>();
+  column.SetPadding({16, 16, 12, 12});
+  column.SetSpacing(spacing);
+  column.SetChildControlWidth(true);
+  column.SetChildControlHeight(true);
+  column.SetChildForceExpandWidth(true);
+  column.SetChildForceExpandHeight(false);
+  content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  ScrollRect& scroll = o.AddComponent<ScrollRect>();
+  scroll.content = c;
+  scroll.viewport = viewport.rectTransform();
+  scroll.horizontal = false;
+  return content;
+}
+
 GameObject& Hidden(Scene& scene, const std::string& name, GameObject& parent) {
   GameObject& o = scene.CreateUIObject(name, &parent);
   o.SetActive(false);

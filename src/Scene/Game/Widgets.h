@@ -81,6 +81,10 @@ Engine::Text& ScrollText(Engine::Scene& scene, const std::string& name, Engine::
 // each at its own size): the container of a menu's items.
 Engine::GameObject& ItemRow(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
                             Engine::Rect rect, bool vertical = false, float spacing = Theme::kGap);
+// A vertical scroll view; its rows go under the returned content object
+// (a column that grows with them: give each row a LayoutElement height).
+Engine::GameObject& ScrollColumn(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
+                                 Engine::Rect rect, float spacing = 8);
 // An inactive object under `parent`: a menu's template and pooled items wait there.
 Engine::GameObject& Hidden(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent);
 

@@ -1,5 +1,6 @@
 #include "Tolvane/Lobby/LobbyPage.h"
 
+#include "Tolvane/Ads/AdResidentBanner.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PageName.h"
 #include "Tolvane/Lobby/PageLink.h"
@@ -23,6 +24,11 @@ void LobbyPage::OnInit() {
 
 void LobbyPage::OnStart() { SetHomePageIsThis(); }
 
-void LobbyPage::OnOpen() { AudioCtrl::PlayMusic(MusicType::Lobby); }
+void LobbyPage::OnOpen() {
+  AudioCtrl::PlayMusic(MusicType::Lobby);
+  AdResidentBanner::Open();
+}
+
+void LobbyPage::OnClose() { AdResidentBanner::Close(); }
 
 }  // namespace Tolvane

@@ -1,7 +1,8 @@
 #pragma once
 // The lobby, the home page of the navigation: one button per destination
 // (map, careers, skills, shop, quests, equipment) and the settings button.
-// A destination whose page the scene lacks says that it opens soon.
+// A destination whose page the scene lacks says that it opens soon. While
+// the lobby is shown the resident banner advertisement is up.
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Button.h"
 #include "Tolvane/Lobby/PanSetting.h"
@@ -24,6 +25,7 @@ class LobbyPage : public Vexlo::VxPage {
   void OnInit() override;
   void OnStart() override;
   void OnOpen() override;
+  void OnClose() override;
 };
 
 }  // namespace Tolvane

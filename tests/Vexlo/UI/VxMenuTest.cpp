@@ -170,3 +170,16 @@ TEST(VxMenu, ALongPressForwardsTheRecord) {
   EXPECT_EQ(longs, std::vector<std::string>{"potion"});
   EXPECT_TRUE(clicks.empty());
 }
+
+TEST(VxMenu, CopiesOfACreatedTemplateForwardEachClickOnceWithTheirOwnRecord) {
+  MenuScreen s(false);
+  s.menu->objCopy->gameObject().SetActive(true);  // a template left active (created) in the scene
+  s.host.Step();
+  s.menu->SetItems({"sword", "shield"});
+  s.menu->objCopy->gameObject().SetActive(false);
+  s.Place();
+  std::vector<std::string> clicks;
+  s.menu->clickEvent += [&](std::string d) { clicks.push_back(d); };
+  s.host.Click("Page/List/Row1");
+  EXPECT_EQ(clicks, std::vector<std::string>{"shield"});
+}

@@ -250,3 +250,68 @@ TEST(VxPage, ASceneBuiltAgainStartsWithFreshNavigation) {
   VxPage::NextPage("MapPage");
   EXPECT_TRUE(second.map->IsOpen());
 }
+
+TEST(VxPage, APageWithoutACanvasIsRefusedAndNeverRegistered) {
+  Engine::TestHost host({.throwOnErrors = false});
+  {
+    Engine::Scene::Loading loading(host.GetScene());
+    host.GetScene().CreateUIObject("BarePage").AddComponent<CountingPage>();
+  }
+  host.Step();
+  ASSERT_EQ(host.GetScene().Errors().size(), 1u);
+  EXPECT_NE(host.GetScene().Errors()[0].find("A page needs a Canvas on its own object, objectName = BarePage"),
+            std::string::npos);
+  EXPECT_TRUE(VxPage::pageList().empty());
+  EXPECT_THROW(VxPage::NextPage("BarePage"), Engine::Error);
+}
+
+TEST(VxPage, AButtonToAnUnknownPageIsLoggedWithItsPathAndTheFrameGoesOn) {
+  Engine::TestHost host({.throwOnErrors = false});
+  CountingPage* lobby;
+  {
+    Engine::Scene::Loading loading(host.GetScene());
+    lobby = &MakePage<CountingPage>(host.GetScene(), "LobbyPage", true);
+    lobby->home = true;
+    Engine::GameObject& b = VexloTest::MakeHitBox(host.GetScene(), "btnShop", lobby->gameObject(), 100, 100);
+    b.AddComponent<Engine::Button>().onClick += [] { VxPage::NextPage("ShopPage"); };
+  }
+  host.Step();
+  host.Click("LobbyPage/btnShop");
+  ASSERT_EQ(host.GetScene().Errors().size(), 1u);
+  const std::string& error = host.GetScene().Errors()[0];
+  EXPECT_NE(error.find("LobbyPage/btnShop"), std::string::npos) << error;
+  EXPECT_NE(error.find("objectName = ShopPage"), std::string::npos) << error;
+  const int updates = lobby->updates;
+  host.Step();
+  EXPECT_EQ(lobby->updates, updates + 1);
+  EXPECT_EQ(Names(VxPage::pageUseList()), std::vector<std::string>{"LobbyPage"});
+}
+
+TEST(VxPage, APageMayTakeTheBackKeyItself) {
+  // The fight page asks before leaving: the back key opens its question instead of stepping back.
+  class AskingPage : public CountingPage {
+   public:
+    int asked = 0;
+
+   protected:
+    bool OnBackKey() override {
+      ++asked;
+      return true;
+    }
+  };
+  Engine::TestHost host;
+  CountingPage* lobby;
+  AskingPage* fight;
+  {
+    Engine::Scene::Loading loading(host.GetScene());
+    lobby = &MakePage<CountingPage>(host.GetScene(), "LobbyPage", true);
+    lobby->home = true;
+    fight = &MakePage<AskingPage>(host.GetScene(), "FightPage", false);
+  }
+  host.Step();
+  VxPage::NextPage("FightPage");
+  host.PressKey(Engine::Key::Escape);
+  EXPECT_EQ(fight->asked, 1);
+  EXPECT_TRUE(fight->IsOpen());
+  EXPECT_EQ(Names(VxPage::pageUseList()), (std::vector<std::string>{"LobbyPage", "FightPage"}));
+}

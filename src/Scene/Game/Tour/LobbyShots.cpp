@@ -26,6 +26,16 @@ void AddLobbyShots(std::vector<TourShot>& shots) {
                      s.Press("LobbyPage/buttonJob");
                    }});
   shots.push_back({"career", SaveState::MidGame, [](TourStage& s) { s.Press("LobbyPage/buttonJob"); }});
+  shots.push_back({"skill", SaveState::MidGame, [](TourStage& s) { s.Press("LobbyPage/buttonSkill"); }});
+  shots.push_back({"skill_upgrade", SaveState::MidGame, [](TourStage& s) {
+                     s.Press("LobbyPage/buttonSkill");
+                     s.PressVx("SkillPage/skillMenu/Skill0/btnUpgrade");
+                   }});
+  shots.push_back({"quest_day", SaveState::MidGame, [](TourStage& s) { s.Press("LobbyPage/buttonQuest"); }});
+  shots.push_back({"quest_week", SaveState::MidGame, [](TourStage& s) {
+                     s.Press("LobbyPage/buttonQuest");
+                     s.Press("QuestPage/btnWeek");
+                   }});
   shots.push_back({"debug_overlay", SaveState::MidGame, [](TourStage& s) {
                      if (Engine::GameObject* o = s.GetScene().Find("DebugOverlay"))
                        o->GetComponent<DebugOverlay>()->Show(true);

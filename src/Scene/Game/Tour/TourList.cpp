@@ -2,6 +2,7 @@
 #include "Scene/Game/Tour/LobbyShots.h"
 #include "Scene/Game/Tour/TourShots.h"
 #include "Scene/Game/Tour/TradeShots.h"
+#include "Scene/Game/Tour/WalkShots.h"
 
 namespace Tolvane::Game {
 
@@ -9,6 +10,7 @@ namespace {
 const TourProvider kProviders[] = {
     &AddLobbyShots,
     &AddTradeShots,
+    &AddWalkShots,
 };
 }  // namespace
 

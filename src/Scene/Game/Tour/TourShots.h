@@ -34,6 +34,8 @@ class TourStage {
   // Clicks the button at `path` as a player would (it must be interactable),
   // then runs two frames. Throws Engine::Error when there is no such button.
   void Press(std::string_view path);
+  // Clicks a press-sensitive button (a list row's) at `path`, then runs two frames.
+  void PressVx(std::string_view path);
   // Types into the input at `path` (replacing its text), then runs a frame.
   void Type(std::string_view path, const std::string& text);
 

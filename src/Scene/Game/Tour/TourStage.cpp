@@ -2,6 +2,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
 #include "Scene/Game/Tour/TourShots.h"
+#include "Vexlo/Stageworks/2D/Button/VxButton.h"
 
 namespace Tolvane::Game {
 
@@ -13,6 +14,14 @@ void TourStage::Press(std::string_view path) {
   if (!button) throw Error("Tour: no button at " + std::string(path));
   if (!button->IsInteractable()) throw Error("Tour: the button at " + std::string(path) + " cannot be pressed");
   button->Press();
+  Step(2);
+}
+
+void TourStage::PressVx(std::string_view path) {
+  GameObject* o = scene_.Find(path);
+  Vexlo::VxButton* button = o ? o->GetComponent<Vexlo::VxButton>() : nullptr;
+  if (!button) throw Error("Tour: no press button at " + std::string(path));
+  button->clickEvent.Raise();
   Step(2);
 }
 

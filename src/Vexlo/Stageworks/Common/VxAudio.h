@@ -34,6 +34,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Json/Record.h"
+#include "Vexlo/Stageworks/2D/Panel/VxPanel.h"
 #include "Vexlo/Stageworks/Common/VolumeLocal.h"
 #include "Vexlo/Stageworks/LocalStore/VxLocalFile.h"
 
@@ -183,6 +184,8 @@ void VxAudio<M, S>::Awake() {
   UpdateLocal();
   for (const auto& data : bgmAr) AddSource(s.bgmDict, data, gameObject(), "bgm", true);
   for (const auto& data : soundAr) AddSource(s.soundDict, data, gameObject(), "sound", false);
+  // Panel buttons name their sounds; the panels' event belongs to this scene.
+  VxPanel::playSoundEvent().Add([](const std::string& name) { PlaySound(name); });
   OnAwake();
 }
 

@@ -50,9 +50,12 @@ std::vector<Engine::GameObject*> VxNodeDict::Get() const {
 }
 
 Engine::GameObject& VxNodeDict::GetRand() {
-  if (rand_.Empty())
-    throw Engine::Error("The object dictionary is empty, nothing to draw, nodeObject.name = " + gameObject().Name());
-  return Get(order_[static_cast<size_t>(rand_.Next())]);
+  // Entries whose object is gone are passed over; two full rounds reach every position.
+  for (size_t tries = 0; !rand_.Empty() && tries < 2 * rand_.iRandAr.size() + 1; ++tries) {
+    auto it = objDict_.find(order_[static_cast<size_t>(rand_.Next())]);
+    if (it != objDict_.end() && it->second) return *it->second;
+  }
+  throw Engine::Error("The object dictionary is empty, nothing to draw, nodeObject.name = " + gameObject().Name());
 }
 
 }  // namespace Vexlo

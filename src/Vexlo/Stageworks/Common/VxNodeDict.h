@@ -42,7 +42,8 @@ class VxNodeDict : public Engine::Component {
   std::vector<Engine::GameObject*> Get() const;
   int32_t GetLen() const { return static_cast<int32_t>(order_.size()); }
   int32_t Length() const { return GetLen(); }
-  // An object drawn without repeats (see VxRandOrder); throws for an empty dictionary.
+  // An object drawn without repeats (see VxRandOrder), passing over objects
+  // that are gone; throws when no object is left.
   Engine::GameObject& GetRand();
 
  protected:

@@ -152,7 +152,7 @@ class VxMenu : public Engine::Component {
     return Living(itemList);
   }
 
-  void Awake() override {
+  void Awake() final {
     if (!transUse) transUse = &transform();
     if (objCopy) copyName = objCopy->gameObject().Name();
     Prune();

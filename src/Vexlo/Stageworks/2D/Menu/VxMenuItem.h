@@ -70,8 +70,17 @@ class VxMenuItem : public Engine::Component {
   virtual void OnSet(const T& value) { (void)value; }
 
   void Awake() final {
-    // The handlers hold the item by reference, so a copied item's handlers
-    // reach the copy.
+    // The handlers hold the item by reference, so that the handlers a copy
+    // inherits from a created template reach the copy; such a copy is bound
+    // already and is not bound again.
+    if (!bound_) Bind();
+    OnAwake();
+  }
+  void Start() final { OnStart(); }
+
+ private:
+  void Bind() {
+    bound_ = true;
     Engine::Ref<VxMenuItem> self(this);
     if (!button) button = GetComponent<VxButton>();
     if (button) {
@@ -87,11 +96,7 @@ class VxMenuItem : public Engine::Component {
       toggle->clickIsOnEvent += [self](bool isOn) {
         if (self && isOn) self->clickToggleOnEvent.Raise(self->index_);
       };
-    OnAwake();
   }
-  void Start() final { OnStart(); }
-
- private:
   void FindParts() {
     if (!button) button = GetComponent<VxButton>();
     if (!toggle) toggle = GetComponent<VxToggleBase>();
@@ -99,6 +104,7 @@ class VxMenuItem : public Engine::Component {
 
   int32_t index_ = 0;
   T data_{};
+  bool bound_ = false;
 };
 
 }  // namespace Vexlo

@@ -47,11 +47,12 @@ bool VxPage::isPageActive() const { return cavThis_ && cavThis_->Enabled(); }
 
 bool VxPage::Init() {
   if (cavThis_) return false;
+  Engine::Canvas* canvas = GetComponent<Engine::Canvas>();
+  if (!canvas) throw Engine::Error("A page needs a Canvas on its own object, objectName = " + gameObject().Name());
   PageState& s = State();
   s.pageCurrent = this;
   s.pageList.emplace_back(this);
-  cavThis_ = GetComponent<Engine::Canvas>();
-  if (!cavThis_) throw Engine::Error("A page needs a Canvas on its own object, objectName = " + gameObject().Name());
+  cavThis_ = canvas;
   OnInit();
   return true;
 }
@@ -68,6 +69,7 @@ void VxPage::Update() {
     PageState& s = State();
     if (s.frameCount != Engine::Time::FrameCount()) {
       s.frameCount = Engine::Time::FrameCount();
+      if (OnBackKey()) return;
       Engine::Log::Warning("BackPage() name = " + gameObject().Name());
       BackPage();
     }

@@ -76,6 +76,9 @@ class VxPage : public Engine::Component {
   virtual void OnOpen() {}
   virtual void OnClose() {}
   virtual void OnUpdate() {}
+  // The back key went down while this page is shown: true when the page took
+  // it itself (no step back then). The fight page ends its walk first.
+  virtual bool OnBackKey() { return false; }
 
   // Makes this page the current one and appends it to the history.
   void SetHomePageIsThis();

@@ -118,6 +118,9 @@ void VxPanel::Open(PanelData data) { Open(std::make_shared<PanelData>(std::move(
 
 void VxPanel::Open(PanelDataPtr data) {
   if (!data) throw Engine::Error(gameObject().Name() + "::Open() data = null.");
+  // A panel opened before it was ever created is created (hidden) first, so
+  // that it has remembered its widgets' default texts.
+  if (!Created() && !gameObject().ActiveSelf()) RegisterClosedPanel();
   if (!data->panelName || data->panelName->empty()) data->panelName = gameObject().Name();
   if (gameObject().ActiveSelf()) {
     Engine::Log::Info("wait open panel = " + *data->panelName);

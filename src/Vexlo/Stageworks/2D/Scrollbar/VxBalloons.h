@@ -17,6 +17,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/TextAnchor.h"
+#include "Vexlo/Stageworks/2D/Panel/PanelData.h"
 
 namespace Vexlo {
 
@@ -35,6 +36,8 @@ class VxBalloons : public Engine::Component {
 
   // Shows `content` at the pointer; `cancel`, if given, becomes the cancel action.
   void Open(const std::string& content, std::function<void()> cancel = {});
+  // The same with a panel record's content and cancelEvent (its other fields are not used).
+  void Open(const PanelData& data) { Open(data.content.value_or(""), data.cancelEvent); }
   // Shows the box with its centre at a point given in canvas units from the own
   // rectangle's centre (the step Open takes after reading the pointer).
   void OpenAt(Engine::Vector2 point, const std::string& content, std::function<void()> cancel = {});
