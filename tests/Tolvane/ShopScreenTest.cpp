@@ -58,12 +58,13 @@ TEST_F(ShopScreen, OpensOnTheLowTierWithTheAmmunitionLastAndShowsChargedPrices) 
   for (size_t i = 0; i < ids.size(); ++i) {
     const auto& row = TableManager::item().Find(ids[i]);
     EXPECT_EQ(host.PlainTextOf(Row(static_cast<int>(i)) + "/txtPrice"),
-              Text("shop_price_money", {row.moneyBuy * row.lowItemLv}));
+              "$" + std::to_string(row.moneyBuy * row.lowItemLv));
   }
   // Mid tier: the diamond price times the tier level, at least one.
   Tier("ToggleMid");
-  EXPECT_EQ(host.PlainTextOf(Row(RowOf(808001)) + "/txtPrice"), Text("shop_price_diamond", {6}));
-  EXPECT_EQ(host.PlainTextOf(Row(RowOf(808002)) + "/txtPrice"), Text("shop_price_diamond", {1}));
+  EXPECT_TRUE(Played("Sound/Button"));  // every tap on a tab sounds
+  EXPECT_EQ(host.PlainTextOf(Row(RowOf(808001)) + "/txtPrice"), "\u25C6 6");
+  EXPECT_EQ(host.PlainTextOf(Row(RowOf(808002)) + "/txtPrice"), "\u25C6 1");
 }
 
 TEST_F(ShopScreen, BuyPanelShowsWhatIsChargedAndDeliveredWithTheShopMusic) {
@@ -157,6 +158,8 @@ TEST_F(ShopScreen, AfterThreeNoFillsAPressCreditsAndTheNextPressShowsAFreshAdver
   host.Click("ShopPage/btnAds");
   host.Step();
   EXPECT_TRUE(Shown("AdsLayer/RewardedAd"));
+  EXPECT_EQ(PlayerService::GetCoin(), 20);
+  Restart();
   EXPECT_EQ(PlayerService::GetCoin(), 20);
 }
 

@@ -14,6 +14,8 @@
 namespace Tolvane::Game {
 
 namespace {
+// One page a line, so that lists grown by different hands merge.
+// clang-format off
 const PageEntry kPages[] = {
     {PageName::PageLogin, &BuildLoginPage},
     {PageName::PageLobby, &BuildLobbyPage},
@@ -26,6 +28,7 @@ const PageEntry kPages[] = {
     {PageName::PageShop, &BuildShopPage},
     {PageName::PageStore, &BuildStorePage},
 };
+// clang-format on
 }  // namespace
 
 std::span<const PageEntry> PageList() { return kPages; }

@@ -105,6 +105,7 @@ void EquipPage::OnItemSelect(const std::string& name) {
   (void)name;  // every change of the selection is looked at as a whole
   if (type == EquipSystemType::Alloy) {
     SelecetItemFromAlloy();
+    AudioCtrl::PlaySound(SoundType::Button);
   } else if (type == EquipSystemType::Undo) {
     SelectItemFromUndo();
     AudioCtrl::PlaySound(SoundType::Undo);
@@ -120,6 +121,7 @@ void EquipPage::OnBalloons(const ItemPtr& item) {
 
 void EquipPage::OnEquipItem(const ItemPtr& item) {
   if (type != EquipSystemType::Check || !item || !checkPanel) return;
+  AudioCtrl::PlaySound(SoundType::Button);
   Engine::Ref<EquipPage> self(this);
   const int64_t uid = item->itemUid;
   CloseCheckPanel();  // the latest item asked about replaces an earlier question

@@ -18,6 +18,10 @@ std::string PriceText(const ShopService::Price& price) {
   return VxLanguageManager::GetLanguageTextArgs(price.isMoney ? "shop_price_money" : "shop_price_diamond",
                                                 {price.amount});
 }
+// The short form under an offer's picture, the wallet's signs.
+std::string ShortPriceText(const ShopService::Price& price) {
+  return price.isMoney ? Engine::Format("${0}", price.amount) : Engine::Format("\u25C6 {0}", price.amount);
+}
 }  // namespace
 
 void ShopPage::OnInit() {
@@ -73,7 +77,7 @@ void ShopPage::UpdateShopItems(const std::vector<int64_t>& itemIds) {
   const auto rows = itemMenu->SetItems(items);
   for (size_t i = 0; i < rows.size(); ++i)
     if (rows[i]->txtPrice)
-      rows[i]->txtPrice->SetText(PriceText(ShopService::PriceOf(TableManager::item().Find(itemIds[i]), shopType)));
+      rows[i]->txtPrice->SetText(ShortPriceText(ShopService::PriceOf(TableManager::item().Find(itemIds[i]), shopType)));
   if (objEmpty) objEmpty->SetActive(items.empty());
 }
 

@@ -45,25 +45,9 @@ EquipUi& BuildSlots(Scene& scene, GameObject& page) {
 }
 
 Vexlo::VxToggleGroup& BuildModeTabs(Scene& scene, GameObject& page) {
-  GameObject& row = Box(scene, "EquipPageSelect", page, {0, kTabsTop, Theme::kWidth, Theme::kTouch});
-  auto& group = row.AddComponent<Vexlo::VxToggleGroup>();
-  group.isClickOff = false;
-  const char* names[] = {"ToggleUndo", "ToggleAlloy", "ToggleCheck"};
-  const char* keys[] = {"ui_equip_mode_sell", "ui_equip_mode_merge", "ui_equip_mode_check"};
-  const float width = (Theme::kWidth - 2 * Theme::kMargin - 2 * Theme::kGap) / 3;
-  for (int i = 0; i < 3; ++i) {
-    GameObject& tab = Box(scene, names[i], row, {Theme::kMargin + i * (width + Theme::kGap), 0, width, Theme::kTouch});
-    Image& image = tab.AddComponent<Image>();
-    auto& toggle = tab.AddComponent<Vexlo::VxToggleColor>();
-    toggle.imgThis = &image;
-    toggle.offColor = Theme::kButtonQuiet;
-    toggle.onColor = Theme::kButton;
-    toggle.isOn = i == 2;
-    KeyLabel(scene, "Text", tab, {8, 0, width - 16, Theme::kTouch}, keys[i], Theme::kTypeBody,
-             TextAnchor::MiddleCenter);
-    group.toggleList.push_back(&toggle);
-  }
-  return group;
+  // Ordered Undo, Alloy, Check; the page opens on the check tab.
+  return BuildTabRow(scene, "EquipPageSelect", page, kTabsTop, {"ToggleUndo", "ToggleAlloy", "ToggleCheck"},
+                     {"ui_equip_mode_sell", "ui_equip_mode_merge", "ui_equip_mode_check"}, 2);
 }
 
 AlloyPanel& BuildAlloyPanel(Scene& scene, GameObject& panels) {

@@ -7,6 +7,7 @@
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Ads/AdResidentBanner.h"
 #include "Tolvane/Ads/AdRewardBanner.h"
+#include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PageName.h"
 #include "Tolvane/Common/SpritesName.h"
 #include "Tolvane/Shop/ShopPage.h"
@@ -32,25 +33,8 @@ constexpr float kListTop = 350;
 constexpr float kAdsTop = 1680;
 
 Vexlo::VxToggleGroup& BuildTierTabs(Scene& scene, GameObject& page) {
-  GameObject& row = Box(scene, "ShopTypeToggle", page, {0, kTabsTop, Theme::kWidth, Theme::kTouch});
-  auto& group = row.AddComponent<Vexlo::VxToggleGroup>();
-  group.isClickOff = false;
-  const char* names[] = {"ToggleLow", "ToggleMid", "ToggleHigh"};
-  const char* keys[] = {"ui_shop_low", "ui_shop_mid", "ui_shop_high"};
-  const float width = (Theme::kWidth - 2 * Theme::kMargin - 2 * Theme::kGap) / 3;
-  for (int i = 0; i < 3; ++i) {
-    GameObject& tab = Box(scene, names[i], row, {Theme::kMargin + i * (width + Theme::kGap), 0, width, Theme::kTouch});
-    Image& image = tab.AddComponent<Image>();
-    auto& toggle = tab.AddComponent<Vexlo::VxToggleColor>();
-    toggle.imgThis = &image;
-    toggle.offColor = Theme::kButtonQuiet;
-    toggle.onColor = Theme::kButton;
-    toggle.isOn = i == 0;
-    KeyLabel(scene, "Text", tab, {8, 0, width - 16, Theme::kTouch}, keys[i], Theme::kTypeBody,
-             TextAnchor::MiddleCenter);
-    group.toggleList.push_back(&toggle);
-  }
-  return group;
+  return BuildTabRow(scene, "ShopTypeToggle", page, kTabsTop, {"ToggleLow", "ToggleMid", "ToggleHigh"},
+                     {"ui_shop_low", "ui_shop_mid", "ui_shop_high"}, 0);
 }
 
 void BuildAdButton(Scene& scene, GameObject& page, ShopPage& shop) {
@@ -144,7 +128,7 @@ GameObject& BuildStorePage(GameBuild& build) {
   Image& back = row.AddComponent<Image>();
   back.SetSprite(Sprite::Load("Sprites/UI/list_row"));
   back.SetType(ImageType::Sliced);
-  row.AddComponent<Vexlo::VxButton>();
+  row.AddComponent<Vexlo::VxButton>().clickEvent += [] { AudioCtrl::PlaySound(SoundType::Button); };
   auto& item = row.AddComponent<StoreMenuItem>();
   GameObject& pack = Box(scene, "imgPack", row, {24, 17, 216, 216});
   item.imgPack = &pack.AddComponent<Image>();

@@ -1,11 +1,12 @@
 #include "Scene/Game/Trade/TradeWidgets.h"
 
-// Sections: item grid; wallet; sprites; balloon; panels.
+// Sections: item grid; tabs; wallet; sprites; balloon; panels.
 #include "Engine/Core/RectTransform.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/SpritesName.h"
 #include "Tolvane/Shop/WalletText.h"
 #include "Tolvane/Table/TableManager.h"
@@ -65,7 +66,9 @@ ItemMenu& BuildItemGrid(Scene& scene, const std::string& name, GameObject& paren
   row.rectTransform()->SetSizeDelta(style.cell);
   Image& cell = row.AddComponent<Image>();
   cell.SetColor(kCell);
-  row.AddComponent<Vexlo::VxButton>();
+  auto& press = row.AddComponent<Vexlo::VxButton>();
+  // Selectable rows leave their sounds to the page (selling has its own).
+  if (!style.selectable) press.clickEvent += [] { AudioCtrl::PlaySound(SoundType::Button); };
   GameObject& frame = Stretched(scene, "imgSelect", row);
   Image& frameImage = frame.AddComponent<Image>();
   frameImage.SetSprite(Sprite::Load("Sprites/UI/list_row_on"));
@@ -89,7 +92,7 @@ ItemMenu& BuildItemGrid(Scene& scene, const std::string& name, GameObject& paren
     item.txtLv = &Label(scene, "txtLv", row, line, "", Theme::kTypeMin, TextAnchor::MiddleCenter, Theme::kText);
   if (style.priceText)
     item.txtPrice =
-        &Label(scene, "txtPrice", row, line, "", Theme::kTypeMin, TextAnchor::MiddleCenter, Theme::kTextAccent);
+        &Label(scene, "txtPrice", row, line, "", Theme::kTypeSecondary, TextAnchor::MiddleCenter, Theme::kTextAccent);
   hidden.SetActive(false);
 
   ItemMenu& menu = o.AddComponent<ItemMenu>();
@@ -101,6 +104,35 @@ ItemMenu& BuildItemGrid(Scene& scene, const std::string& name, GameObject& paren
     menu.toggleGroup = &group;
   }
   return menu;
+}
+
+// ---- tabs ----
+
+Vexlo::VxToggleGroup& BuildTabRow(Scene& scene, const std::string& name, GameObject& page, float top,
+                                  const std::vector<std::string>& tabNames, const std::vector<std::string>& keys,
+                                  int on) {
+  GameObject& row = Box(scene, name, page, {0, top, Theme::kWidth, Theme::kTouch});
+  auto& group = row.AddComponent<Vexlo::VxToggleGroup>();
+  group.isClickOff = false;
+  const float count = static_cast<float>(tabNames.size());
+  const float width = (Theme::kWidth - 2 * Theme::kMargin - (count - 1) * Theme::kGap) / count;
+  for (size_t i = 0; i < tabNames.size(); ++i) {
+    GameObject& tab =
+        Box(scene, tabNames[i], row, {Theme::kMargin + i * (width + Theme::kGap), 0, width, Theme::kTouch});
+    Image& image = tab.AddComponent<Image>();
+    image.SetType(ImageType::Sliced);
+    auto& toggle = tab.AddComponent<Vexlo::VxToggleImage>();
+    toggle.imgThis = &image;
+    toggle.offSprite = Sprite::Load("Sprites/UI/tab");
+    toggle.onSprite = Sprite::Load("Sprites/UI/tab_on");
+    toggle.isOn = static_cast<int>(i) == on;
+    toggle.clickEvent += [](Vexlo::VxToggleBase*) { AudioCtrl::PlaySound(SoundType::Button); };
+    image.SetSprite(toggle.isOn ? toggle.onSprite : toggle.offSprite);
+    KeyLabel(scene, "Text", tab, {8, 0, width - 16, Theme::kTouch}, keys[i], Theme::kTypeBody,
+             TextAnchor::MiddleCenter);
+    group.toggleList.push_back(&toggle);
+  }
+  return group;
 }
 
 // ---- wallet ----

@@ -4,6 +4,7 @@
 // the sprite dictionaries of items and bonus badges, and panels whose box
 // sits at the bottom of the screen (so a balloon above stays readable).
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Scene.h"
@@ -28,6 +29,12 @@ struct ItemGridStyle {
 // child. Returns the menu (on the object `name`).
 ItemMenu& BuildItemGrid(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Rect rect,
                         const ItemGridStyle& style);
+
+// A row of tabs across the page at `top` ("<name>/<tabNames[i]>", captions
+// keyed by `keys`), one on at a time, tab `on` first.
+Vexlo::VxToggleGroup& BuildTabRow(Engine::Scene& scene, const std::string& name, Engine::GameObject& page, float top,
+                                  const std::vector<std::string>& tabNames, const std::vector<std::string>& keys,
+                                  int on);
 
 // The money and diamonds at the top right of a page ("Wallet/txtMoney", "Wallet/txtCrystal").
 void BuildWallet(Engine::Scene& scene, Engine::GameObject& page);
