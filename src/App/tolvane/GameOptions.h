@@ -16,6 +16,7 @@ struct GameOptions {
   std::string timeServer;      // set: the time server's address (http or https)
   std::string screenshotFile;  // set: render the screen the window opens on to this PNG, no window
   int frames = 0;              // above 0: the window quits after this many frames
+  std::string ads;             // set: the simulated advertising network's outcome
 };
 
 // The options, or the message of what is wrong with the command line.
