@@ -13,30 +13,15 @@ void AniUpHurt::OnAwake() {
 }
 
 void AniUpHurt::UpdateSizeChild(float sizeRate) {
-  if (txtThis)
-    ScaleText(sizeRate);
-  else if (imgNumber)
-    imgNumber->SetSize(sizeRate);
-  else
-    ThrowNoTarget();
+  Drive([&] { ScaleText(sizeRate); }, [&] { imgNumber->SetSize(sizeRate); });
 }
 
 void AniUpHurt::UpdateAlphaChild(float alphaNow) {
-  if (txtThis)
-    txtThis->SetAlpha(alphaNow);
-  else if (imgNumber)
-    imgNumber->SetAlpha(alphaNow);
-  else
-    ThrowNoTarget();
+  Drive([&] { txtThis->SetAlpha(alphaNow); }, [&] { imgNumber->SetAlpha(alphaNow); });
 }
 
 void AniUpHurt::SetShowNumber(int32_t num) {
-  if (txtThis)
-    ShowText(num);
-  else if (imgNumber)
-    imgNumber->Set(num);
-  else
-    ThrowNoTarget();
+  Drive([&] { ShowText(num); }, [&] { imgNumber->Set(num); });
 }
 
 }  // namespace Vexlo

@@ -18,6 +18,19 @@ class AniUpHurt : public AniUpTextBase {
   void OnAwake() override;
   void UpdateSizeChild(float sizeRate) override;
   void UpdateAlphaChild(float alphaNow) override;
+
+ private:
+  // onText for the text, else onDigits for the digit display; with neither,
+  // the error of a missing element.
+  template <class OnText, class OnDigits>
+  void Drive(OnText onText, OnDigits onDigits) {
+    if (txtThis)
+      onText();
+    else if (imgNumber)
+      onDigits();
+    else
+      ThrowNoTarget();
+  }
 };
 
 }  // namespace Vexlo
