@@ -198,3 +198,31 @@ TEST_F(Lobby, SettingsShowTheVersionAndTheCredits) {
   EXPECT_NE(credits.find("Credits and sources of the data"), std::string::npos) << credits;
   EXPECT_EQ(credits.find('`'), std::string::npos);
 }
+
+namespace {
+// Level 2 starts at 100 experience and lasts 200.
+class LobbyWithSmallLevels : public GameScreens {
+ protected:
+  LobbyWithSmallLevels() : GameScreens(false) {
+    GameSceneFixture::CopyRealTables(data);
+    data.Write("Json/PlayerLvUpTableData", R"([{"playerLv":1,"expUp":100,"expTotal":0},
+      {"playerLv":2,"expUp":200,"expTotal":100},{"playerLv":3,"expUp":300,"expTotal":300}])");
+    Build();
+  }
+  TestSupport::DataFolder data;
+};
+}  // namespace
+
+TEST_F(LobbyWithSmallLevels, AQuarterOfTheLevelShowsAQuarterBarAnd25Percent) {
+  PlayerService::EditName("Ayla");
+  CareerService::AddExp(150);
+  Restart();
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textExp"), "150");
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textExpPer"), "(25%)");
+  EXPECT_FLOAT_EQ(Host().ImageOf("LobbyPage/TopBar/barExpNow").FillAmount(), 0.25f);
+  // Past the last row of the table the bar is full rather than failing.
+  CareerService::AddExp(1000);
+  Restart();
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textExpPer"), "(100%)");
+  EXPECT_FLOAT_EQ(Host().ImageOf("LobbyPage/TopBar/barExpNow").FillAmount(), 1);
+}
