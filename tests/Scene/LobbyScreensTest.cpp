@@ -8,6 +8,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Scrollbar.h"
 #include "GameSceneFixture.h"
+#include "Scene/Game/Credits.h"
 #include "TestSupport.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Common/AudioCtrl.h"
@@ -225,4 +226,13 @@ TEST_F(LobbyWithSmallLevels, AQuarterOfTheLevelShowsAQuarterBarAnd25Percent) {
   Restart();
   EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textExpPer"), "(100%)");
   EXPECT_FLOAT_EQ(Host().ImageOf("LobbyPage/TopBar/barExpNow").FillAmount(), 1);
+}
+
+TEST(Credits, MarkdownBecomesPlainParagraphs) {
+  const std::string md =
+      "# Credits\n\nWritten by `build.py`.\n\n## Sources\n\n- `Json/*.json` the tables,\n  written by\n"
+      "  `gen.py`.\n- `Sprites/**` by **Some One**\n  (CC BY 3.0).\n";
+  EXPECT_EQ(Tolvane::Game::PlainFromMarkdown(md),
+            "Credits\n\nWritten by build.py.\n\nSources\n\n• Json/*.json the tables, written by gen.py.\n"
+            "• Sprites/** by Some One (CC BY 3.0).");
 }
