@@ -9,7 +9,9 @@ packages=(
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libcpp-httplib-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libunibreak-dev
+  libpng-dev libvorbis-dev
   fonts-dejavu-core fonts-noto-cjk
   xvfb xauth
   clang

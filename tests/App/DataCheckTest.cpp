@@ -16,6 +16,7 @@
 #include "App/tolvane-data/Placeholders.h"
 #include "App/tolvane-data/UiTextKeys.h"
 #include "Engine/Core/BuildInfo.h"
+#include "MediaFixture.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -59,8 +60,10 @@ struct Fixture {
     throw std::runtime_error("the fixture has no row " + json::serialize(key) + " in " + name);
   }
 
+  // The JSON assets, then a picture or clip for every name the tables call for.
   void WriteTo(const TestSupport::DataFolder& folder) const {
     for (const auto& [path, value] : assets) folder.Write(path, json::serialize(value));
+    MediaFixture::WriteRequired(folder.Path());
   }
 };
 
@@ -602,6 +605,115 @@ TEST(DataTool, CommandLineMistakes) {
   const ToolRun help = Tool({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("Usage: tolvane-data check [DIR] [--data PATH]"), std::string::npos);
+}
+
+// ---- pictures and clips -----------------------------------------------------------------
+
+// The problems at one file, with a message containing `part`.
+bool FindsAt(const std::vector<Problem>& problems, const std::string& file, const std::string& part) {
+  for (const Problem& p : problems)
+    if (p.file == file && p.key.empty() && p.message.find(part) != std::string::npos) return true;
+  return false;
+}
+
+TEST(DataCheck, EveryPictureAndClipTheScreensAskFor) {
+  struct {
+    const char* name;
+    std::function<void(Fixture&)> change;  // to the tables, before the files are written
+    const char* removed;                   // then this file is taken away
+    const char* file;                      // where the problem is reported
+    const char* message;
+  } const cases[] = {
+      {"enemy picture", nullptr, "Sprites/Enemy/2.png", "Sprites/Enemy/2.png",
+       "missing: the picture of enemy 2 (EnemyList); the game draws a placeholder"},
+      {"item picture", nullptr, "Sprites/Item/608001.png", "Sprites/Item/608001.png", "the picture of item 608001"},
+      {"career portrait", nullptr, "Sprites/Career/200000.png", "Sprites/Career/200000.png",
+       "the portrait of career 200000 (CareerRoleDict)"},
+      {"closed career card", nullptr, "Sprites/JobCard/Off/100000.png", "Sprites/JobCard/Off/100000.png",
+       "(JobCardOff)"},
+      {"map picture", nullptr, "Sprites/Map/2.png", "Sprites/Map/2.png", "the picture of map 2 (MapList)"},
+      {"empty map entry", nullptr, "Sprites/Map/0.png", "Sprites/Map/0.png", "the empty entry 0 of the map list"},
+      {"fight background", nullptr, "Sprites/MapBg/1.png", "Sprites/MapBg/1.png", "the fight background of map 1"},
+      {"empty element entry", nullptr, "Sprites/Element/0.png", "Sprites/Element/0.png",
+       "entry 0 of the element icons"},
+      {"crit digit", nullptr, "Sprites/Number/Crit/9.png", "Sprites/Number/Crit/9.png", "the digit 9 (NumberList)"},
+      {"shop tier backdrop", nullptr, "Sprites/ShopBg/High.png", "Sprites/ShopBg/High.png", "the High shop tier"},
+      {"store package", nullptr, "Sprites/Store/1.png", "Sprites/Store/1.png", "store package 1"},
+      {"bonus badge keyed by the share times 100",
+       [](Fixture& f) { f.Row("StoreItemTableData", "shopItemId", 1)["overRate"] = 0.3; }, "Sprites/Percentage/30.png",
+       "Sprites/Percentage/30.png", "the bonus badge 30 of store package 1 (PercentageDict)"},
+      {"widget border", nullptr, "Sprites/UI/panel.border", "Sprites/UI/panel.border",
+       "missing: the slicing border of the widget panel; the game stretches the whole picture"},
+      {"equipment slot", nullptr, "Sprites/UI/slot_10.png", "Sprites/UI/slot_10.png", "the empty equipment slot 10"},
+      {"effect", nullptr, "Sprites/Effect/muzzle/0.png", "Sprites/Effect/muzzle/0.png", "the muzzle effect"},
+      {"sound", nullptr, "Audio/Sound/Reload.wav", "Audio/Sound/Reload.wav",
+       "missing: the sound Reload; the game plays nothing there"},
+      {"music, named as an OGG", nullptr, "Audio/Music/Lobby.wav", "Audio/Music/Lobby.ogg", "missing: the music Lobby"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f = Healthy();
+    if (c.change) c.change(f);
+    TestSupport::DataFolder folder;
+    f.WriteTo(folder);
+    ASSERT_TRUE(fs::remove(fs::path(folder.Path()) / c.removed));
+    const std::vector<Problem> problems = Tolvane::DataCheck::CheckDataFolder(folder.Path());
+    EXPECT_TRUE(FindsAt(problems, c.file, c.message)) << Describe(problems);
+    EXPECT_EQ(problems.size(), 1u) << Describe(problems);
+  }
+}
+
+TEST(DataCheck, PicturesClipsAndBordersThatCannotBeRead) {
+  const std::string png = MediaFixture::Png(), wav = MediaFixture::Wav();
+  std::string adpcm = wav;
+  adpcm[20] = 2;  // the format tag
+  struct {
+    const char* name;
+    const char* file;
+    std::string bytes;
+    const char* message;
+  } const cases[] = {
+      {"not a PNG", "Sprites/Item/100001.png", "hello", "cannot be read: not a PNG picture"},
+      {"a PNG cut short", "Sprites/Enemy/1.png", png.substr(0, png.size() / 2), "cannot be read: a damaged PNG"},
+      {"a WAV cut short", "Audio/Sound/Pay.wav", wav.substr(0, wav.size() - 40), "a WAV file cut short"},
+      {"a WAV the mixer does not play", "Audio/Sound/Fire.wav", adpcm, "a WAV file in format 2"},
+      {"not a WAV", "Audio/Sound/Undo.wav", "RIFX", "not a WAV file"},
+      {"an OGG that is not Vorbis", "Audio/Music/Shop.ogg", std::string(5000, 'x'), "cannot be read: not "},
+      {"an SVG without a size", "Sprites/UI/badge.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>",
+       "an SVG without a width and height"},
+      {"three border sizes", "Sprites/UI/tab.border", "8 8 8", "does not hold four border sizes"},
+      {"a negative border", "Sprites/UI/tooltip.border", "8 -1 8 8", "a negative border size"},
+      {"borders wider than the picture", "Sprites/UI/button.border", "48 8 48 8",
+       "the borders (48 8 48 8) leave no middle in the 96x96 picture"},
+      {"a border without its picture", "Sprites/UI/frame.border", "8 8 8 8", "a slicing border without its picture"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSupport::DataFolder folder;
+    Healthy().WriteTo(folder);
+    MediaFixture::Write(fs::path(folder.Path()) / c.file, c.bytes);
+    const std::vector<Problem> problems = Tolvane::DataCheck::CheckDataFolder(folder.Path());
+    EXPECT_TRUE(FindsAt(problems, c.file, c.message)) << Describe(problems);
+    EXPECT_EQ(problems.size(), 1u) << Describe(problems);
+  }
+  // frames 0 and 2 of an effect: the gap is reported where frame 1 belongs
+  TestSupport::DataFolder folder;
+  Healthy().WriteTo(folder);
+  MediaFixture::Write(fs::path(folder.Path()) / "Sprites/Effect/hit/2.png", png);
+  const std::vector<Problem> problems = Tolvane::DataCheck::CheckDataFolder(folder.Path());
+  EXPECT_TRUE(FindsAt(problems, "Sprites/Effect/hit/1.png", "missing: frame 1 of 3")) << Describe(problems);
+  EXPECT_EQ(problems.size(), 1u) << Describe(problems);
+}
+
+TEST(DataTool, ReportsAMissingPictureByItsPath) {
+  Fixture f = Healthy();
+  TestSupport::DataFolder folder;
+  f.WriteTo(folder);
+  fs::remove(fs::path(folder.Path()) / "Sprites/Enemy/2.png");
+  const ToolRun r = Tool({"check", folder.Path()});
+  EXPECT_EQ(r.code, Tolvane::DataTool::kExitProblems);
+  EXPECT_EQ(r.out.rfind("Sprites/Enemy/2.png: missing: the picture of enemy 2 (EnemyList)", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("\n1 problem in 1 file (19 assets, "), std::string::npos) << r.out;
 }
 
 // ---- the game's own data --------------------------------------------------------------------

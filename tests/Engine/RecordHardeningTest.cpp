@@ -84,4 +84,8 @@ TEST(RecordHardening, ANumberWithoutJsonTextIsWrittenAsZeroAndTold) {
   EXPECT_EQ(Engine::Json::ToJson(m), R"({"label":"","ratio":0,"exact":0})");
   EXPECT_TRUE(log.Contains("not finite (NaN) is written as 0 in \"ratio\""));
   EXPECT_TRUE(log.Contains("not finite (-inf) is written as 0 in \"exact\""));
+  // Negative zero is written 0, so that written text reads back to the same text.
+  m.ratio = -0.0f;
+  m.exact = -0.0;
+  EXPECT_EQ(Engine::Json::ToJson(m), R"({"label":"","ratio":0,"exact":0})");
 }

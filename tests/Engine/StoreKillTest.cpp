@@ -11,8 +11,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "Engine/Backend/Headless/HeadlessBackend.h"
@@ -32,6 +34,15 @@ constexpr int kKeys = 24;
 std::string ValueOf(int64_t frame, int key) {
   const size_t size = 50 + static_cast<size_t>((frame * 37 + key * 101) % 1800);
   return std::to_string(frame) + ":" + std::string(size, static_cast<char>('a' + (frame + key) % 26));
+}
+
+// The names and sizes of the files in a folder.
+std::vector<std::string> Listing(const std::string& folder) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    out.push_back(e.path().filename().string() + " " + std::to_string(e.file_size()));
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 void CheckHoldsFrame(Engine::Store& store, int64_t frame) {
@@ -128,6 +139,16 @@ TEST(StoreKill, EverySigkillLeavesTheLastCommittedFrame) {
     ::close(fds[0]);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "seed " << seed << ", status " << status;
 
+    // Inspection reads the save with the log the kill left, changing neither.
+    {
+      const auto before = Listing(dir.Path());
+      auto inspected = Engine::OpenSqliteStoreReadOnly(save);
+      const int64_t seen = std::atoll(inspected->Get("frame").c_str());
+      ASSERT_TRUE(seen == reported || seen == reported + 1) << "seed " << seed;
+      CheckHoldsFrame(*inspected, seen);
+      inspected.reset();
+      ASSERT_EQ(Listing(dir.Path()), before);
+    }
     // Opening runs the integrity check: a torn file would be refused here.
     std::shared_ptr<Engine::Store> store;
     ASSERT_NO_THROW(store = Engine::OpenSqliteStore(save)) << "seed " << seed;

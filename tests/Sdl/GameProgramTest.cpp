@@ -9,6 +9,7 @@
 #include "App/tolvane/GameOptions.h"
 #include "App/tolvane/GameProgram.h"
 #include "Engine/Core/Application.h"
+#include "Scene/Game/Tour/TourShots.h"
 #include "TestSupport.h"
 
 using namespace Tolvane::GameProgram;
@@ -60,9 +61,17 @@ TEST(GameProgram, ParsesItsOptions) {
   const ParsedOptions shot = ParseGameOptions({"--gallery", "--screenshot", "/tmp/g.png", "--frames", "3"});
   EXPECT_EQ(shot.options.screenshotFile, "/tmp/g.png");
   EXPECT_EQ(shot.options.frames, 3);
+  EXPECT_NE(ParseGameOptions({"--screenshot", "/tmp/g.png"}).error.find("give --gallery too"), std::string::npos);
   for (const char* bad : {"0", "-2", "3x", "many"})
     EXPECT_EQ(ParseGameOptions({"--frames", bad}).error, "--frames needs a count of 1 or more") << bad;
   EXPECT_EQ(ParseGameOptions({"--frobnicate"}).error, "unknown option --frobnicate");
+}
+
+TEST(GameProgram, AdsOptionTakesOnlyTheFourOutcomes) {
+  for (const char* outcome : {"fill", "no-fill", "error", "slow"})
+    EXPECT_EQ(ParseGameOptions({"--ads", outcome}).options.ads, outcome);
+  EXPECT_EQ(ParseGameOptions({"--ads", "always"}).error, "--ads takes fill, no-fill, error or slow, not always");
+  EXPECT_EQ(ParseGameOptions({"--ads"}).error, "--ads needs a value");
 }
 
 TEST(GameProgram, HelpVersionAndBadCommandLines) {
@@ -119,8 +128,10 @@ TEST(GameProgram, TheScreenshotTourDrawsEveryScreenWithoutADisplay) {
   std::vector<std::string> files;
   std::istringstream lines(run.out);
   for (std::string line; std::getline(lines, line);) files.push_back(line);
-  ASSERT_EQ(files.size(), 7u);
+  // The gallery, then every game shot, each in the seven languages.
+  ASSERT_EQ(files.size(), 7u * (1 + Tolvane::Game::TourShots().size()));
   EXPECT_EQ(files[0], dir.File("shots") + "/gallery_en_us.png");
+  EXPECT_EQ(files[7], dir.File("shots") + "/" + Tolvane::Game::TourShots().front().name + "_en_us.png");
   for (const std::string& file : files) {
     SDL_Surface* picture = IMG_Load(file.c_str());
     ASSERT_NE(picture, nullptr) << file;

@@ -102,3 +102,38 @@ TEST(TimeServerSetting, TheSettingsFileBesideTheSaveMayNameIt) {
   EXPECT_FALSE(TimeServerFromSettings(file, problem));
   EXPECT_NE(problem.find("should be an address text"), std::string::npos);
 }
+
+TEST(GameSave, DamageMetWhilePlayingIsToldAsDamageNotAsAFullDisk) {
+  TestSupport::TempDir dir;
+  const std::string save = dir.File("save.db");
+  {
+    auto store = Engine::OpenSqliteStore(save);
+    store->SetFrameMode(true);
+    for (int i = 0; i < 6000; ++i) store->Set("Rec:" + std::to_string(10000 + i), std::string(600, 'r'));
+    ASSERT_TRUE(store->CommitFrame());
+  }
+  const auto previous = Engine::Store::CurrentShared();
+  Notices notices;
+  std::ostringstream err;
+  auto store = OpenGameSave(save, err);
+  {
+    // Every page but the first overwritten under the running game.
+    std::fstream file(save, std::ios::in | std::ios::out | std::ios::binary);
+    const auto size = std::filesystem::file_size(save);
+    for (std::uintmax_t at = 4096; at < size; at += 4096) {
+      file.seekp(static_cast<std::streamoff>(at));
+      file << std::string(4096, '\x77');
+    }
+  }
+  EXPECT_THROW(store->Keys(), Engine::StoreDamagedError);
+  store->SetFrameMode(true);
+  store->Set("progress", "1");
+  EXPECT_FALSE(store->CommitFrame());
+  ASSERT_EQ(notices.seen.size(), 1u);
+  EXPECT_EQ(notices.seen[0].kind, Engine::SaveNoticeKind::Damaged);
+  EXPECT_NE(notices.seen[0].text.find("sets the damaged save aside"), std::string::npos) << notices.seen[0].text;
+  EXPECT_FALSE(CloseGameSave(*store, err));
+  store->SetFrameMode(false);
+  store.reset();
+  Engine::Store::SetCurrent(previous);
+}

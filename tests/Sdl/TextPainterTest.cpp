@@ -141,3 +141,42 @@ TEST(TextPainter, MissingGlyphsAreLoggedOnceAndDrawNothing) {
   EXPECT_TRUE(log.Contains("U+F0001"));
   EXPECT_GT(InkOf(target).count, 0);  // the x
 }
+
+// The fullest-coloured pixel of a drawing: the colour of the glyphs' cores.
+Rgba Brightest(const OffscreenTarget& target) {
+  Rgba best{};
+  for (int y = 0; y < target.Height(); ++y)
+    for (int x = 0; x < target.Width(); ++x) {
+      const Rgba p = target.Pixel(x, y);
+      if (p.r + p.g + p.b > best.r + best.g + best.b) best = p;
+    }
+  return best;
+}
+
+TEST(TextPainter, ARunDrawnAgainAsOnePictureLooksAsItDidGlyphByGlyph) {
+  OffscreenTarget target(600, 120);
+  TextPainter painter(target.Renderer(), *Fonts());
+  const PixelMapping map{120, 1};
+  for (const Color colour : {Color{1, 0.3f, 0.3f, 1}, Color{0.4f, 1, 0.5f, 1}, Color{1, 1, 1, 0.5f}}) {
+    DrawTextRun run = MakeRun("Slag Brute takes 26 damage", 10, 36);
+    run.color = colour;
+    std::vector<Ink> inks;
+    std::vector<Rgba> cores;
+    for (int time = 0; time < 3; ++time) {  // glyph by glyph, then twice as one picture
+      Clear(target);
+      painter.DrawRun(run, 60, SystemLanguage::English, map);
+      inks.push_back(InkOf(target));
+      cores.push_back(Brightest(target));
+    }
+    for (int time = 1; time < 3; ++time) {
+      EXPECT_NEAR(inks[time].left, inks[0].left, 1);
+      EXPECT_NEAR(inks[time].right, inks[0].right, 1);
+      EXPECT_EQ(inks[time].top, inks[0].top);
+      EXPECT_EQ(inks[time].bottom, inks[0].bottom);
+      EXPECT_NEAR(inks[time].count, inks[0].count, inks[0].count / 20);
+      EXPECT_NEAR(cores[time].r, cores[0].r, 3);
+      EXPECT_NEAR(cores[time].g, cores[0].g, 3);
+      EXPECT_NEAR(cores[time].b, cores[0].b, 3);
+    }
+  }
+}

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Runtime.h"
 #include "TestSupport.h"
+#include "Vexlo/ErrorCases.h"
 #include "Vexlo/Stageworks/LocalStore/VxStringSet.h"
 
 using Vexlo::AStrSetSetting;
@@ -100,11 +101,7 @@ TEST(VxStringSet, ARecordAddedAfterARemovalTakesItsPlace) {
 TEST(VxStringSet, ErrorsWithTheirTexts) {
   Items items(Item());
   items.Create(ItemSchema{});
-  struct Case {
-    std::function<void()> call;
-    std::string message;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<VexloTest::ErrorCase> cases = {
       {[&] {
          ItemSchema keyed;
          keyed.itemUid = 7;
@@ -124,14 +121,7 @@ TEST(VxStringSet, ErrorsWithTheirTexts) {
        "Can not find data,tableName = ItemSchema, itemUid = 2, field = nope"},
       {[&] { items.Save("77"); }, "The given key 'ItemSchema:77' was not present in the dictionary."},
   };
-  for (const auto& c : cases) {
-    try {
-      c.call();
-      ADD_FAILURE() << "no error for " << c.message;
-    } catch (const Engine::Error& e) {
-      EXPECT_EQ(std::string(e.what()), c.message);
-    }
-  }
+  VexloTest::ExpectErrors(cases);
   VxStringSet<Plain> plain(AStrSetSetting{"Plain", "value2"});
   try {
     plain.Create(Plain{});

@@ -453,3 +453,6 @@ ATTRIBUTES = {
     9: T("Attack Speed", "攻速", "攻速", "攻撃速度", "공격 속도", "Velocidade de ataque",
          "Kecepatan Serangan"),
 }
+import text_ui_game as _game; UI.update(_game.UI); SCENE.update(_game.SCENE)  # the game screens' further keys
+import text_ui_fight as _fight; SCENE.update(_fight.SCENE)  # the map and fight screens' further keys
+import text_ui_trade as _trade; UI.update(_trade.UI); SCENE.update(_trade.SCENE)  # equipment, shop, store, ads

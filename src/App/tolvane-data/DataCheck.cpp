@@ -5,6 +5,7 @@
 #include <ostream>
 #include <set>
 
+#include "App/tolvane-data/AssetChecks.h"
 #include "App/tolvane-data/DataSet.h"
 #include "App/tolvane-data/GameTableChecks.h"
 #include "App/tolvane-data/LanguageChecks.h"
@@ -16,7 +17,9 @@ CheckResult CheckData(const std::string& folder) {
   const DataSet data = LoadDataSet(folder, report);
   CheckGameTables(data, report);
   CheckLanguages(data, report);
+  const size_t media = CheckMedia(folder, data, report);
   CheckResult result;
+  result.media = media;
   result.problems = report.Take();
   result.assets = data.AssetCount();
   result.rows = data.RowCount();
@@ -46,8 +49,8 @@ std::string ToText(const Problem& problem) {
 
 void PrintReport(const CheckResult& result, const std::string& folder, std::ostream& out) {
   for (const Problem& p : result.problems) out << ToText(p) << '\n';
-  const std::string where =
-      " (" + std::to_string(result.assets) + " assets, " + std::to_string(result.rows) + " rows in " + folder + ")";
+  const std::string where = " (" + std::to_string(result.assets) + " assets, " + std::to_string(result.rows) +
+                            " rows, " + std::to_string(result.media) + " pictures and clips in " + folder + ")";
   if (result.problems.empty()) {
     out << "No problems found" << where << ".\n";
     return;

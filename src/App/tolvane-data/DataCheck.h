@@ -1,6 +1,7 @@
 #pragma once
 // tolvane-data's checker: reads a data folder as the game does and checks it
-// against every invariant the game's code expects of its tables and texts.
+// against every invariant the game's code expects of its tables, texts, pictures
+// and clips.
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ struct CheckResult {
   std::vector<Problem> problems;  // grouped by asset, in load order
   size_t assets = 0;              // assets expected
   size_t rows = 0;                // rows read
+  size_t media = 0;               // picture and clip files read
 };
 
 // Checks the data folder at `folder` (the folder holding Json/). Problems of

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "App/tolvane/TimeServerSetting.h"
+#include "Engine/Ads/SimulatedAdNetwork.h"
 #include "Engine/Core/ArgReader.h"
 
 namespace Tolvane::GameProgram {
@@ -11,8 +12,8 @@ namespace Tolvane::GameProgram {
 std::string GameUsage() {
   return "Usage: tolvane [options]\n"
          "\n"
-         "Plays Tolvane in a window. Until the game's screens are built, the window\n"
-         "opens the widget gallery.\n"
+         "Plays Tolvane in a window: the login page on a first start, the lobby\n"
+         "afterwards.\n"
          "\n"
          "Options:\n"
          "  --help                  show this text and exit\n"
@@ -21,15 +22,17 @@ std::string GameUsage() {
          "                          else ~/.local/share/tolvane/save.db); the window's size\n"
          "                          is remembered in settings.json beside it\n"
          "  --data PATH             the data folder (default: the one beside the program)\n"
-         "  --gallery               open the widget gallery, every widget of the engine\n"
+         "  --gallery               open the developers' widget gallery instead of the game\n"
          "  --time-server URL       the time server's address (http:// or https://); also\n"
          "                          \"timeServer\" in settings.json beside the save\n"
          "  --screenshot-tour DIR   draw every screen to a PNG file in DIR and exit;\n"
          "                          needs no display\n"
-         "  --screenshot FILE       draw the screen the window would open on (with\n"
-         "                          --gallery: the gallery) to the PNG FILE and exit;\n"
-         "                          needs no display\n"
+         "  --gallery --screenshot FILE\n"
+         "                          draw the gallery to the PNG FILE and exit; needs\n"
+         "                          no display (the game's screens: --screenshot-tour)\n"
          "  --frames N              quit after N frames (to time the start)\n"
+         "  --ads OUTCOME           how the simulated advertising network answers every\n"
+         "                          load: fill (default), no-fill, error or slow\n"
          "\n"
          "Without a display, use --screenshot-tour, or the tools tolvane-sim,\n"
          "tolvane-save and tolvane-data, which need none.\n";
@@ -84,11 +87,19 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         parsed.error = "--frames needs a count of 1 or more";
         return parsed;
       }
+    } else if (r.IsFlag("--ads")) {
+      if (!value(o.ads)) return parsed;
+      if (!Engine::Ads::ParseAdOutcome(o.ads)) {
+        parsed.error = "--ads takes fill, no-fill, error or slow, not " + o.ads;
+        return parsed;
+      }
     } else {
       parsed.error = "unknown option " + a;
       return parsed;
     }
   }
+  if (!o.screenshotFile.empty() && !o.gallery)
+    parsed.error = "--screenshot draws the gallery: give --gallery too (the game's screens: --screenshot-tour DIR)";
   return parsed;
 }
 

@@ -6,6 +6,7 @@
 #include "App/tolvane/GameSave.h"
 #include "App/tolvane/ScreenshotTour.h"
 #include "App/tolvane/TimeServerSetting.h"
+#include "Engine/Ads/SimulatedAdNetwork.h"
 #include "Engine/Backend/Sdl/SdlBackend.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Format.h"
@@ -17,6 +18,7 @@
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
 #include "Vexlo/Helper/VxTimeHelper.h"
+#include "Scene/Game/GameScene.h"
 
 namespace Tolvane::GameProgram {
 namespace {
@@ -60,10 +62,13 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
   window.settingsFile = Engine::Sdl::SettingsFileBeside(savePath);
   UseTimeServer(o, window.settingsFile, err);
   Engine::Sdl::SdlBackend backend(window);
-  Engine::Text::SetLanguage(StartLanguage());
   Engine::Scene scene;
-  // The game's screens are not built yet: the gallery stands in for them.
-  Gallery::BuildGallery(scene);
+  if (o.gallery) {
+    Engine::Text::SetLanguage(StartLanguage());
+    Gallery::BuildGallery(scene);
+  } else {
+    Game::BuildGameScene(scene);  // the language manager chooses the language
+  }
   {
     Engine::FrameLoop loop(scene, backend);
     if (o.frames > 0) {
@@ -103,6 +108,8 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     }
     Engine::Resources::SetDataRoot(std::filesystem::absolute(o.dataPath, ec).string());
   }
+  if (!o.ads.empty())
+    Engine::Ads::SetNetwork(std::make_unique<Engine::Ads::SimulatedAdNetwork>(*Engine::Ads::ParseAdOutcome(o.ads)));
   if (!o.screenshotDir.empty()) {
     Engine::Sdl::UseHeadlessDrivers();
     if (!o.savePath.empty()) Engine::Store::SetCurrent(Engine::OpenSqliteStore(o.savePath));

@@ -19,7 +19,15 @@ std::shared_ptr<Engine::Store> OpenGameSave(const std::string& path, std::ostrea
   if (start.WasDamaged()) Tell(Engine::SaveNoticeKind::Damaged, start.Message(), err);
   // The store tells of the first failure of a run of failed commits; the
   // changes stay pending and are written once there is room again.
-  start.store->OnCommitError = [&err](const std::string& why) {
+  std::weak_ptr<Engine::Store> weak = start.store;
+  start.store->OnCommitError = [&err, weak](const std::string& why) {
+    const auto store = weak.lock();
+    if (store && store->Damaged()) {
+      // Damage met while playing: the file is never written again.
+      Tell(Engine::SaveNoticeKind::Damaged,
+           why + " The next start of the game sets the damaged save aside and restores the newest good backup.", err);
+      return;
+    }
     Tell(Engine::SaveNoticeKind::DiskFull,
          why + " The game keeps your changes and writes them as soon as there is room on the disk.", err);
   };

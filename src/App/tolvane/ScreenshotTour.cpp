@@ -4,18 +4,32 @@
 
 #include "Engine/Backend/Sdl/OffscreenBackend.h"
 #include "Engine/Core/Error.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Host/FrameLoop.h"
+#include "Engine/Store/Store.h"
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
+#include "Scene/Game/GameScene.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
 namespace Tolvane::GameProgram {
 
-std::vector<std::string> RunScreenshotTour(const std::string& folder, int width, int height) {
+namespace {
+
+void MakeFolder(const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) throw Engine::Error("Cannot make the folder " + folder + ": " + ec.message());
-  const Engine::SystemLanguage before = Engine::Text::Language();
+}
+
+std::string Save(Engine::Sdl::OffscreenBackend& backend, const std::string& folder, const std::string& name) {
+  const std::string file = (std::filesystem::path(folder) / (name + ".png")).string();
+  if (!backend.SavePng(file)) throw Engine::Error("Cannot write " + file);
+  return file;
+}
+
+std::vector<std::string> GalleryTour(const std::string& folder, int width, int height) {
   std::vector<std::string> written;
   Engine::Sdl::OffscreenBackend backend(width, height);
   for (const Gallery::LanguageSample& sample : Gallery::kLanguageSamples) {
@@ -26,12 +40,61 @@ std::vector<std::string> RunScreenshotTour(const std::string& folder, int width,
     // Two frames: the first lays out what the first Start calls changed.
     loop.RunFrame(1.0 / 60);
     loop.RunFrame(1.0 / 60);
-    const std::string file =
-        (std::filesystem::path(folder) / ("gallery_" + std::string(sample.code) + ".png")).string();
-    if (!backend.SavePng(file)) throw Engine::Error("Cannot write " + file);
-    written.push_back(file);
+    written.push_back(Save(backend, folder, "gallery_" + std::string(sample.code)));
   }
-  Engine::Text::SetLanguage(before);
+  return written;
+}
+
+}  // namespace
+
+std::vector<std::string> RunGameTour(const std::string& folder, const GameTourRun& run) {
+  MakeFolder(folder);
+  const std::shared_ptr<Engine::Store> before = Engine::Store::CurrentShared();
+  const Engine::SystemLanguage language = Engine::Text::Language();
+  std::vector<std::string> written;
+  Engine::Sdl::OffscreenBackend backend(run.width, run.height);
+  const std::vector<Game::TourShot> shots = Game::TourShots();
+  try {
+    for (const Gallery::LanguageSample& sample : Gallery::kLanguageSamples) {
+      for (const Game::TourShot& shot : shots) {
+        if (run.only && *run.only != shot.save) continue;
+        Engine::Runtime::Restart();
+        Engine::Store::SetCurrent(Engine::MakeMemoryStore());
+        Game::PrepareSaveState(shot.save);
+        Vexlo::VxLanguageManager::SelectLanguage(sample.language);
+        Engine::Scene scene;
+        Game::BuildGameScene(scene);
+        Engine::FrameLoop loop(scene, backend);
+        Game::TourStage stage(scene, [&loop](int frames) {
+          for (int i = 0; i < frames; ++i) loop.RunFrame(1.0 / 60);
+        });
+        stage.Step(2);
+        if (shot.show) shot.show(stage);
+        stage.Step(2);
+        const std::string file = Save(backend, folder, shot.name + "_" + sample.code);
+        if (run.inspect) run.inspect(file, backend.LastFrame());
+        written.push_back(file);
+      }
+    }
+  } catch (...) {
+    Engine::Runtime::Restart();
+    Engine::Store::SetCurrent(before);
+    Engine::Text::SetLanguage(language);
+    throw;
+  }
+  Engine::Runtime::Restart();
+  Engine::Store::SetCurrent(before);
+  Engine::Text::SetLanguage(language);
+  return written;
+}
+
+std::vector<std::string> RunScreenshotTour(const std::string& folder, int width, int height) {
+  MakeFolder(folder);
+  std::vector<std::string> written = GalleryTour(folder, width, height);
+  GameTourRun run;
+  run.width = width;
+  run.height = height;
+  for (std::string& file : RunGameTour(folder, run)) written.push_back(std::move(file));
   return written;
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 // Draws every screen of the program to PNG files without a display: each
 // screen is built, run for a few frames on the offscreen backend with the
-// real fonts, and drawn by SDL's software renderer. For now the one screen is
-// the widget gallery, drawn once in each of the seven languages.
+// real fonts, and drawn by SDL's software renderer. The tour draws the widget
+// gallery and every shot of the game scene's tour, each once in each of the
+// seven languages, as <shot>_<language>.png.
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "Engine/UI/DrawList.h"
+#include "Scene/Game/Tour/TourShots.h"
 
 namespace Tolvane::GameProgram {
 
@@ -15,5 +21,16 @@ std::vector<std::string> RunScreenshotTour(const std::string& folder, int width 
 // Draws the gallery in the current language to the PNG `file`; throws
 // Engine::Error when it cannot be written.
 void RenderGalleryScreenshot(const std::string& file, int width = 1080, int height = 1920);
+
+// The game scene's part of the tour. Every shot starts from its save state in
+// a fresh in-memory store (the player's own save is never touched).
+struct GameTourRun {
+  int width = 1080, height = 1920;
+  // Only the shots of this save state; all when unset.
+  std::optional<Game::SaveState> only;
+  // Called for each shot after it is drawn, with its file and last frame.
+  std::function<void(const std::string& file, const Engine::DrawList& frame)> inspect;
+};
+std::vector<std::string> RunGameTour(const std::string& folder, const GameTourRun& run = {});
 
 }  // namespace Tolvane::GameProgram

@@ -139,7 +139,7 @@ void WriteValue(std::string& out, const T& value, std::string_view where) {
       out += '0';
     } else {
       char buf[32];
-      auto res = std::to_chars(buf, buf + sizeof buf, value);
+      auto res = std::to_chars(buf, buf + sizeof buf, value == 0 ? 0.0 : value);
       out.append(buf, res.ptr);
     }
   } else if constexpr (std::is_same_v<U, std::string>) {

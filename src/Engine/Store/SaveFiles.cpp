@@ -97,6 +97,8 @@ void RestoreBackup(const std::string& backupPath, const std::string& savePath) {
         MakeBackup(*current, savePath, kBackupsKept + 1);
       } catch (const StoreDamagedError&) {
         SetAside(savePath);
+      } catch (const StoreNotADatabaseError&) {
+        SetAside(savePath);  // a save whose first page was lost
       }
     }
     for (const char* side : {"-wal", "-shm"}) fs::remove(savePath + side, ec);

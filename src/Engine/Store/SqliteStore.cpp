@@ -6,10 +6,15 @@
 // Sections: statements, opening (checks before any write), reading (every
 // failed step an error), committing, closing.
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -96,6 +101,7 @@ class SqliteStore final : public Store {
     // leaves a log larger than the save beside it.
     if (!readOnly_ && !damaged_) sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
     sqlite3_close(db_);
+    RemoveCopy();
   }
 
   // ---- reading ----------------------------------------------------------------
@@ -239,9 +245,17 @@ class SqliteStore final : public Store {
         throw StoreError(path_ + " is not a " + Application::ProductName() + " save: the file is empty.");
       flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
       // Without a log beside it the file is read as it stands, so a read-only
-      // folder or medium can be inspected; a log present is read with it.
-      const bool logBeside = fs::exists(path_ + "-wal", ec);
-      name = UriPath(path_) + (logBeside ? "?mode=ro" : "?mode=ro&immutable=1");
+      // folder or medium can be inspected. A log left by a crash is read with
+      // it from a private copy of both, since reading it in place would make
+      // its index file beside the save.
+      if (fs::exists(path_ + "-wal", ec)) {
+        if (LockedByAnother(path_))
+          throw StoreError(path_ + " is in use by another running copy of " + Application::ProductName() +
+                           "; close it first.");
+        name = UriPath(CopyWithLog()) + "?mode=ro";
+      } else {
+        name = UriPath(path_) + "?mode=ro&immutable=1";
+      }
     } else {
       const fs::path parent = fs::path(path_).parent_path();
       if (!parent.empty()) {
@@ -254,6 +268,7 @@ class SqliteStore final : public Store {
       std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
       sqlite3_close(db_);
       db_ = nullptr;
+      RemoveCopy();
       throw StoreError("Cannot open the save " + path_ + ": " + why);
     }
     try {
@@ -299,8 +314,49 @@ class SqliteStore final : public Store {
       commit_.reset();
       sqlite3_close(db_);
       db_ = nullptr;
+      RemoveCopy();
       throw;
     }
+  }
+
+  void RemoveCopy() {
+    if (copyFolder_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(copyFolder_, ec);
+    copyFolder_.clear();
+  }
+
+  // A running copy of the game (this process included) holds a lock on its
+  // save. Read from the kernel's list of locks: opening the file to ask
+  // would drop this process's own locks on it when closed again.
+  static bool LockedByAnother(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    char id[64];
+    std::snprintf(id, sizeof id, " %02x:%02x:%llu ", ::major(st.st_dev), ::minor(st.st_dev),
+                  static_cast<unsigned long long>(st.st_ino));
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);)
+      if ((line + ' ').find(id) != std::string::npos) return true;
+    return false;
+  }
+
+  // The save and its log copied into a private folder; the copy's path.
+  std::string CopyWithLog() {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "tolvane-inspect.XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw StoreError("Cannot make a folder to read " + path_ + " in.");
+    copyFolder_ = pattern;
+    const std::string copy = (fs::path(copyFolder_) / "save.db").string();
+    std::error_code ec;
+    fs::copy_file(path_, copy, ec);
+    if (!ec) fs::copy_file(path_ + "-wal", copy + "-wal", ec);
+    if (ec) {
+      fs::remove_all(copyFolder_, ec);
+      copyFolder_.clear();
+      throw StoreError("Cannot read the save " + path_ + " with its log: " + ec.message());
+    }
+    return copy;
   }
 
   // True when the save table is there. A database holding anything but that
@@ -417,6 +473,7 @@ class SqliteStore final : public Store {
   }
 
   std::string path_;
+  std::string copyFolder_;  // a private copy read instead of the save (see Open)
   bool readOnly_ = false;
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statement> get_, upsert_, erase_, eraseAll_, keys_, begin_, commit_;

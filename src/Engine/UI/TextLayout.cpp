@@ -1,7 +1,9 @@
 #include "Engine/UI/TextLayout.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "Engine/UI/LineBreaks.h"
 #include "Engine/UI/Utf8.h"
 
 namespace Engine {
@@ -12,7 +14,7 @@ struct Piece {
   std::string text;
 };
 
-enum class TokenKind { Space, Word, Wide };
+enum class TokenKind { Space, Word };
 
 struct Token {
   TokenKind kind;
@@ -64,28 +66,39 @@ class Layouter {
     return lines;
   }
 
-  static std::vector<Token> Tokens(const std::vector<Piece>& line) {
-    std::vector<Token> tokens;
-    bool inWord = false;
+  // Splits a hard line into tokens at the break opportunities of the Unicode
+  // line-breaking algorithm: each stretch between two opportunities is a
+  // word (its pieces keep their runs) followed by its trailing spaces.
+  std::vector<Token> Tokens(const std::vector<Piece>& line) const {
+    std::string joined;
+    std::vector<size_t> runAt;  // the run of each byte
     for (const Piece& piece : line) {
-      for (size_t i = 0; i < piece.text.size();) {
-        const size_t from = i;
-        const char32_t c = Utf8::Next(piece.text, i);
-        const std::string ch = piece.text.substr(from, i - from);
-        const TokenKind kind = (c == U' ' || c == U'\t') ? TokenKind::Space
-                               : Utf8::IsWide(c)         ? TokenKind::Wide
-                                                         : TokenKind::Word;
-        if (kind == TokenKind::Word && inWord) {
-          Token& word = tokens.back();
-          if (word.pieces.back().run == piece.run)
-            word.pieces.back().text += ch;
-          else
-            word.pieces.push_back({piece.run, ch});
-          continue;
-        }
-        tokens.push_back({kind, {{piece.run, ch}}});
-        inWord = kind == TokenKind::Word;
+      joined += piece.text;
+      runAt.insert(runAt.end(), piece.text.size(), piece.run);
+    }
+    const std::vector<char> breaks = LineBreaks(joined, language_);
+    std::vector<Token> tokens;
+    auto add = [&](TokenKind kind, size_t from, size_t to) {
+      if (from >= to) return;
+      Token token{kind, {}};
+      for (size_t i = from; i < to;) {
+        size_t j = i;
+        while (j < to && runAt[j] == runAt[i]) ++j;
+        token.pieces.push_back({runAt[i], joined.substr(i, j - i)});
+        i = j;
       }
+      tokens.push_back(std::move(token));
+    };
+    size_t start = 0;
+    for (size_t i = 0; i < joined.size(); ++i) {
+      if (breaks[i] != kBreakAllowed && breaks[i] != kBreakMust && i + 1 != joined.size()) continue;
+      // The segment [start, i]; its trailing spaces are a token of their own.
+      size_t end = i + 1;
+      size_t content = end;
+      while (content > start && (joined[content - 1] == ' ' || joined[content - 1] == '\t')) --content;
+      add(TokenKind::Word, start, content);
+      add(TokenKind::Space, content, end);
+      start = end;
     }
     return tokens;
   }
@@ -137,16 +150,38 @@ class Layouter {
     for (const Piece& p : token.pieces) Append(line, p, Measure(p), true);
   }
 
+  // A word longer than the box breaks between characters, but a character
+  // that may not start a line takes the one before it down with it.
   void PlaceByCharacter(const Token& token, LineBuild& line, bool& wrapped) {
     for (const Piece& p : token.pieces)
       for (size_t i = 0; i < p.text.size();) {
         const size_t from = i;
-        Utf8::Next(p.text, i);
+        const char32_t c = Utf8::Next(p.text, i);
         Piece one{p.run, p.text.substr(from, i - from)};
         const float cw = Measure(one);
-        if (line.hasContent && line.width + cw > boxWidth_ + 0.01f) Break(line, wrapped);
+        if (line.hasContent && line.width + cw > boxWidth_ + 0.01f) {
+          std::optional<Piece> carried;
+          if (CannotStartLine(c)) carried = TakeLastCharacter(line);
+          Break(line, wrapped);
+          if (carried) Append(line, *carried, Measure(*carried), true);
+        }
         Append(line, one, cw, true);
       }
+  }
+
+  // The last character of a line of at least two, removed from it.
+  std::optional<Piece> TakeLastCharacter(LineBuild& line) {
+    if (line.pieces.empty()) return std::nullopt;
+    std::string& last = line.pieces.back().text;
+    if (line.pieces.size() == 1 && Utf8::Length(last) < 2) return std::nullopt;
+    std::string rest = last;
+    Utf8::PopBack(rest);
+    Piece taken{line.pieces.back().run, last.substr(rest.size())};
+    last = rest;
+    if (last.empty()) line.pieces.pop_back();
+    line.width -= Measure(taken);
+    line.contentWidth = line.width;
+    return taken;
   }
 
   void Finish(LineBuild& line) {

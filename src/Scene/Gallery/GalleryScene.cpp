@@ -7,7 +7,9 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/LayoutElement.h"
+#include "Scene/Gallery/GalleryPages.h"
 #include "Scene/Gallery/GalleryWidgets.h"
+#include "Vexlo/Stageworks/Common/VxAutoCanvasMatch.h"
 
 namespace Tolvane::Gallery {
 
@@ -24,20 +26,6 @@ const LanguageSample kLanguageSamples[7] = {
 };
 
 namespace {
-
-// Keeps the whole reference page on the screen: by width on screens taller
-// than the reference, by height on wider ones.
-class FitToScreen : public Component {
- protected:
-  void Update() override {
-    CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    const float w = static_cast<float>(Application::ScreenWidth()), h = static_cast<float>(Application::ScreenHeight());
-    if (!scaler || w <= 0 || h <= 0) return;
-    const Vector2 ref = scaler->ReferenceResolution();
-    const float match = ref.y / ref.x < h / w ? 0.0f : 1.0f;
-    if (scaler->MatchWidthOrHeight() != match) scaler->SetMatchWidthOrHeight(match);
-  }
-};
 
 void Title(Scene& scene, GameObject& page) {
   Panel(scene, "TitleBar", page, {0, 1790, 1080, 130}, Theme::kPanel);
@@ -60,7 +48,7 @@ void Title(Scene& scene, GameObject& page) {
 }
 
 void Languages(Scene& scene, GameObject& page) {
-  Label(scene, "HeadingTexts", page, {40, 1730, 1000, 50}, "Texts in the seven languages", Theme::kHeadingSize,
+  Label(scene, "HeadingTexts", page, {40, 1730, 540, 50}, "Texts in the seven languages", Theme::kHeadingSize,
         TextAnchor::MiddleLeft, Theme::kDim);
   float y = 1730;
   for (const LanguageSample& s : kLanguageSamples) {
@@ -154,7 +142,8 @@ GameObject& BuildGallery(Scene& scene) {
   page.AddComponent<Canvas>();
   CanvasScaler& scaler = page.AddComponent<CanvasScaler>();
   scaler.SetReferenceResolution({1080, 1920});
-  page.AddComponent<FitToScreen>();
+  page.AddComponent<Vexlo::VxAutoCanvasMatch>();
+  page.AddComponent<GalleryHomePage>();
   GameObject& background = scene.CreateUIObject("Background", &page);
   background.rectTransform()->Stretch();
   background.AddComponent<Image>().SetColor(Theme::kBackground);
@@ -171,6 +160,8 @@ GameObject& BuildGallery(Scene& scene) {
   Buttons(scene, body);
   Inputs(scene, body);
   List(scene, body);
+  AddPageButtons(scene, body, 600, 1732, 48);
+  for (const GalleryPageEntry& entry : GalleryPages()) entry.build(scene);
   return page;
 }
 

@@ -76,27 +76,32 @@ std::vector<int64_t> ShopService::GetItemIds(ShopType shopType) {
   return ids;
 }
 
+ShopService::Price ShopService::PriceOf(const ItemTableData& row, ShopType shopType) {
+  switch (shopType) {
+    case ShopType::High:
+      return {std::max(row.hiItemLv * row.diamondBuy, 1), false};
+    case ShopType::Mid:
+      return {std::max(row.midItemLv * row.diamondBuy, 1), false};
+    case ShopType::Low:
+      return {row.moneyBuy * row.lowItemLv, true};
+    default:
+      return {0, false};
+  }
+}
+
 bool ShopService::BuyItem(ItemSchema& item, ShopType shopType) {
   const ItemTableData& row = TableManager::item().Find(item.itemId);
   const bool isArms = item.itemId == ARMS_ITEM_ID;
   const int32_t armsRounds = isArms ? row.ToBufferValue().magazine : 0;  // looked up before paying
-  switch (shopType) {
-    case ShopType::High:
-    case ShopType::Mid: {
-      const int32_t level = shopType == ShopType::High ? row.hiItemLv : row.midItemLv;
-      const int32_t price = std::max(level * row.diamondBuy, 1);
-      if (PlayerService::GetCoin() < price) return false;
-      PlayerService::AddCoin(-price);
-      break;
+  const Price price = PriceOf(row, shopType);
+  if (price.amount > 0) {
+    if (price.isMoney) {
+      if (PlayerService::GetMoney() < price.amount) return false;
+      PlayerService::AddMoney(-price.amount);
+    } else {
+      if (PlayerService::GetCoin() < price.amount) return false;
+      PlayerService::AddCoin(-price.amount);
     }
-    case ShopType::Low: {
-      const int32_t price = row.moneyBuy * row.lowItemLv;
-      if (PlayerService::GetMoney() < price) return false;
-      PlayerService::AddMoney(-price);
-      break;
-    }
-    default:
-      break;
   }
   item.UpdateItem(row, shopType);
   if (isArms) {

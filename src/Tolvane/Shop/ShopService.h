@@ -12,6 +12,7 @@
 #include "Engine/Core/Event.h"
 #include "Tolvane/Item/ItemSchema.h"
 #include "Tolvane/Shop/ShopSchema.h"
+#include "Tolvane/Table/Data/ItemTableData.h"
 #include "Vexlo/Stageworks/LocalStore/VxStringSet.h"
 
 namespace Tolvane {
@@ -31,6 +32,14 @@ class ShopService {
   // offers its whole pool).
   static void RefreshShopItems();
   static std::vector<int64_t> GetItemIds(ShopType shopType);
+  // What an offer of `row` in `shopType` costs: money in the low tier (the
+  // buying price times the tier level), at least one diamond in the mid and
+  // high tiers (the diamond price times the tier level), nothing otherwise.
+  struct Price {
+    int32_t amount = 0;
+    bool isMoney = false;
+  };
+  static Price PriceOf(const ItemTableData& row, ShopType shopType);
   // Pays, delivers a copy of the item with the tier's attributes (the
   // ammunition as rounds into the stock) and removes the offer. False, with
   // nothing changed, when the player cannot pay.

@@ -1,7 +1,9 @@
 #include "Engine/Backend/Sdl/TextPainter.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 
@@ -28,13 +30,23 @@ TextPainter::TextPainter(SDL_Renderer* renderer, FontStack& fonts, size_t runLim
     : renderer_(renderer), fonts_(fonts), runLimit_(runLimit), glyphLimit_(glyphLimit) {}
 
 TextPainter::~TextPainter() {
+  Free(pictures_);
+  Free(oldPictures_);
   Free(glyphs_);
   Free(oldGlyphs_);
 }
 
 void TextPainter::Free(GlyphMap& map) {
-  for (auto& [key, glyph] : map)
+  for (auto& [key, glyph] : map) {
     if (glyph.texture) SDL_DestroyTexture(glyph.texture);
+    if (glyph.surface) SDL_FreeSurface(glyph.surface);
+  }
+  map.clear();
+}
+
+void TextPainter::Free(PictureMap& map) {
+  for (auto& [key, picture] : map)
+    if (picture.texture) SDL_DestroyTexture(picture.texture);
   map.clear();
 }
 
@@ -93,7 +105,7 @@ TextPainter::Glyph TextPainter::RenderGlyph(const GlyphKey& key) {
   glyph.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   glyph.width = surface->w;
   glyph.height = surface->h;
-  SDL_FreeSurface(surface);
+  glyph.surface = surface;
   if (glyph.texture) SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
   return glyph;
 }
@@ -121,6 +133,65 @@ const TextPainter::Glyph& TextPainter::GlyphFor(const GlyphKey& key) {
   return glyphs_.emplace(key, glyph).first->second;
 }
 
+const TextPainter::RunPicture* TextPainter::PictureFor(const ShapedRun& shaped, const std::string& key, int size,
+                                                       int style, float pixels, SDL_Color colour) {
+  auto it = pictures_.find(key);
+  if (it == pictures_.end()) {
+    RunPicture kept;
+    bool seen = false;
+    if (auto old = oldPictures_.find(key); old != oldPictures_.end()) {
+      kept = old->second;
+      seen = true;
+      oldPictures_.erase(old);
+    }
+    if (pictures_.size() >= kPictureLimit) {
+      Free(oldPictures_);
+      oldPictures_ = std::move(pictures_);
+      pictures_.clear();
+    }
+    it = pictures_.emplace(key, kept).first;
+    if (!seen) return nullptr;  // the first time: only remembered
+  }
+  RunPicture& picture = it->second;
+  if (picture.texture || shaped.glyphs.size() < 2) return picture.texture ? &picture : nullptr;
+  // The extents first (a glyph looked up may push older ones out of the
+  // cache, so each is used at once and not held).
+  int minX = INT32_MAX, maxX = INT32_MIN, top = 0, bottom = 0;
+  for (const ShapedGlyph& g : shaped.glyphs) {
+    const Glyph& glyph = GlyphFor({g.face, size, style, g.codePoint});
+    if (!glyph.surface) continue;
+    const int x = static_cast<int>(std::lround(g.x * pixels)) + glyph.offsetX;
+    minX = std::min(minX, x);
+    maxX = std::max(maxX, x + glyph.width);
+    top = std::max(top, glyph.ascent);
+    bottom = std::max(bottom, glyph.height - glyph.ascent);
+  }
+  if (maxX <= minX || top + bottom <= 0) return nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, maxX - minX, top + bottom, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  // Clear in the run's colour, so that the glyphs' edges keep it when laid over it.
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 0));
+  for (const ShapedGlyph& g : shaped.glyphs) {
+    const Glyph& glyph = GlyphFor({g.face, size, style, g.codePoint});
+    if (!glyph.surface) continue;
+    SDL_Rect dest{static_cast<int>(std::lround(g.x * pixels)) + glyph.offsetX - minX, top - glyph.ascent, glyph.width,
+                  glyph.height};
+    SDL_SetSurfaceBlendMode(glyph.surface, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceColorMod(glyph.surface, colour.r, colour.g, colour.b);
+    SDL_BlitSurface(glyph.surface, nullptr, surface, &dest);
+    SDL_SetSurfaceColorMod(glyph.surface, 255, 255, 255);
+  }
+  picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  picture.left = minX;
+  picture.top = top;
+  picture.width = surface->w;
+  picture.height = surface->h;
+  SDL_FreeSurface(surface);
+  if (!picture.texture) return nullptr;
+  SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+  return &picture;
+}
+
 void TextPainter::DrawRun(const DrawTextRun& run, float baseline, SystemLanguage language, const PixelMapping& map) {
   const float pixels = run.fontSize * map.scale;
   const int size = static_cast<int>(std::lround(pixels));
@@ -129,6 +200,18 @@ void TextPainter::DrawRun(const DrawTextRun& run, float baseline, SystemLanguage
   const ShapedRun& shaped = Shape(run.text, language);
   const float left = map.X(run.x);
   const int base = static_cast<int>(std::lround(map.Y(baseline)));
+  // The picture carries the run's colour (a tinted copy is several times
+  // slower in software); only a fading alpha is applied when drawing.
+  const SDL_Color colour{Channel(run.color.r), Channel(run.color.g), Channel(run.color.b), 255};
+  const std::string pictureKey =
+      RunKey(run.text, language) + Format("|{0}|{1}|{2},{3},{4}", size, style, colour.r, colour.g, colour.b);
+  if (const RunPicture* picture = PictureFor(shaped, pictureKey, size, style, pixels, colour)) {
+    const SDL_Rect dest{static_cast<int>(std::lround(left)) + picture->left, base - picture->top, picture->width,
+                        picture->height};
+    SDL_SetTextureAlphaMod(picture->texture, Channel(run.color.a));
+    SDL_RenderCopy(renderer_, picture->texture, nullptr, &dest);
+    return;
+  }
   for (const ShapedGlyph& g : shaped.glyphs) {
     const Glyph& glyph = GlyphFor({g.face, size, style, g.codePoint});
     if (!glyph.texture) continue;

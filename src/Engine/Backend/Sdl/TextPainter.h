@@ -9,6 +9,11 @@
 // it becomes the old one and the previous old one is dropped; an entry used
 // again moves back to the current one.
 //
+// A run drawn a second time in the same size, style and colour becomes one
+// picture in that colour (its glyphs put together once), so a text that
+// stays on the screen costs one plain copy a run instead of a tinted copy a
+// glyph. A few of them are kept the same two-generation way.
+//
 // A line's baseline is placed from the real font's ascent inside the line's
 // box (the box height comes from the same metrics), not from the command's
 // generic baseline, so CJK and Latin lines both sit inside their boxes.
@@ -54,6 +59,7 @@ class TextPainter {
  private:
   struct Glyph {
     SDL_Texture* texture = nullptr;  // nothing for a glyph without ink
+    SDL_Surface* surface = nullptr;  // the same picture, for whole-run pictures
     int width = 0, height = 0;
     int offsetX = 0;  // where the picture starts, from the pen
     int ascent = 0;   // the picture's top above the baseline
@@ -73,10 +79,23 @@ class TextPainter {
   };
   using GlyphMap = std::unordered_map<GlyphKey, Glyph, GlyphKeyHash>;
   using RunMap = std::unordered_map<std::string, ShapedRun>;
+  // A whole run in its colour; nothing yet while the run has been drawn once.
+  struct RunPicture {
+    SDL_Texture* texture = nullptr;
+    int left = 0;  // from the run's rounded left edge
+    int top = 0;   // above the baseline
+    int width = 0, height = 0;
+  };
+  using PictureMap = std::unordered_map<std::string, RunPicture>;
+  static constexpr size_t kPictureLimit = 96;
 
   const Glyph& GlyphFor(const GlyphKey& key);
   Glyph RenderGlyph(const GlyphKey& key);
   static void Free(GlyphMap& map);
+  static void Free(PictureMap& map);
+  // The run's picture once it is drawn again; nothing the first time.
+  const RunPicture* PictureFor(const ShapedRun& shaped, const std::string& key, int size, int style, float pixels,
+                               SDL_Color colour);
   static void ReportMissing(const ShapedRun& run, const std::string& text);
 
   SDL_Renderer* renderer_;
@@ -84,6 +103,7 @@ class TextPainter {
   size_t runLimit_, glyphLimit_;
   RunMap runs_, oldRuns_;
   GlyphMap glyphs_, oldGlyphs_;
+  PictureMap pictures_, oldPictures_;
   TextCacheStats stats_;
 };
 

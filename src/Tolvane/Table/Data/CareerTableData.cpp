@@ -1,5 +1,7 @@
 #include "Tolvane/Table/Data/CareerTableData.h"
 
+#include <cmath>
+
 #include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
@@ -25,7 +27,9 @@ std::string CareerTableData::Content() const {
   std::string out = "[" + Text() + "]\n";
   const auto line = [&](const char* key, float v) {
     if (v <= 0) return;
-    out += VxLanguageManager::GetLanguageText("bv_up_info_val", VxLanguageManager::GetLanguageText(key), v, v * 99.0f);
+    // The total at level 99 to three decimals, so 0.1 shows 9.9, not 9.900001.
+    const float at99 = std::round(v * 99.0f * 1000.0f) / 1000.0f;
+    out += VxLanguageManager::GetLanguageText("bv_up_info_val", VxLanguageManager::GetLanguageText(key), v, at99);
     out += "\n";
   };
   const auto f = [](int32_t v) { return static_cast<float>(v); };

@@ -1,0 +1,62 @@
+#include "Scene/Game/TextFit.h"
+
+#include <algorithm>
+
+#include "Engine/Core/RectTransform.h"
+#include "Engine/UI/FontMetrics.h"
+#include "Engine/UI/LineBreaks.h"
+#include "Engine/UI/Text.h"
+
+namespace Tolvane::Game {
+
+using namespace Engine;
+
+void TextFit::LateUpdate() {
+  Text* text = GetComponent<Text>();
+  RectTransform* r = rectTransform();
+  if (!text || !r) return;
+  if (text->GetText() == fitted_ && r->Size() == fittedBox_ && Text::Language() == fittedLanguage_) return;
+  Refit();
+}
+
+namespace {
+// The widest stretch of the text between two line-break opportunities: a
+// word that would have to be cut between its letters when wider than the box.
+float WidestSegment(const Text& text, int size) {
+  const std::string plain = text.PlainText();
+  const std::vector<char> breaks = LineBreaks(plain, Text::Language());
+  const FontMetrics& metrics = FontMetrics::Current();
+  float widest = 0;
+  size_t start = 0;
+  for (size_t i = 0; i < plain.size(); ++i) {
+    if (breaks[i] != kBreakAllowed && breaks[i] != kBreakMust && i + 1 != plain.size()) continue;
+    size_t end = i + 1;
+    while (end > start && (plain[end - 1] == ' ' || plain[end - 1] == '\n')) --end;
+    if (end > start)
+      widest = std::max(widest, metrics.LineWidth(std::string_view(plain).substr(start, end - start),
+                                                  static_cast<float>(size), Text::Language()));
+    start = i + 1;
+  }
+  return widest;
+}
+}  // namespace
+
+void TextFit::Refit() {
+  Text* text = GetComponent<Text>();
+  RectTransform* r = rectTransform();
+  if (!text || !r) return;
+  const Vector2 box = r->Size();
+  int size = wantedSize;
+  text->SetFontSize(size);
+  while (size > leastSize) {
+    const TextLayoutResult& laid = text->Layout();
+    if (laid.height <= box.y + 0.5f && laid.width <= box.x + 0.5f && WidestSegment(*text, size) <= box.x + 0.5f) break;
+    size = std::max(leastSize, size - 2);
+    text->SetFontSize(size);
+  }
+  fitted_ = text->GetText();
+  fittedBox_ = box;
+  fittedLanguage_ = Text::Language();
+}
+
+}  // namespace Tolvane::Game

@@ -1,0 +1,65 @@
+#pragma once
+// The one look of every game screen, at the 1080 x 1920 reference: colours,
+// type sizes, margins and the sizes of the shared widgets. Screens built by
+// different hands take every measure from here so that they read as one game.
+#include "Engine/Core/Math.h"
+
+namespace Tolvane::Game::Theme {
+
+// ---- colours (the art's palette) ----
+inline constexpr Engine::Color kBackground{0.067f, 0.090f, 0.149f, 1};    // bg0
+inline constexpr Engine::Color kPanel{0.129f, 0.173f, 0.267f, 1};         // panel
+inline constexpr Engine::Color kPanelLight{0.184f, 0.243f, 0.373f, 1};    // panel_hi
+inline constexpr Engine::Color kTrack{0.102f, 0.137f, 0.212f, 1};         // bg1
+inline constexpr Engine::Color kDim{0.043f, 0.059f, 0.098f, 0.72f};       // ink, behind a panel
+inline constexpr Engine::Color kAccent{0.949f, 0.702f, 0.251f, 1};        // amber
+inline constexpr Engine::Color kButton = kAccent;                         // the main action
+inline constexpr Engine::Color kButtonQuiet{0.353f, 0.455f, 0.651f, 1};   // edge: back, cancel, list actions
+inline constexpr Engine::Color kDanger{0.886f, 0.314f, 0.290f, 1};        // red
+inline constexpr Engine::Color kGood{0.337f, 0.769f, 0.424f, 1};          // green
+inline constexpr Engine::Color kText{0.933f, 0.949f, 0.973f, 1};          // text
+inline constexpr Engine::Color kTextOnAccent{0.043f, 0.059f, 0.098f, 1};  // ink on amber
+inline constexpr Engine::Color kTextDim{0.529f, 0.576f, 0.659f, 1};       // muted
+inline constexpr Engine::Color kTextAccent = kAccent;
+inline constexpr Engine::Color kExp{0.235f, 0.780f, 0.839f, 1};  // teal
+inline constexpr Engine::Color kLife = kDanger;
+
+// ---- pictures (data/Sprites/UI, nine-sliced where a .border lies beside) ----
+inline constexpr const char* kSpriteButton = "Sprites/UI/button";
+inline constexpr const char* kSpriteButtonQuiet = "Sprites/UI/button_secondary";
+inline constexpr const char* kSpritePanel = "Sprites/UI/panel";
+inline constexpr const char* kSpriteInset = "Sprites/UI/inset";
+inline constexpr const char* kSpriteRow = "Sprites/UI/list_row";
+inline constexpr const char* kSpriteRowOn = "Sprites/UI/list_row_on";
+inline constexpr const char* kSpriteTab = "Sprites/UI/tab";
+inline constexpr const char* kSpriteTabOn = "Sprites/UI/tab_on";
+inline constexpr const char* kSpriteSliderTrack = "Sprites/UI/slider_track";
+inline constexpr const char* kSpriteSliderHandle = "Sprites/UI/slider_handle";
+inline constexpr const char* kSpriteBarBack = "Sprites/UI/bar_bg";
+inline constexpr const char* kSpriteBarExp = "Sprites/UI/bar_exp";
+
+// ---- type (px at the reference); nothing below kTypeMin ----
+inline constexpr int kTypeTitle = 64;
+inline constexpr int kTypeBody = 40;
+inline constexpr int kTypeSecondary = 32;
+inline constexpr int kTypeNumber = 44;  // numbers on bars
+inline constexpr int kTypeMin = 28;
+
+// ---- measures ----
+inline constexpr float kWidth = 1080;
+inline constexpr float kHeight = 1920;
+inline constexpr float kMargin = 48;   // safe margin at every edge
+inline constexpr float kGap = 24;      // between neighbouring widgets
+inline constexpr float kTopBar = 200;  // the hub screens' top bar
+inline constexpr float kTouch = 120;   // the least side of a touch target
+inline constexpr float kButtonHeight = 132;
+inline constexpr float kRowHeight = 140;  // the least height of a list row
+inline constexpr float kPadding = 24;     // inside boxes and panels
+inline constexpr float kPanelWidth = 900;
+
+// Canvas sort orders: pages, then the shared panels, then the debug overlay.
+inline constexpr int kOrderPage = 0;
+inline constexpr int kOrderPanels = 100;
+inline constexpr int kOrderDebug = 1000;
+
+}  // namespace Tolvane::Game::Theme

@@ -1,0 +1,50 @@
+#include "Scene/Game/Tour/LobbyShots.h"
+
+#include "Scene/Game/Debug/DebugOverlay.h"
+
+namespace Tolvane::Game {
+
+void AddLobbyShots(std::vector<TourShot>& shots) {
+  shots.push_back({"login_first", SaveState::FirstStart, nullptr});
+  shots.push_back({"login_refused", SaveState::FirstStart, [](TourStage& s) {
+                     s.Type("LoginPage/inName", "   ");
+                     s.Press("LoginPage/btnLogin");
+                   }});
+  shots.push_back({"lobby_first", SaveState::FirstStart, [](TourStage& s) {
+                     s.Type("LoginPage/inName", "Ayla");
+                     s.Press("LoginPage/btnLogin");
+                   }});
+  // The longest name the rule takes, in wide characters: the top bar must hold it.
+  shots.push_back({"lobby_long_name", SaveState::FirstStart, [](TourStage& s) {
+                     s.Type("LoginPage/inName", "가나다라마바사아자차카타파하가나");
+                     s.Press("LoginPage/btnLogin");
+                   }});
+  shots.push_back({"lobby", SaveState::MidGame, nullptr});
+  shots.push_back({"settings", SaveState::MidGame, [](TourStage& s) { s.Press("LobbyPage/buttonSetting"); }});
+  shots.push_back({"credits", SaveState::MidGame, [](TourStage& s) {
+                     s.Press("LobbyPage/buttonSetting");
+                     s.Press("Panels/SettingPanel/Box/btnCredits");
+                   }});
+  shots.push_back({"career_first", SaveState::FirstStart, [](TourStage& s) {
+                     s.Type("LoginPage/inName", "Ayla");
+                     s.Press("LoginPage/btnLogin");
+                     s.Press("LobbyPage/buttonJob");
+                   }});
+  shots.push_back({"career", SaveState::MidGame, [](TourStage& s) { s.Press("LobbyPage/buttonJob"); }});
+  shots.push_back({"skill", SaveState::MidGame, [](TourStage& s) { s.Press("LobbyPage/buttonSkill"); }});
+  shots.push_back({"skill_upgrade", SaveState::MidGame, [](TourStage& s) {
+                     s.Press("LobbyPage/buttonSkill");
+                     s.PressVx("SkillPage/skillMenu/Skill0/btnUpgrade");
+                   }});
+  shots.push_back({"quest_day", SaveState::MidGame, [](TourStage& s) { s.Press("LobbyPage/buttonQuest"); }});
+  shots.push_back({"quest_week", SaveState::MidGame, [](TourStage& s) {
+                     s.Press("LobbyPage/buttonQuest");
+                     s.Press("QuestPage/btnWeek");
+                   }});
+  shots.push_back({"debug_overlay", SaveState::MidGame, [](TourStage& s) {
+                     if (Engine::GameObject* o = s.GetScene().Find("DebugOverlay"))
+                       o->GetComponent<DebugOverlay>()->Show(true);
+                   }});
+}
+
+}  // namespace Tolvane::Game

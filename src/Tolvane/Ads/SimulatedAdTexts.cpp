@@ -1,0 +1,21 @@
+#include "Tolvane/Ads/SimulatedAdTexts.h"
+
+#include "Engine/Ads/SimulatedAdNetwork.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
+
+namespace Tolvane {
+
+void UseGameTextsForSimulatedAds() {
+  Engine::Ads::SimulatedAdNetwork* simulated = Engine::Ads::Simulation();
+  if (!simulated) return;
+  using Vexlo::VxLanguageManager;
+  Engine::Ads::SimulatedAdTexts& t = simulated->texts;
+  t.title = VxLanguageManager::GetLanguageText("ui_ads_title");
+  // The seconds are put in by the network: the placeholder is kept.
+  t.rewardIn = VxLanguageManager::GetLanguageTextArgs("ads_reward_in", {std::string("{0}")});
+  t.rewardEarned = VxLanguageManager::GetLanguageText("ui_ads_earned");
+  t.close = VxLanguageManager::GetLanguageText("ui_ads_close");
+  t.banner = VxLanguageManager::GetLanguageText("ui_ads_banner");
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,152 @@
+#include "Tolvane/Career/CareerScreen.h"
+
+#include "Engine/Core/Format.h"
+#include "Tolvane/Common/AudioCtrl.h"
+#include "Tolvane/Common/PanelName.h"
+#include "Tolvane/Common/SpritesName.h"
+#include "Tolvane/Lobby/PageLink.h"
+#include "Tolvane/Table/TableManager.h"
+#include "Vexlo/Stageworks/2D/Panel/VxPanel.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
+
+namespace Tolvane {
+
+using Vexlo::VxLanguageManager;
+
+// ---- the card ----
+
+void CareerMenuItem::OnSet(const CareerService::Ptr& career) {
+  if (!spriteOnDict) spriteOnDict = &Vexlo::VxSpriteDict::Get(SpritesName::JobCardOn);
+  if (!spriteOffDict) spriteOffDict = &Vexlo::VxSpriteDict::Get(SpritesName::JobCardOff);
+  if (Vexlo::VxToggleBase* t = Toggle()) t->SetSwitch(career->isUse);
+  const Vexlo::VxSpriteDict* dict = career->isOpen ? spriteOnDict.Get() : spriteOffDict.Get();
+  if (imgCard && dict && dict->Contains(career->careerId)) imgCard->SetSprite(dict->Get(career->careerId));
+  if (txtName) txtName->SetText(TableManager::career().Find(career->careerId).Name());
+  if (txtLv) {
+    if (career->isOpen)
+      txtLv->SetText(Engine::Format("Lv {0}", career->CareerLv()));
+    else if (!CareerService::IsUnlockCareer(career->careerId))
+      txtLv->SetText(VxLanguageManager::GetLanguageText("ui_career_locked"));
+    else
+      txtLv->SetText("");
+  }
+}
+
+// ---- the info panel ----
+
+void CareerInfoUi::Awake() {
+  Engine::Ref<CareerInfoUi> self(this);
+  CareerService::updateCareerInfoEvent().Set([self](int64_t careerId) {
+    if (self) self->OnUpdateInfo(careerId);
+  });
+}
+
+void CareerInfoUi::OnUpdateInfo(int64_t careerId) {
+  const int64_t level = CareerService::IsUnlockCareer(careerId) ? CareerService::Find(careerId)->CareerLv() : 1;
+  const CareerTableData& row = TableManager::career().Find(careerId);
+  if (txtTitle) txtTitle->SetText(Engine::Format("<size=32>Lv {0}</size> {1}", level, row.Name()));
+  if (txtContent) txtContent->SetText(row.Content());
+}
+
+// ---- the page ----
+
+void CareerPage::OnStart() {
+  if (btnBack) btnBack->onClick += [] { BackPage(); };
+  Engine::Ref<CareerPage> self(this);
+  if (breadcrumb) {
+    breadcrumb->SetItems<CareerTableData>(
+        [] {
+          std::vector<CareerTableData> rows;
+          for (const auto& r : TableManager::career().Rows()) rows.push_back(*r);
+          return rows;
+        }(),
+        [](const CareerTableData& row) {
+          Vexlo::BreadcrumbItem item;
+          item.id = row.careerId;
+          item.prevId = row.lastCareerId;
+          item.index = row.Index();
+          item.name = row.Name();
+          return item;
+        });
+    breadcrumb->clickEvent += [self](int64_t careerId) {
+      if (!self) return;
+      self->OnUpdateMenu(careerId);
+      if (self->infoUi) self->infoUi->OnUpdateInfo(careerId);
+    };
+  }
+  CareerService::updateCareerInfoEvent().Add([self](int64_t careerId) {
+    if (self) self->OnUpdateMenu(careerId);
+  });
+  for (const Engine::Ref<CareerMenu>& menu : {nowMenu, nextMenu})
+    if (menu)
+      menu->clickEvent += [self](CareerService::Ptr career) {
+        if (self) self->OnCheckOpenPanel(career);
+      };
+  Select(CareerService::CareerUseId());
+}
+
+void CareerPage::OnOpen() {
+  AudioCtrl::PlayMusic(MusicType::Lobby);
+  if (breadcrumb && !breadcrumb->itemDatas().empty()) Select(CareerService::CareerUseId());
+}
+
+// Selects the career in the breadcrumb and shows its menus and info.
+void CareerPage::Select(int64_t careerId) {
+  if (breadcrumb) breadcrumb->SetLable(careerId);
+  const int64_t shown = breadcrumb ? breadcrumb->CurrentLabelId() : careerId;
+  OnUpdateMenu(shown);
+  if (infoUi) infoUi->OnUpdateInfo(shown);
+}
+
+void CareerPage::OnUpdateMenu(int64_t careerId) {
+  if (nowMenu) nowMenu->SetItems(CareerService::GetNowJobList(careerId));
+  if (nextMenu) nextMenu->SetItems(CareerService::GetNextCareerList(careerId));
+  ShowPoints();
+}
+
+void CareerPage::ShowPoints() {
+  if (txtSkillPoints)
+    txtSkillPoints->SetText(VxLanguageManager::GetLanguageText("ui_skill_points") + ": " +
+                            std::to_string(CareerService::SkillPoints()));
+}
+
+void CareerPage::OnCheckOpenPanel(const CareerService::Ptr& career) {
+  if (!career || career->isUse) return;
+  const CareerTableData& row = TableManager::career().Find(career->careerId);
+  // A successor without a record cannot be switched to: say why instead of
+  // asking a question whose answer changes nothing.
+  if (!CareerService::IsUnlockCareer(career->careerId)) {
+    ShowMessage(VxLanguageManager::GetLanguageText("career_locked", row.Name()));
+    return;
+  }
+  const std::string title = VxLanguageManager::GetLanguageText("career_check_title") + "\n";
+  std::string content = VxLanguageManager::GetLanguageText("career_check_content", row.Name()) + "\n\n";
+  if (!career->isOpen) {
+    const int32_t points = CareerService::SkillPoints();
+    content +=
+        VxLanguageManager::GetLanguageText("career_check_need", CareerService::OPEN_CAREER_POINTS, points) + "\n";
+    if (points < CareerService::OPEN_CAREER_POINTS) {
+      ShowMessage(content + VxLanguageManager::GetLanguageText("career_check_need_lack"));
+      return;
+    }
+  }
+  Vexlo::PanelData data;
+  data.panelName = PanelName::CheckPanel;
+  data.title = title;
+  data.content = content;
+  const int64_t careerId = career->careerId;
+  Engine::Ref<CareerPage> self(this);
+  data.okEvent = [self, careerId] {
+    CareerService::SetUseCareer(careerId);
+    if (self && self->breadcrumb) {
+      self->breadcrumb->SetLable(careerId);
+      self->ShowPoints();
+    }
+  };
+  if (checkOpenPanel)
+    checkOpenPanel->Open(std::move(data));
+  else
+    Vexlo::VxPanel::OpenPanel(std::move(data));
+}
+
+}  // namespace Tolvane

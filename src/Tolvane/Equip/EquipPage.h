@@ -1,0 +1,75 @@
+#pragma once
+// The equipment page: the equipped slots (EquipUi) and the unequipped
+// inventory as a selectable list, highest level first. The mode switch
+// (toggles ordered Undo, Alloy, Check) decides what selecting does:
+//   Check  one item at a time: its card in the balloon and the question
+//          whether to equip it
+//   Undo   any number: one question whose amount follows every change of
+//          the selection; confirming sells what is selected then and
+//          reports what was paid
+//   Alloy  any number: from two on, the merge question (two items: the
+//          side-by-side panel; more: a preview in the balloon, then a
+//          confirmation)
+// The page opens in Check mode. Every change goes through the equipment
+// service; the list follows the inventory's change event.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Ref.h"
+#include "Engine/UI/Button.h"
+#include "Tolvane/Equip/AlloyPanel.h"
+#include "Tolvane/Equip/EquipSystemType.h"
+#include "Tolvane/Equip/EquipUi.h"
+#include "Tolvane/Item/ItemMenu.h"
+#include "Vexlo/Stageworks/2D/Panel/VxPage.h"
+#include "Vexlo/Stageworks/2D/Panel/VxPanelCheck.h"
+#include "Vexlo/Stageworks/2D/Scrollbar/VxBalloons.h"
+#include "Vexlo/Stageworks/2D/Toggle/VxToggleGroup.h"
+
+namespace Tolvane {
+
+class EquipPage : public Vexlo::VxPage {
+ public:
+  EquipSystemType type = EquipSystemType::Check;
+  Engine::Ref<ItemMenu> itemMenu;
+  Engine::Ref<EquipUi> equipUi;
+  Engine::Ref<AlloyPanel> panelAlloy;
+  Engine::Ref<Vexlo::VxBalloons> balloons;
+  Engine::Ref<Vexlo::VxPanelCheck> checkPanel;
+  Engine::Ref<Vexlo::VxToggleGroup> equipPageSelect;  // Undo, Alloy, Check ("ToggleCheck")
+  Engine::Ref<Engine::Button> btnBack;
+  Engine::Ref<Engine::GameObject> objEmpty;  // shown when the list is empty (optional)
+  int32_t sellCoin = 0;
+
+  void OnSelectSystemType(int32_t index);
+  void OnItemSelect(const std::string& name);
+  void OnEquipItem(const ItemPtr& item);
+  void OnBalloons(const ItemPtr& item);
+  void SelectItemFromUndo();
+  // Sells what is selected now and reports the money it brought.
+  void OnUndoItems();
+  void SelecetItemFromAlloy();
+  void OpenCheckPanel(const std::vector<int64_t>& itemUids, const std::string& content);
+  void OnUpdateItemList();
+  void OnUpdateItemList(const std::vector<ItemPtr>& items);
+
+ protected:
+  void OnInit() override;
+  void OnStart() override;
+  void OnOpen() override;
+
+ private:
+  std::vector<ItemPtr> Selected() const;
+  void ShowList(std::vector<ItemPtr> items);
+  void CloseCheckPanel();
+  // Runs a merge step; a merge the items refuse (lines that cannot be
+  // merged) is reported, the selection cleared and nothing changed.
+  bool TryMerge(const std::function<void()>& step);
+  // The open question is the sell question (so its amount may be replaced).
+  bool sellQuestionOpen_ = false;
+  bool mergeQuestionOpen_ = false;
+};
+
+}  // namespace Tolvane

@@ -1,0 +1,45 @@
+#include "Tolvane/Lobby/LoginPage.h"
+
+#include "Tolvane/Common/PageName.h"
+#include "Tolvane/Equip/EquipService.h"
+#include "Tolvane/Player/CharacterName.h"
+#include "Tolvane/Player/PlayerService.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
+
+namespace Tolvane {
+
+void LoginPage::OnInit() {
+  Engine::Ref<LoginPage> self(this);
+  if (btnLogin)
+    btnLogin->onClick += [self] {
+      if (self) self->OnBtnLogin();
+    };
+  if (remindPanel) remindPanel->RegisterClosedPanel();
+  if (checkPanel) checkPanel->RegisterClosedPanel();
+}
+
+void LoginPage::OnStart() {
+  if (PlayerService::IsEditName() && inName) inName->gameObject().SetActive(false);
+  EquipService::Init();
+}
+
+void LoginPage::OnBtnLogin() {
+  const bool asking = inName && inName->gameObject().ActiveSelf() && !PlayerService::IsEditName();
+  if (asking) {
+    const NameCheck check = CheckCharacterName(inName->GetText());
+    if (!check.ok) {
+      if (txtNameError)
+        txtNameError->SetText(check.reasonArg
+                                  ? Vexlo::VxLanguageManager::GetLanguageText(check.reasonKey, check.reasonArg)
+                                  : Vexlo::VxLanguageManager::GetLanguageText(check.reasonKey));
+      return;
+    }
+    if (txtNameError) txtNameError->SetText("");
+    PlayerService::EditName(check.name);
+  } else if (!PlayerService::IsEditName()) {
+    return;  // no name and nowhere to type one
+  }
+  NextPage(PageName::PageLobby, true);
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,125 @@
+#include "Tolvane/Quest/QuestScreen.h"
+
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Log.h"
+#include "Tolvane/Common/AudioCtrl.h"
+#include "Tolvane/Lobby/PageLink.h"
+#include "Tolvane/Table/TableManager.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
+
+namespace Tolvane {
+
+using Vexlo::VxLanguageManager;
+
+void QuestMenuItem::OnSet(const QuestService::Ptr& quest) {
+  if (txtName) txtName->SetText(quest->Row().Name());
+  if (txtProgress)
+    txtProgress->SetText(quest->state == QuestState::TurnedIn
+                             ? VxLanguageManager::GetLanguageText("message_gained")
+                             : Engine::Format("{0} / {1}", quest->costNumber, quest->CompletedNumber()));
+}
+
+void QuestPage::OnInit() {
+  Engine::Ref<QuestPage> self(this);
+  if (btnDay)
+    btnDay->onClick += [self] {
+      if (self) self->OnBtnDay();
+    };
+  if (btnWeek)
+    btnWeek->onClick += [self] {
+      if (self) self->OnBtnWeek();
+    };
+  if (btnBack) btnBack->onClick += [] { BackPage(); };
+  if (btnReceive)
+    btnReceive->onClick += [self] {
+      if (self) self->OnReceive();
+    };
+  if (questMenu)
+    questMenu->clickEvent += [self](QuestService::Ptr quest) {
+      if (self) self->OnUpdateContent(quest);
+    };
+  QuestService::updateQuestEvent().Add([self](const QuestService::Ptr& quest) {
+    if (!self) return;
+    self->OnUpdateContent(quest);
+    // The row shows the new count or that the reward was taken.
+    if (self->questMenu)
+      for (QuestMenuItem* item : self->questMenu->ToArray())
+        if (item->data() == quest) item->Set(quest);
+  });
+}
+
+void QuestPage::OnStart() { OnRunLoopMenu(RunType::DayLoop); }
+
+void QuestPage::OnOpen() {
+  AudioCtrl::PlayMusic(MusicType::Lobby);
+  OnRunLoopMenu(RunType::DayLoop);
+}
+
+void QuestPage::OnRunLoopMenu(RunType runType) {
+  ShowTab(runType);
+  const std::vector<QuestService::Ptr> quests = QuestService::GetLoopArray(runType);
+  if (questMenu) questMenu->SetItems(quests);
+  if (quests.empty()) {
+    // The tab has nothing to describe: an empty state instead of a row lookup.
+    questTemp = std::make_shared<QuestSchema>();
+    if (questTitle) questTitle->Set(runType);
+    if (txtContent) txtContent->SetText(VxLanguageManager::GetLanguageText("quest_empty"));
+    if (btnReceive) btnReceive->gameObject().SetActive(false);
+    return;
+  }
+  if (questMenu)
+    questMenu->SetCurrentToggle(0);  // selects it and shows it
+  else
+    OnUpdateContent(quests.front());
+}
+
+void QuestPage::ShowTab(RunType runType) {
+  shown_ = runType;
+  if (txtQuestTitle)
+    txtQuestTitle->SetText(
+        VxLanguageManager::GetLanguageText(runType == RunType::WeekLoop ? "ui_quest_week" : "ui_quest_day"));
+  // The shown tab cannot be pressed again; the other one can.
+  const auto show = [this](Engine::Button* tab, bool shown) {
+    if (!tab) return;
+    tab->SetInteractable(!shown);
+    if (Engine::Image* picture = tab->GetComponent<Engine::Image>(); picture && tabOn && tabOff)
+      picture->SetSprite(shown ? tabOn : tabOff);
+  };
+  show(btnDay.Get(), runType == RunType::DayLoop);
+  show(btnWeek.Get(), runType == RunType::WeekLoop);
+}
+
+void QuestPage::OnUpdateContent(const QuestService::Ptr& quest) {
+  if (!quest) return;
+  const QuestTableData& row = quest->Row();
+  if (questTitle) questTitle->Set(row.runType);
+  std::string text = row.Text() + "\n";
+  text += VxLanguageManager::GetLanguageText("message_quest_progress", quest->costNumber, row.needNumber) + "\n";
+  text += VxLanguageManager::GetLanguageText("message_quest_title");
+  if (row.money > 0) text += Engine::Format(" ${0}", row.money);
+  // One reward item per line, so names never run into each other.
+  for (int64_t id : row.itemIds)
+    text += "\n" + (TableManager::item().Exist(id) ? TableManager::item().Find(id).Name() : std::to_string(id));
+  if (txtContent) txtContent->SetText(text);
+  questTemp = quest;
+  if (btnReceive) {
+    btnReceive->gameObject().SetActive(quest->costNumber >= row.needNumber);
+    btnReceive->SetInteractable(quest->state != QuestState::TurnedIn);
+  }
+  if (txtReceive)
+    txtReceive->SetText(
+        VxLanguageManager::GetLanguageText(quest->state == QuestState::TurnedIn ? "message_gained" : "message_gain"));
+}
+
+void QuestPage::OnReceive() {
+  if (!questTemp || questTemp->questUid == 0) return;
+  try {
+    QuestService::ReceiveRewards(questTemp->questUid);
+  } catch (const std::exception& e) {
+    // A reward row the tables cannot pay: nothing was paid; say so.
+    Engine::Log::Error(std::string("QuestPage: ") + e.what());
+    ShowMessage(e.what());
+  }
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,65 @@
+#pragma once
+// The quest screen: day and week tabs over the active quests, the selected
+// quest's description, progress and reward, and the receive button (shown
+// once the goal is reached, pressed once). A tab without quests says so.
+#include <cstdint>
+
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Sprite.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Tolvane/Quest/QuestService.h"
+#include "Vexlo/Stageworks/2D/Menu/VxMenu.h"
+#include "Vexlo/Stageworks/2D/Menu/VxMenuItem.h"
+#include "Vexlo/Stageworks/2D/Panel/VxPage.h"
+#include "Vexlo/Stageworks/2D/Sprite/VxSpriteEnum.h"
+
+namespace Tolvane {
+
+// The heading picture of the daily or weekly list.
+class QuestTitle : public Vexlo::VxSpriteEnum<RunType> {};
+
+class QuestMenuItem : public Vexlo::VxMenuItem<QuestService::Ptr> {
+ public:
+  Engine::Ref<Engine::Text> txtName;
+  Engine::Ref<Engine::Text> txtProgress;  // "count / needed", or that it is done
+
+ protected:
+  void OnSet(const QuestService::Ptr& quest) override;
+};
+class QuestMenu : public Vexlo::VxMenu<QuestMenuItem, QuestService::Ptr> {};
+
+class QuestPage : public Vexlo::VxPage {
+ public:
+  Engine::Ref<Engine::Button> btnDay;
+  Engine::Ref<Engine::Button> btnWeek;
+  Engine::Ref<QuestTitle> questTitle;
+  Engine::Ref<Engine::Text> txtQuestTitle;  // the tab's name on the heading picture
+  Engine::Ref<QuestMenu> questMenu;
+  Engine::Ref<Engine::Text> txtContent;
+  Engine::Ref<Engine::Button> btnReceive;
+  Engine::Ref<Engine::Text> txtReceive;
+  Engine::Ref<Engine::Button> btnBack;
+  Engine::Sprite tabOn, tabOff;  // the tab buttons' pictures, shown and not shown
+  // The quest shown: a new, reset record until the first selection.
+  QuestService::Ptr questTemp = std::make_shared<QuestSchema>();
+
+  void OnBtnDay() { OnRunLoopMenu(RunType::DayLoop); }
+  void OnBtnWeek() { OnRunLoopMenu(RunType::WeekLoop); }
+  void OnRunLoopMenu(RunType runType);
+  void OnUpdateContent(const QuestService::Ptr& quest);
+  void OnReceive();
+  RunType Shown() const { return shown_; }
+
+ protected:
+  void OnInit() override;
+  void OnStart() override;
+  void OnOpen() override;
+
+ private:
+  void ShowTab(RunType runType);
+  RunType shown_ = RunType::DayLoop;
+};
+
+}  // namespace Tolvane

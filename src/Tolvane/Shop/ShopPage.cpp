@@ -1,0 +1,127 @@
+#include "Tolvane/Shop/ShopPage.h"
+
+#include "Engine/Core/Format.h"
+#include "Tolvane/Ads/AdRewardBanner.h"
+#include "Tolvane/Common/AudioCtrl.h"
+#include "Tolvane/Common/PanelName.h"
+#include "Tolvane/Player/PlayerService.h"
+#include "Tolvane/Shop/ShopService.h"
+#include "Tolvane/Table/TableManager.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
+
+namespace Tolvane {
+
+using Vexlo::VxLanguageManager;
+
+namespace {
+std::string PriceText(const ShopService::Price& price) {
+  return VxLanguageManager::GetLanguageTextArgs(price.isMoney ? "shop_price_money" : "shop_price_diamond",
+                                                {price.amount});
+}
+// The short form under an offer's picture, the wallet's signs.
+std::string ShortPriceText(const ShopService::Price& price) {
+  return price.isMoney ? Engine::Format("${0}", price.amount) : Engine::Format("\u25C6 {0}", price.amount);
+}
+}  // namespace
+
+void ShopPage::OnInit() {
+  Engine::Ref<ShopPage> self(this);
+  if (btnAds)
+    btnAds->onClick += [self] {
+      if (self) self->OnBtnAds();
+    };
+  if (btnBack) btnBack->onClick += [] { VxPage::BackPage(); };
+  if (shopTypeToggle)
+    shopTypeToggle->clickOnInxEvent += [self](int32_t index) {
+      if (self) self->ChangeType(index);
+    };
+  if (itemMenu)
+    itemMenu->clickEvent += [self](const ItemPtr& item) {
+      if (self) self->OpenBuyPanel(item);
+    };
+  if (countdownAdsWait)
+    countdownAdsWait->UpdateTimeEvent += [self](int32_t sec) {
+      if (self) self->OnUpdateAdsTime(sec);
+    };
+  ShopService::UpdateShopItemsEvent().Set([self](const std::vector<int64_t>& ids) {
+    if (self) self->UpdateShopItems(ids);
+  });
+  if (buyPanel) buyPanel->RegisterClosedPanel();
+}
+
+void ShopPage::OnStart() { OnUpdateAdsTime(0); }
+
+void ShopPage::OnOpen() {
+  if (shopTypeToggle && shopTypeToggle->Count() > 0) shopTypeToggle->SetToggleOn(0);
+  ChangeType(0);
+}
+
+void ShopPage::ChangeType(int32_t index) {
+  shopType = static_cast<ShopType>(index + 1);
+  UpdateShopItems(ShopService::GetItemIds(shopType));
+}
+
+void ShopPage::UpdateShopItems(const std::vector<int64_t>& itemIds) {
+  std::vector<ItemPtr> items;
+  for (int64_t id : itemIds) {
+    auto item = std::make_shared<ItemSchema>();
+    item->itemId = id;
+    item->itemLv = 1;
+    item->magazine = -1;
+    // The card shows what a purchase in this tier delivers: the row's lines
+    // times the tier's level.
+    item->UpdateItem(TableManager::item().Find(id), shopType);
+    items.push_back(item);
+  }
+  if (!itemMenu) return;
+  const auto rows = itemMenu->SetItems(items);
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i]->txtPrice)
+      rows[i]->txtPrice->SetText(ShortPriceText(ShopService::PriceOf(TableManager::item().Find(itemIds[i]), shopType)));
+  if (objEmpty) objEmpty->SetActive(items.empty());
+}
+
+void ShopPage::OpenBuyPanel(const ItemPtr& item) {
+  if (!item || !buyPanel) return;
+  const ShopService::Price price = ShopService::PriceOf(TableManager::item().Find(item->itemId), shopType);
+  Engine::Ref<ShopPage> self(this);
+  const ItemPtr offer = item;
+  buyPanel->Open({.title = item->ItemName(),
+                  .content = PriceText(price) + "\n" + item->ToString(false, -1),
+                  .okEvent =
+                      [self, offer] {
+                        if (self) self->OnBuyItem(offer);
+                      },
+                  .closeEvent = [] { AudioCtrl::PlayMusic(MusicType::Lobby); }});
+  AudioCtrl::PlayMusic(MusicType::Shop);
+}
+
+void ShopPage::OnBuyItem(const ItemPtr& item) {
+  ItemSchema bought = *item;  // the display item stays as it is
+  if (!ShopService::BuyItem(bought, shopType)) {
+    OpenNotEnoughMoney(shopType == ShopType::Low);
+    return;
+  }
+  AudioCtrl::PlaySound(SoundType::Pay);
+}
+
+void ShopPage::OpenNotEnoughMoney(bool isMoney) {
+  Vexlo::VxPanel::OpenPanel(
+      {.panelName = std::string(PanelName::MessagePanel),
+       .title = VxLanguageManager::GetLanguageText("message_title"),
+       .content = VxLanguageManager::GetLanguageText(isMoney ? "message_lack_money" : "message_lack_diamond")});
+}
+
+void ShopPage::OnUpdateAdsTime(int32_t sec) {
+  if (!txtAds) return;
+  txtAds->SetText(sec <= 0 ? Engine::Format("+{0}", diamondAdd) : Engine::Format("{0} sec", sec));
+}
+
+void ShopPage::OnBtnAds() {
+  if (countdownAdsWait && countdownAdsWait->IsPlaying()) return;
+  AdRewardBanner::Open();
+  PlayerService::AddCoin(diamondAdd);
+  if (countdownAdsWait) countdownAdsWait->Replay();
+}
+
+}  // namespace Tolvane

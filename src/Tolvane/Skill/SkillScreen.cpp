@@ -1,0 +1,145 @@
+#include "Tolvane/Skill/SkillScreen.h"
+
+#include <map>
+
+#include "Engine/Core/Format.h"
+#include "Engine/Core/Log.h"
+#include "Tolvane/Career/CareerService.h"
+#include "Tolvane/Common/AudioCtrl.h"
+#include "Tolvane/Common/PanelName.h"
+#include "Tolvane/Common/SpritesName.h"
+#include "Tolvane/Lobby/PageLink.h"
+#include "Tolvane/Player/PlayerService.h"
+#include "Tolvane/Table/TableManager.h"
+#include "Vexlo/Stageworks/2D/Panel/VxPanel.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
+
+namespace Tolvane {
+
+using Vexlo::VxLanguageManager;
+
+// ---- the career box ----
+
+void SkillCareerUi::Set(int64_t careerId) {
+  if (!careerCardSpriteDict) careerCardSpriteDict = &Vexlo::VxSpriteDict::Get(SpritesName::JobCardOn);
+  if (!careerRoleSpriteDict) careerRoleSpriteDict = &Vexlo::VxSpriteDict::Get(SpritesName::CareerRoleDict);
+  if (imgCareer && careerCardSpriteDict->Contains(careerId)) imgCareer->SetSprite(careerCardSpriteDict->Get(careerId));
+  if (imgCareerRole && careerRoleSpriteDict->Contains(careerId))
+    imgCareerRole->SetSprite(careerRoleSpriteDict->Get(careerId));
+  const CareerService::Ptr career = CareerService::IsUnlockCareer(careerId) ? CareerService::Find(careerId) : nullptr;
+  if (txtCareerLv) txtCareerLv->SetText(Engine::Format("Lv{0}", career ? career->CareerLv() : 1));
+  if (txtCareerName) txtCareerName->SetText(TableManager::career().Find(careerId).Name());
+}
+
+// ---- the rows ----
+
+void SkillMenuItem::OnSet(const SkillService::Ptr& skill) {
+  if (txtName) txtName->SetText(TableManager::skill().Find(skill->skillId).Name());
+  if (txtLv) txtLv->SetText(Engine::Format("Lv{0}", skill->skillLv));
+  if (button) button->gameObject().SetActive(skill->skillLv < SkillSchema::LEVEL_MAX);
+}
+
+void AttributeMenuItem::OnSet(const AttributeInfo& info) {
+  if (txtName) txtName->SetText(info.name);
+  if (txtValue)
+    txtValue->SetText(info.isPer ? Engine::Format("{0}%", info.value * 100) : Engine::Format("{0}", info.value));
+}
+
+// ---- the preview ----
+
+namespace {
+std::string ValueText(float v, bool isPer) {
+  return isPer ? Engine::Format("{0}%", v * 100) : Engine::Format("{0}", v);
+}
+
+// "name: +now ➜ +next" for every attribute the next level changes.
+void ChangeLines(std::string& text, const BasicValue& now, const BasicValue& next) {
+  std::map<std::string, AttributeInfo> before;
+  for (const AttributeInfo& a : now.ToAttributes()) before[a.name] = a;
+  for (const AttributeInfo& a : next.ToAttributes()) {
+    const auto was = before.find(a.name);
+    const float from = was == before.end() ? 0 : was->second.value;
+    if (from == a.value) continue;
+    text += a.name + ": +" + ValueText(from, a.isPer) + " ➜ +" + ValueText(a.value, a.isPer) + "\n";
+  }
+}
+}  // namespace
+
+std::string SkillUpgradePreview(const SkillSchema& skill) {
+  const SkillTableData& r = TableManager::skill().Find(skill.skillId);
+  const auto level = static_cast<int32_t>(skill.skillLv);
+  std::string text = Engine::Format("Lv{0} ➜ Lv{1}\n", level, level + 1);
+  text += VxLanguageManager::GetLanguageText(r.triggerCount == -1 ? "skill_passive" : "skill_active") + "\n";
+  // What a cast does: the row of the type at the level (nothing before the first).
+  const SkillTableData* castNow = level > 0 ? TableManager::SkillRowAtLevel(r.skillType, level) : nullptr;
+  const SkillTableData* castNext = TableManager::SkillRowAtLevel(r.skillType, level + 1);
+  if (r.triggerCount != -1 && castNext)
+    ChangeLines(text, castNow ? static_cast<const BasicValue&>(*castNow) : BasicValue{}, *castNext);
+  // The passive bonus grows with every level bought.
+  const BasicValue passive = r.GetPassiveBasicValue();
+  std::string lasting;
+  ChangeLines(lasting, passive.GetMult(level), passive.GetMult(level + 1));
+  // An active skill's lasting bonus is told apart from what its cast does.
+  if (!lasting.empty() && r.triggerCount != -1)
+    text += "\n" + VxLanguageManager::GetLanguageText("skill_bonus_always") + "\n";
+  text += lasting;
+  text += "\n" + VxLanguageManager::GetLanguageText("skill_upgrade_cost", CareerService::SkillPoints(), r.skillPoint);
+  return text;
+}
+
+// ---- the page ----
+
+void SkillPage::OnInit() {
+  if (btnBack) btnBack->onClick += [] { BackPage(); };
+  Engine::Ref<SkillPage> self(this);
+  if (skillMenu)
+    skillMenu->clickEvent += [self](SkillService::Ptr skill) {
+      if (self) self->OnUpgradeSkill(skill);
+    };
+}
+
+void SkillPage::OnStart() { UpdateInfo(); }
+
+void SkillPage::OnOpen() {
+  UpdateInfo();
+  AudioCtrl::PlayMusic(MusicType::Lobby);
+}
+
+void SkillPage::UpdateInfo() {
+  const int64_t careerId = CareerService::CareerUseId();
+  if (careerId == 0) return;  // no career in use (a removed one): nothing to show
+  if (careerUi) careerUi->Set(careerId);
+  if (skillMenu) skillMenu->SetItems(SkillService::GetCareerSkills(careerId));
+  if (attributeMenu) attributeMenu->SetItems(PlayerService::GatePlayerData().ToAttributes());
+  if (txtSkillPoints)
+    txtSkillPoints->SetText(VxLanguageManager::GetLanguageText("ui_skill_points") + ": " +
+                            std::to_string(CareerService::SkillPoints()));
+}
+
+void SkillPage::OnUpgradeSkill(const SkillService::Ptr& skill) {
+  if (!skill || skill->skillLv >= SkillSchema::LEVEL_MAX) return;
+  Vexlo::PanelData data;
+  data.panelName = PanelName::CheckPanel;
+  data.title = TableManager::skill().Find(skill->skillId).Name();
+  data.content = SkillUpgradePreview(*skill);
+  Engine::Ref<SkillPage> self(this);
+  const int64_t careerId = skill->careerId, skillId = skill->skillId;
+  data.okEvent = [self, careerId, skillId] {
+    // Too few points is a refusal the player can reach: say so, buy nothing.
+    if (SkillService::CheckSubSkillPoint(skillId)) {
+      const int32_t cost = TableManager::skill().Find(skillId).skillPoint;
+      ShowMessage(VxLanguageManager::GetLanguageText("skill_lack_points", CareerService::SkillPoints(), cost));
+      return;
+    }
+    try {
+      SkillService::UpgradeSkill(careerId, skillId);
+    } catch (const std::exception& e) {
+      Engine::Log::Error(std::string("SkillPage: the upgrade was refused: ") + e.what());
+      ShowMessage(e.what());
+    }
+    if (self) self->UpdateInfo();
+  };
+  Vexlo::VxPanel::OpenPanel(std::move(data));
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,243 @@
+// The login page, the lobby with its top bar and the settings panel, played
+// through the test host and checked against the save afterwards.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Engine/UI/DrawList.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Scrollbar.h"
+#include "GameSceneFixture.h"
+#include "Scene/Game/Credits.h"
+#include "TestSupport.h"
+#include "Tolvane/Career/CareerService.h"
+#include "Tolvane/Common/AudioCtrl.h"
+#include "Tolvane/Equip/EquipService.h"
+#include "Tolvane/Fighting/FightingService.h"
+#include "Tolvane/Item/ItemService.h"
+#include "Tolvane/Lobby/ExpProgress.h"
+#include "Tolvane/Player/PlayerService.h"
+
+using namespace Tolvane;
+using GameSceneFixture::GameScreens;
+
+namespace {
+class Lobby : public GameScreens {
+ protected:
+  // Names the character on the login page and goes to the lobby.
+  void Login(const std::string& name) {
+    Host().Type("LoginPage/inName", name);
+    Host().Click("LoginPage/btnLogin");
+  }
+};
+}  // namespace
+
+TEST_F(Lobby, AFirstStartAsksForANameAndRefusesAnEmptyOne) {
+  ASSERT_TRUE(Host().IsShown("LoginPage/inName"));
+  EXPECT_FALSE(Host().IsShown("LobbyPage/buttonStart"));
+  // The starting weapon is already equipped, before the lobby opens.
+  ASSERT_EQ(ItemService::Count(), 1);
+  EXPECT_TRUE(ItemService::ToArray().front()->isEquip);
+  EXPECT_EQ(ItemService::ToArray().front()->itemId, EquipService::InitItems().front());
+
+  for (const char* empty : {"", "    "}) {
+    Login(empty);
+    EXPECT_TRUE(Host().IsShown("LoginPage/btnLogin")) << "[" << empty << "]";
+    EXPECT_EQ(Host().TextOf("LoginPage/txtNameError"), Text("login_name_empty"));
+  }
+  Login("A name far longer than sixteen");
+  EXPECT_EQ(Host().TextOf("LoginPage/txtNameError"), Vexlo::VxLanguageManager::GetLanguageText("login_name_long", 16));
+  EXPECT_FALSE(PlayerService::IsEditName());
+  EXPECT_EQ(TestSupport::store().Get("PlayerSchema").find("\"name\":\"A name"), std::string::npos);
+}
+
+TEST_F(Lobby, AGoodNameIsStoredTrimmedAndTheLobbyOpens) {
+  Login("  Ayla  ");
+  EXPECT_TRUE(Host().IsShown("LobbyPage/buttonStart"));
+  EXPECT_FALSE(Host().IsShown("LoginPage/btnLogin"));
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textUser"), "Ayla");
+  // A later start goes straight to the lobby with the name unchanged.
+  Restart();
+  EXPECT_EQ(PlayerService::player().name, "Ayla");
+  EXPECT_TRUE(Host().IsShown("LobbyPage/buttonStart"));
+  EXPECT_FALSE(Host().IsShown("LoginPage/btnLogin"));
+  EXPECT_FALSE(Host().Find("LoginPage/inName").ActiveSelf());
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textUser"), "Ayla");
+  EXPECT_EQ(ItemService::Count(), 1);  // the starting weapon is given once
+}
+
+TEST_F(Lobby, ANameIsShownAsPlainText) {
+  Login("<b>Ay</b>");
+  ASSERT_TRUE(Host().IsShown("LobbyPage/buttonStart"));
+  const Engine::DrawText* name = Host().LastFrame().FindText("LobbyPage/TopBar/textUser");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(Engine::DrawList::PlainText(*name), "<b>Ay</b>");
+  ASSERT_EQ(name->lines.size(), 1u);
+  ASSERT_EQ(name->lines[0].runs.size(), 1u);
+  EXPECT_FALSE(name->lines[0].runs[0].bold);
+}
+
+TEST_F(Lobby, TheTopBarFollowsKillsAndPurchases) {
+  Login("Ayla");
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textMoney"), "0");
+  PlayerService::AddMoney(1250);
+  PlayerService::AddCoin(7);
+  Host().Step();
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textMoney"), "1250");
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textCrystal"), "7");
+
+  // A kill in a walk pays experience; the bar shows it at once.
+  FightingService::StartFighting();
+  FightingService::killEnemy();
+  Host().Step();
+  const int32_t exp = CareerService::CareerNow()->exp;
+  ASSERT_GT(exp, 0);
+  const ExpProgress progress = ExpProgressOf(exp);
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textExp"), std::to_string(exp));
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textExpPer"), "(" + std::to_string(progress.percent) + "%)");
+  EXPECT_FLOAT_EQ(Host().ImageOf("LobbyPage/TopBar/barExpNow").FillAmount(), progress.fraction);
+  FightingService::EndFighting();
+
+  PlayerService::UpdateLife(2);
+  Host().Step();
+  EXPECT_TRUE(Host().IsShown("LobbyPage/TopBar/lifeAr/life1"));
+  EXPECT_FALSE(Host().IsShown("LobbyPage/TopBar/lifeAr/life2"));
+
+  // The store button goes to the store page (or says it opens soon).
+  Host().Click("LobbyPage/TopBar/btnGotoStroePage");
+  EXPECT_TRUE(Host().GetScene().Find("StorePage") ? !Host().IsShown("LobbyPage/buttonStart")
+                                                  : Host().IsShown("Panels/MessagePanel"));
+}
+
+TEST_F(Lobby, EveryDestinationOpensItsPageOrSaysItOpensSoon) {
+  Login("Ayla");
+  for (const char* button : {"buttonStart", "buttonJob", "buttonSkill", "buttonStore", "buttonQuest", "buttonItem"}) {
+    SCOPED_TRACE(button);
+    Host().Click(std::string("LobbyPage/") + button);
+    if (Host().IsShown("Panels/MessagePanel")) {
+      EXPECT_EQ(Host().TextOf("Panels/MessagePanel/Box/txtContent"), Text("page_coming"));
+      EXPECT_EQ(Host().TextOf("Panels/MessagePanel/Box/txtTitle"), Text("message_title"));
+      Host().Click("Panels/MessagePanel/Box/btnOK");
+      EXPECT_FALSE(Host().IsShown("Panels/MessagePanel"));
+    } else {
+      EXPECT_FALSE(Host().IsShown("LobbyPage/buttonStart"));
+      Host().PressKey(Engine::Key::Escape);
+      Host().Step();
+    }
+    EXPECT_TRUE(Host().IsShown("LobbyPage/buttonStart"));
+  }
+  EXPECT_EQ(Host().Audio().PlayedClips().back(), AudioCtrl::SoundPath(SoundType::Button));
+}
+
+TEST_F(Lobby, TheBannerShowsWhileTheLobbyIsOpen) {
+  Login("Ayla");
+  Host().StepSeconds(1);  // the simulated network answers after half a second
+  EXPECT_NE(Host().GetScene().Find("AdsLayer/Banner"), nullptr);
+  Host().Click("LobbyPage/buttonQuest");
+  Host().Step();
+  EXPECT_EQ(Host().GetScene().Find("AdsLayer/Banner"), nullptr);
+  Host().Click("QuestPage/btnBack");
+  Host().StepSeconds(1);
+  EXPECT_NE(Host().GetScene().Find("AdsLayer/Banner"), nullptr);
+}
+
+TEST_F(Lobby, LanguageCyclingChangesTheShownTextsAndIsKept) {
+  Login("Ayla");
+  Host().Click("LobbyPage/buttonSetting");
+  ASSERT_TRUE(Host().IsShown("Panels/SettingPanel/Box/btnLanguage"));
+  const auto& languages = Vexlo::VxLanguageManager::useLanguageHashSet().Items();
+  ASSERT_EQ(languages.size(), 7u);
+  std::set<std::string> seen;
+  for (size_t i = 1; i <= languages.size(); ++i) {
+    Host().Click("Panels/SettingPanel/Box/btnLanguage");
+    const Engine::SystemLanguage now = languages[i % languages.size()];
+    EXPECT_EQ(Vexlo::VxLanguageManager::schema().languageType, now);
+    EXPECT_EQ(Engine::Text::Language(), now);  // the fonts follow
+    // The language button names its language; the lobby behind follows too.
+    EXPECT_EQ(Host().TextOf("Panels/SettingPanel/Box/btnLanguage"), Text("language_name"));
+    EXPECT_EQ(Host().TextOf("LobbyPage/buttonJob"), Text("ui_lobby_career"));
+    EXPECT_EQ(Host().TextOf("Panels/SettingPanel/Box/txtMusic"), Text("ui_setting_music"));
+    seen.insert(Host().TextOf("LobbyPage/buttonJob"));
+  }
+  EXPECT_GE(seen.size(), 5u);  // some languages may share a word (職業)
+  // Back at English; one more step, then a restart keeps the choice.
+  Host().Click("Panels/SettingPanel/Box/btnLanguage");
+  const Engine::SystemLanguage chosen = Vexlo::VxLanguageManager::schema().languageType;
+  Restart();
+  EXPECT_EQ(Vexlo::VxLanguageManager::schema().languageType, chosen);
+  EXPECT_EQ(Host().TextOf("LobbyPage/buttonJob"), Text("ui_lobby_career"));
+}
+
+TEST_F(Lobby, VolumesFollowTheSlidersAndAreKept) {
+  Login("Ayla");
+  Host().Click("LobbyPage/buttonSetting");
+  const std::string bar = "Panels/SettingPanel/Box/scrollbarMusic";
+  EXPECT_FLOAT_EQ(Host().Get<Engine::Scrollbar>(bar).Value(), AudioCtrl::MusicSize());
+  // Drag the music handle to the left end, the sound handle a little right.
+  Host().Press(bar + "/Sliding Area/Handle");
+  Host().DragBy({-800, 0});
+  Host().Release();
+  EXPECT_FLOAT_EQ(AudioCtrl::MusicSize(), 0);
+  const float soundBefore = AudioCtrl::SoundSize();
+  Host().Press("Panels/SettingPanel/Box/scrollbarSound/Sliding Area/Handle");
+  Host().DragBy({-150, 0});
+  Host().Release();
+  const float sound = AudioCtrl::SoundSize();
+  EXPECT_LT(sound, soundBefore);
+  EXPECT_GT(sound, 0);
+  Host().Click("Panels/SettingPanel/Box/btnOK");
+  EXPECT_FALSE(Host().IsShown("Panels/SettingPanel"));
+  Restart();
+  EXPECT_FLOAT_EQ(AudioCtrl::MusicSize(), 0);
+  EXPECT_FLOAT_EQ(AudioCtrl::SoundSize(), sound);
+  Host().Click("LobbyPage/buttonSetting");
+  EXPECT_FLOAT_EQ(Host().Get<Engine::Scrollbar>(bar).Value(), 0);
+}
+
+TEST_F(Lobby, SettingsShowTheVersionAndTheCredits) {
+  Login("Ayla");
+  Host().Click("LobbyPage/buttonSetting");
+  EXPECT_EQ(Host().TextOf("Panels/SettingPanel/Box/txtVer"), "v" + Engine::Application::Version());
+  Host().Click("Panels/SettingPanel/Box/btnCredits");
+  ASSERT_TRUE(Host().IsShown("Panels/CreditsPanel"));
+  const std::string credits = Host().TextOf("Panels/CreditsPanel/Box/txtCredits/Viewport/Content/Text");
+  EXPECT_NE(credits.find("Credits and sources of the data"), std::string::npos) << credits;
+  EXPECT_EQ(credits.find('`'), std::string::npos);
+}
+
+namespace {
+// Level 2 starts at 100 experience and lasts 200.
+class LobbyWithSmallLevels : public GameScreens {
+ protected:
+  LobbyWithSmallLevels() : GameScreens(false) {
+    GameSceneFixture::CopyRealTables(data);
+    data.Write("Json/PlayerLvUpTableData", R"([{"playerLv":1,"expUp":100,"expTotal":0},
+      {"playerLv":2,"expUp":200,"expTotal":100},{"playerLv":3,"expUp":300,"expTotal":300}])");
+    Build();
+  }
+  TestSupport::DataFolder data;
+};
+}  // namespace
+
+TEST_F(LobbyWithSmallLevels, AQuarterOfTheLevelShowsAQuarterBarAnd25Percent) {
+  PlayerService::EditName("Ayla");
+  CareerService::AddExp(150);
+  Restart();
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textExp"), "150");
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textExpPer"), "(25%)");
+  EXPECT_FLOAT_EQ(Host().ImageOf("LobbyPage/TopBar/barExpNow").FillAmount(), 0.25f);
+  // Past the last row of the table the bar is full rather than failing.
+  CareerService::AddExp(1000);
+  Restart();
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textExpPer"), "(100%)");
+  EXPECT_FLOAT_EQ(Host().ImageOf("LobbyPage/TopBar/barExpNow").FillAmount(), 1);
+}
+
+TEST(Credits, MarkdownBecomesPlainParagraphs) {
+  const std::string md =
+      "# Credits\n\nWritten by `build.py`.\n\n## Sources\n\n- `Json/*.json` the tables,\n  written by\n"
+      "  `gen.py`.\n- `Sprites/**` by **Some One**\n  (CC BY 3.0).\n";
+  EXPECT_EQ(Tolvane::Game::PlainFromMarkdown(md),
+            "Credits\n\nWritten by build.py.\n\nSources\n\n• Json/*.json the tables, written by gen.py.\n"
+            "• Sprites/** by Some One (CC BY 3.0).");
+}

@@ -1,0 +1,277 @@
+// The equipment screen through the test host: check mode and equipping,
+// selling one and several items, merging two and four, refused merges, each
+// checked against what the save holds after a restart.
+#include "Tolvane/Equip/EquipPage.h"
+#include "Tolvane/Equip/EquipService.h"
+#include "Tolvane/Item/ItemService.h"
+#include "Tolvane/Player/PlayerService.h"
+#include "TradeScreensFixture.h"
+
+using namespace Tolvane;
+
+namespace {
+
+constexpr const char* kList = "EquipPage/ItemMenu/Viewport/Content/";
+constexpr const char* kCheck = "Panels/EquipCheckPanel/Box/";
+
+class EquipScreen : public TradeScreens::Screens {
+ protected:
+  void SetUp() override {
+    EquipService::Init();  // the knife, equipped
+    // Inventory, by level: the gun 808001 Lv3, the helmet Lv2, the gun 808002 Lv1, the shoes Lv1.
+    gun = Add(808001, 3);
+    helmet = Add(101001, 2);
+    gun2 = Add(808002, 1);
+    shoes = Add(501001, 1);
+    Build();
+    Open("EquipPage");
+  }
+  static int64_t Add(int64_t itemId, int32_t level) {
+    auto item = ItemService::Add(itemId, false);
+    item->itemLv = level;
+    return ItemService::Update(item->itemUid, item)->itemUid;
+  }
+  std::string Row(int i) { return std::string(kList) + "Item" + std::to_string(i); }
+  int64_t UidAt(int i) { return host.Get<ItemMenuItem>(Row(i)).data()->itemUid; }
+  int Rows() {
+    int n = 0;
+    for (auto* item : host.Get<ItemMenu>("EquipPage/ItemMenu").ToArray()) n += item->gameObject().ActiveInHierarchy();
+    return n;
+  }
+  void Mode(const char* toggle) {
+    host.Click(std::string("EquipPage/EquipPageSelect/") + toggle);
+    host.Step();
+  }
+  int Plays(const std::string& clip) {
+    int n = 0;
+    for (const auto& call : host.AudioCalls())
+      n += call.kind == Engine::AudioCall::Kind::Play && call.clip.find(clip) != std::string::npos;
+    return n;
+  }
+
+  int64_t gun = 0, helmet = 0, gun2 = 0, shoes = 0;
+};
+
+TEST_F(EquipScreen, OpensInCheckModeWithTheUnequippedItemsHighestLevelFirst) {
+  auto& page = host.Get<EquipPage>("EquipPage");
+  EXPECT_EQ(page.type, EquipSystemType::Check);
+  EXPECT_EQ(host.Get<Vexlo::VxToggleGroup>("EquipPage/EquipPageSelect").CurrentName(), "ToggleCheck");
+  EXPECT_FALSE(Shown("Panels/EquipBalloon"));
+  ASSERT_EQ(Rows(), 4);  // the equipped knife is not listed
+  EXPECT_EQ(UidAt(0), gun);
+  EXPECT_EQ(UidAt(1), helmet);
+  EXPECT_EQ(host.PlainTextOf(Row(0) + "/txtLv"), "Lv3");
+  EXPECT_TRUE(host.Get<ItemMenu>("EquipPage/ItemMenu").GetToggleUseList().empty());
+  EXPECT_TRUE(Shown("EquipPage/EquipUi/btnEquip6/imgItem"));  // the knife's slot
+  EXPECT_FALSE(Shown("EquipPage/EquipUi/btnEquip8/imgItem"));
+  EXPECT_FALSE(Shown("EquipPage/txtEmpty"));
+
+  // Reopened after a mode change: check mode again, nothing selected.
+  Mode("ToggleUndo");
+  host.Click(Row(0));
+  Vexlo::VxPage::BackPage();
+  host.Step();
+  Open("EquipPage");
+  EXPECT_EQ(page.type, EquipSystemType::Check);
+  EXPECT_TRUE(host.Get<ItemMenu>("EquipPage/ItemMenu").GetToggleUseList().empty());
+  EXPECT_FALSE(Shown("Panels/EquipCheckPanel"));
+}
+
+TEST_F(EquipScreen, CheckShowsTheCardAndEquippingSwapsWithTheSlotsItem) {
+  host.Click(Row(0));  // the gun 808001
+  EXPECT_TRUE(Shown("Panels/EquipBalloon/Box"));
+  EXPECT_NE(host.PlainTextOf("Panels/EquipBalloon/Box/txtContent").find("  Lv3"), std::string::npos);
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"),
+            Text("equip_check_content", {ItemService::Find(gun)->ItemName()}));
+  host.Click(std::string(kCheck) + "btnOK");
+  host.Step();
+  EXPECT_FALSE(Shown("Panels/EquipBalloon"));
+  EXPECT_TRUE(Shown("EquipPage/EquipUi/btnEquip8/imgItem"));
+  EXPECT_EQ(Rows(), 3);
+
+  // The second gun takes the slot; the first comes back into the list.
+  for (int i = 0; i < Rows(); ++i) {
+    if (UidAt(i) != gun2) continue;
+    host.Click(Row(i));
+    host.Click(std::string(kCheck) + "btnOK");
+    break;
+  }
+  host.Step();
+  EXPECT_EQ(Rows(), 3);
+  EXPECT_EQ(UidAt(0), gun);
+
+  // Cancelling changes nothing and closes the card.
+  host.Click(Row(1));
+  host.Click(std::string(kCheck) + "btnCancel");
+  host.Step();
+  EXPECT_FALSE(Shown("Panels/EquipBalloon"));
+  EXPECT_EQ(Rows(), 3);
+
+  Restart();
+  EXPECT_EQ(EquipService::GetEquip(ItemType::Gun)->itemUid, gun2);
+  EXPECT_FALSE(ItemService::Find(gun)->isEquip);
+}
+
+TEST_F(EquipScreen, SlotButtonTakesItsItemOffAndAnEmptySlotDoesNothing) {
+  host.Click("EquipPage/EquipUi/btnEquip6");  // the knife
+  host.Step();
+  EXPECT_FALSE(Shown("EquipPage/EquipUi/btnEquip6/imgItem"));
+  EXPECT_EQ(Rows(), 5);
+  const int before = ItemService::Count();
+  host.Click("EquipPage/EquipUi/btnEquip1");  // no helmet is equipped
+  host.Step();
+  EXPECT_EQ(Rows(), 5);
+  EXPECT_EQ(ItemService::Count(), before);
+  EXPECT_FALSE(Shown("Panels/MessagePanel"));
+  Restart();
+  EXPECT_EQ(EquipService::GetEquip(ItemType::ColdWeapon), nullptr);
+}
+
+TEST_F(EquipScreen, SellAmountFollowsEverySelectionChangeAndReportsWhatWasPaid) {
+  Mode("ToggleUndo");
+  const int32_t money = PlayerService::GetMoney();
+  host.Click(Row(0));  // the gun 808001: sells for 10
+  ASSERT_TRUE(Shown("Panels/EquipCheckPanel"));
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"), Text("equip_sell_content", {10}));
+  // The rows stay reachable above the question at the bottom: the amount grows...
+  host.Click(Row(2));  // the gun 808002: 7
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"), Text("equip_sell_content", {17}));
+  // ...and shrinks again when an item is let go.
+  host.Click(Row(0));
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"), Text("equip_sell_content", {7}));
+  host.Click(Row(0));
+  EXPECT_EQ(Plays("Sound/Undo"), 4);
+  host.Click(std::string(kCheck) + "btnOK");
+  host.Step();
+  EXPECT_EQ(host.PlainTextOf("Panels/MessagePanel/Box/txtContent"), Text("equip_sell_get", {17}));
+  EXPECT_EQ(PlayerService::GetMoney(), money + 17);
+  EXPECT_EQ(Rows(), 2);
+  host.Click("Panels/MessagePanel/Box/btnOK");
+
+  // One item alone, then letting go of it closes the question.
+  host.Click(Row(0));
+  EXPECT_TRUE(Shown("Panels/EquipCheckPanel"));
+  host.Click(Row(0));
+  host.Step();
+  EXPECT_FALSE(Shown("Panels/EquipCheckPanel"));
+  host.Click(Row(1));
+  host.Click(std::string(kCheck) + "btnOK");
+  host.Step();
+  EXPECT_EQ(Rows(), 1);
+
+  Restart();
+  EXPECT_EQ(PlayerService::GetMoney(), money + 17);
+  EXPECT_FALSE(ItemService::itemSet().Exist(gun));
+  EXPECT_FALSE(ItemService::itemSet().Exist(gun2));
+  EXPECT_EQ(ItemService::Count(), 2);  // the knife and one of helmet and shoes
+}
+
+TEST_F(EquipScreen, MergeOfTwoUsesTheSideBySidePanel) {
+  Mode("ToggleAlloy");
+  host.Click(Row(0));
+  EXPECT_FALSE(Shown("Panels/EquipCheckPanel"));  // one item: nothing to merge yet
+  host.Click(Row(1));
+  ASSERT_TRUE(Shown("Panels/EquipCheckPanel"));
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"),
+            Text("equip_merge_content", {2, ItemService::Find(gun)->ItemName()}));
+  host.Click(std::string(kCheck) + "btnOK");
+  host.Step();
+  ASSERT_TRUE(Shown("Panels/AlloyPanel/Panel/Box"));
+  EXPECT_NE(host.PlainTextOf("Panels/AlloyPanel/Panel/Box/txtItemInfoMid").find("Lv5"), std::string::npos);
+
+  // No: both stay, nothing selected.
+  host.Click("Panels/AlloyPanel/Panel/Box/btnNo");
+  host.Step();
+  EXPECT_FALSE(Shown("Panels/AlloyPanel/Panel"));
+  EXPECT_EQ(Rows(), 4);
+  EXPECT_TRUE(host.Get<ItemMenu>("EquipPage/ItemMenu").GetToggleUseList().empty());
+
+  host.Click(Row(0));
+  host.Click(Row(1));
+  host.Click(std::string(kCheck) + "btnOK");
+  host.Click("Panels/AlloyPanel/Panel/Box/btnYes");
+  host.Step();
+  EXPECT_EQ(Rows(), 3);
+  EXPECT_EQ(host.Get<ItemMenuItem>(Row(0)).data()->itemLv, 5);
+  EXPECT_EQ(Plays("Sound/Alloy"), 1);
+
+  Restart();
+  EXPECT_FALSE(ItemService::itemSet().Exist(gun));
+  EXPECT_FALSE(ItemService::itemSet().Exist(helmet));
+  EXPECT_NE(ItemService::Find([](const ItemSchema& i) { return i.itemLv == 5 && i.itemId == 808001; }), nullptr);
+}
+
+TEST_F(EquipScreen, MergeOfFourPreviewsTheResultThenMergesAllIntoOne) {
+  Mode("ToggleAlloy");
+  for (int i = 0; i < 4; ++i) host.Click(Row(i));
+  ASSERT_TRUE(Shown("Panels/EquipCheckPanel"));
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"),
+            Text("equip_merge_content", {4, ItemService::Find(gun)->ItemName()}));
+  host.Click(std::string(kCheck) + "btnOK");
+  host.Step();
+  ASSERT_TRUE(Shown("Panels/EquipBalloon/Box"));
+  EXPECT_NE(host.PlainTextOf("Panels/EquipBalloon/Box/txtContent").find("Lv7"), std::string::npos);
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtTitle"), Text("equip_merge_check"));
+  host.Click(std::string(kCheck) + "btnOK");
+  host.Step();
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_FALSE(Shown("Panels/EquipBalloon"));
+  EXPECT_EQ(host.Get<ItemMenuItem>(Row(0)).data()->itemLv, 7);
+
+  Restart();
+  EXPECT_EQ(ItemService::Count(), 2);  // the knife and the merge
+}
+
+TEST_F(EquipScreen, CancelledMergeLeavesEveryItem) {
+  Mode("ToggleAlloy");
+  for (int i = 0; i < 3; ++i) host.Click(Row(i));
+  host.Click(std::string(kCheck) + "btnCancel");  // the first question
+  host.Step();
+  EXPECT_TRUE(host.Get<ItemMenu>("EquipPage/ItemMenu").GetToggleUseList().empty());
+  for (int i = 0; i < 3; ++i) host.Click(Row(i));
+  host.Click(std::string(kCheck) + "btnOK");
+  host.Step();
+  host.Click(std::string(kCheck) + "btnCancel");  // the confirmation under the preview
+  host.Step();
+  EXPECT_FALSE(Shown("Panels/EquipBalloon"));
+  EXPECT_EQ(Rows(), 4);
+  Restart();
+  EXPECT_EQ(ItemService::Count(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EquipScreen, MergeCountFollowsTheSelectionAndARefusedMergeSaysSoAndChangesNothing) {
+  Mode("ToggleAlloy");
+  for (int i = 0; i < 3; ++i) host.Click(Row(i));
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"),
+            Text("equip_merge_content", {3, ItemService::Find(gun)->ItemName()}));
+  host.Click(Row(2));  // let one go: the question counts two
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"),
+            Text("equip_merge_content", {2, ItemService::Find(gun)->ItemName()}));
+  host.Click(Row(1));  // one left: no question about a merge
+  host.Step();
+  EXPECT_FALSE(Shown("Panels/EquipCheckPanel"));
+  host.Click(Row(0));
+
+  // The first gun's lines name one attribute twice: it cannot take a merge.
+  auto broken = ItemService::Find(gun);
+  auto lines = broken->attributeList;
+  lines.push_back(lines.front());
+  ItemService::Update(gun, lines);
+  host.Step();
+  const auto before = ProgressionFixture::Snapshot();
+  for (int i = 0; i < 3; ++i) host.Click(Row(i));
+  host.Click(std::string(kCheck) + "btnOK");
+  host.Step();
+  EXPECT_NE(host.PlainTextOf("Panels/MessagePanel/Box/txtContent").find("attribute ids repeat"), std::string::npos);
+  EXPECT_FALSE(Shown("Panels/EquipBalloon"));
+  EXPECT_FALSE(Shown("Panels/EquipCheckPanel"));
+  EXPECT_TRUE(host.Get<ItemMenu>("EquipPage/ItemMenu").GetToggleUseList().empty());
+  EXPECT_EQ(ProgressionFixture::Snapshot(), before);
+  EXPECT_EQ(Rows(), 4);
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// The shop and store screens through the test host: tiers with the prices
+// that are charged, refusals for too little money or diamonds, purchases, the
+// advertisement button and its wait, and the diamond packages bought through
+// the simulated store, each checked against the save after a restart.
+#include "Tolvane/Item/ItemService.h"
+#include "Tolvane/Player/PlayerService.h"
+#include "Tolvane/Shop/ShopPage.h"
+#include "Tolvane/Shop/ShopService.h"
+#include "Tolvane/Shop/StorePage.h"
+#include "Tolvane/Table/TableManager.h"
+#include "TradeScreensFixture.h"
+
+using namespace Tolvane;
+
+namespace {
+
+constexpr const char* kList = "ShopPage/ItemMenu/Viewport/Content/";
+constexpr const char* kBuy = "Panels/BuyPanel/Box/";
+constexpr const char* kMessage = "Panels/MessagePanel/Box/";
+
+class ShopScreen : public TradeScreens::Screens {
+ protected:
+  void SetUp() override {
+    PlayerService::UpdateMoney(0);
+    PlayerService::UpdateCoin(0);
+    Build();
+    Open("ShopPage");
+  }
+  std::string Row(int i) { return std::string(kList) + "Item" + std::to_string(i); }
+  std::vector<int64_t> ShownIds() {
+    std::vector<int64_t> ids;
+    for (auto* item : host.Get<ItemMenu>("ShopPage/ItemMenu").ToArray())
+      if (item->gameObject().ActiveInHierarchy()) ids.push_back(item->data()->itemId);
+    return ids;
+  }
+  int RowOf(int64_t itemId) {
+    const auto ids = ShownIds();
+    for (size_t i = 0; i < ids.size(); ++i)
+      if (ids[i] == itemId) return static_cast<int>(i);
+    ADD_FAILURE() << "no offer of " << itemId;
+    return 0;
+  }
+  void Tier(const char* toggle) {
+    host.Click(std::string("ShopPage/ShopTypeToggle/") + toggle);
+    host.Step();
+  }
+  bool Played(const std::string& clip) {
+    for (const auto& call : host.AudioCalls())
+      if (call.kind == Engine::AudioCall::Kind::Play && call.clip.find(clip) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(ShopScreen, OpensOnTheLowTierWithTheAmmunitionLastAndShowsChargedPrices) {
+  const auto ids = ShownIds();
+  ASSERT_EQ(ids, ShopService::GetItemIds(ShopType::Low));
+  EXPECT_EQ(ids.back(), ShopService::ARMS_ITEM_ID);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const auto& row = TableManager::item().Find(ids[i]);
+    EXPECT_EQ(host.PlainTextOf(Row(static_cast<int>(i)) + "/txtPrice"),
+              "$" + std::to_string(row.moneyBuy * row.lowItemLv));
+  }
+  // Mid tier: the diamond price times the tier level, at least one.
+  Tier("ToggleMid");
+  EXPECT_TRUE(Played("Sound/Button"));  // every tap on a tab sounds
+  EXPECT_EQ(host.PlainTextOf(Row(RowOf(808001)) + "/txtPrice"), "\u25C6 6");
+  EXPECT_EQ(host.PlainTextOf(Row(RowOf(808002)) + "/txtPrice"), "\u25C6 1");
+}
+
+TEST_F(ShopScreen, BuyPanelShowsWhatIsChargedAndDeliveredWithTheShopMusic) {
+  Tier("ToggleHigh");
+  host.Click(Row(RowOf(808001)));
+  ASSERT_TRUE(Shown("Panels/BuyPanel/Box"));
+  const std::string content = host.PlainTextOf(std::string(kBuy) + "txtContent");
+  EXPECT_EQ(content.rfind(Text("shop_price_diamond", {9}), 0), 0u) << content;
+  // The high tier triples the row's attack of 8.
+  EXPECT_NE(content.find("24"), std::string::npos) << content;
+  EXPECT_TRUE(Played("Music/Shop"));
+  host.Click(std::string(kBuy) + "btnCancel");
+  host.Step();
+  EXPECT_TRUE(host.Get<Engine::AudioSource>("AudioCtrl/bgmLobby").IsPlaying());
+}
+
+TEST_F(ShopScreen, TooLittleMoneyOrDiamondsSaysSoAndChangesNothing) {
+  const auto before = ProgressionFixture::Snapshot();
+  host.Click(Row(RowOf(808001)));  // $20 with none
+  host.Click(std::string(kBuy) + "btnOK");
+  host.Step();
+  EXPECT_EQ(host.PlainTextOf(std::string(kMessage) + "txtContent"), Text("message_lack_money"));
+  EXPECT_EQ(host.PlainTextOf(std::string(kMessage) + "txtTitle"), Text("message_title"));
+  host.Click(std::string(kMessage) + "btnOK");
+  Tier("ToggleMid");
+  host.Click(Row(RowOf(808001)));  // 6 diamonds with none
+  host.Click(std::string(kBuy) + "btnOK");
+  host.Step();
+  EXPECT_EQ(host.PlainTextOf(std::string(kMessage) + "txtContent"), Text("message_lack_diamond"));
+  EXPECT_EQ(ProgressionFixture::Snapshot(), before);
+  EXPECT_EQ(ShownIds(), ShopService::GetItemIds(ShopType::Mid));
+}
+
+TEST_F(ShopScreen, PurchaseRemovesTheOfferAtOnceButTheAmmunitionStays) {
+  PlayerService::UpdateMoney(30);
+  const size_t offers = ShownIds().size();
+  host.Click(Row(RowOf(808001)));
+  host.Click(std::string(kBuy) + "btnOK");
+  host.Step();
+  EXPECT_EQ(ShownIds().size(), offers - 1);
+  EXPECT_EQ(PlayerService::GetMoney(), 10);
+  EXPECT_TRUE(Played("Sound/Pay"));
+  host.Click(Row(RowOf(ShopService::ARMS_ITEM_ID)));
+  host.Click(std::string(kBuy) + "btnOK");
+  host.Step();
+  EXPECT_EQ(ShownIds().size(), offers - 1);
+  EXPECT_EQ(PlayerService::GetMoney(), 5);
+
+  Restart();
+  EXPECT_EQ(PlayerService::GetMoney(), 5);
+  EXPECT_NE(ItemService::FindByItemId(808001), nullptr);
+  EXPECT_EQ(ItemService::FindByItemId(ShopService::ARMS_ITEM_ID)->magazine, 50);
+  const auto low = ShopService::GetItemIds(ShopType::Low);
+  EXPECT_EQ(std::count(low.begin(), low.end(), 808001), 0);
+}
+
+TEST_F(ShopScreen, AdvertisementButtonCreditsOnceThenWaits) {
+  host.StepSeconds(1);  // the first advertisement loads
+  EXPECT_EQ(host.PlainTextOf("ShopPage/btnAds/txtAds"), "+10");
+  host.Click("ShopPage/btnAds");
+  host.Step();
+  EXPECT_EQ(PlayerService::GetCoin(), 10);
+  EXPECT_TRUE(Shown("AdsLayer/RewardedAd"));
+  EXPECT_EQ(host.PlainTextOf("ShopPage/btnAds/txtAds"), "59 sec");
+  host.StepSeconds(5.5);
+  host.Click("AdsLayer/RewardedAd/btnClose");
+  host.Step();
+  host.Click("ShopPage/btnAds");  // still waiting
+  host.Step();
+  EXPECT_EQ(PlayerService::GetCoin(), 10);
+  EXPECT_FALSE(Shown("AdsLayer/RewardedAd"));
+  host.StepSeconds(60);
+  EXPECT_EQ(host.PlainTextOf("ShopPage/btnAds/txtAds"), "+10");
+  Restart();
+  EXPECT_EQ(PlayerService::GetCoin(), 10);
+}
+
+TEST_F(ShopScreen, AfterThreeNoFillsAPressCreditsAndTheNextPressShowsAFreshAdvertisement) {
+  // The first advertisement has loaded; its replacement fails three times.
+  host.StepSeconds(1);
+  ads->Script({Engine::Ads::AdOutcome::NoFill, Engine::Ads::AdOutcome::NoFill, Engine::Ads::AdOutcome::NoFill});
+  AdRewardBanner::CreateAndLoadRewardedAd();
+  host.StepSeconds(5);
+  ASSERT_FALSE(AdRewardBanner::IsLoaded());
+  host.Click("ShopPage/btnAds");
+  host.Step();
+  EXPECT_EQ(PlayerService::GetCoin(), 10);  // credited whether or not one was shown
+  EXPECT_FALSE(Shown("AdsLayer/RewardedAd"));
+  host.StepSeconds(61);
+  EXPECT_TRUE(AdRewardBanner::IsLoaded());
+  host.Click("ShopPage/btnAds");
+  host.Step();
+  EXPECT_TRUE(Shown("AdsLayer/RewardedAd"));
+  EXPECT_EQ(PlayerService::GetCoin(), 20);
+  Restart();
+  EXPECT_EQ(PlayerService::GetCoin(), 20);
+}
+
+class StoreScreen : public TradeScreens::Screens {
+ protected:
+  void SetUp() override {
+    PlayerService::UpdateCoin(5);
+    Build();
+    Open("StorePage");
+  }
+  void Choose(int pack) {
+    host.Click("StorePage/StoreMenu/Pack" + std::to_string(pack));
+    host.Step();
+  }
+};
+
+TEST_F(StoreScreen, PackagesShowTheirDiamondsPricesAndBonusBadges) {
+  EXPECT_EQ(host.PlainTextOf("StorePage/StoreMenu/Pack0/txtPointCount"), "60");
+  EXPECT_EQ(host.PlainTextOf("StorePage/StoreMenu/Pack0/btnPrice/txtNeedUS"), "US$0.99");
+  EXPECT_FALSE(host.ImageOf("StorePage/StoreMenu/Pack0/imgOverRate").Enabled());
+  auto& badge = host.ImageOf("StorePage/StoreMenu/Pack1/imgOverRate");
+  EXPECT_TRUE(badge.Enabled());
+  EXPECT_EQ(badge.GetSprite().Path(), "Sprites/Percentage/20");
+}
+
+TEST_F(StoreScreen, ConfirmedPurchaseCreditsOnceAndSurvivesARestart) {
+  Choose(1);
+  ASSERT_TRUE(Shown("PurchaseLayer/PurchasePanel"));
+  EXPECT_EQ(host.PlainTextOf("PurchaseLayer/PurchasePanel/Box/txtPrice"),
+            Text("store_price_simulated", {std::string("US$9.99")}));
+  auto& confirm = host.Get<Engine::Button>("PurchaseLayer/PurchasePanel/Box/btnConfirm");
+  confirm.Press();
+  confirm.Press();  // a second click on the closing panel
+  host.Step();
+  EXPECT_EQ(PlayerService::GetCoin(), 705);
+  EXPECT_EQ(host.PlainTextOf(std::string(kMessage) + "txtContent"), Text("store_credited", {700}));
+  Restart();
+  EXPECT_EQ(PlayerService::GetCoin(), 705);
+}
+
+TEST_F(StoreScreen, CancelledOrFailedPurchaseCreditsNothingAndSaysSo) {
+  const auto before = ProgressionFixture::Snapshot();
+  Choose(0);
+  host.Click("PurchaseLayer/PurchasePanel/Box/btnCancel");
+  host.Step();
+  EXPECT_EQ(host.PlainTextOf(std::string(kMessage) + "txtContent"), Text("store_cancelled"));
+  host.Click(std::string(kMessage) + "btnOK");
+  purchases->Script({Engine::Purchase::PurchaseOutcome::Decline});
+  Choose(0);
+  host.Click("PurchaseLayer/PurchasePanel/Box/btnConfirm");
+  host.Step();
+  EXPECT_EQ(host.PlainTextOf(std::string(kMessage) + "txtContent"),
+            Text("store_failed", {std::string("Payment declined (simulated).")}));
+  EXPECT_EQ(PlayerService::GetCoin(), 5);
+  EXPECT_EQ(ProgressionFixture::Snapshot(), before);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+"""Texts of the login, lobby, settings, career, skill and quest screens that
+the first set of keys does not cover: the refusals a player can reach and the
+empty states. Merged into text_ui.UI and text_ui.SCENE.
+
+Every entry is T(en_us, zh_tw, zh_cn, ja_jp, ko_kr, pt_br, id_id).
+"""
+
+
+def T(en, tw, cn, ja, ko, pt, id_):
+    return dict(zip(["en_us", "zh_tw", "zh_cn", "ja_jp", "ko_kr", "pt_br", "id_id"],
+                    (en, tw, cn, ja, ko, pt, id_)))
+
+
+# key: (arguments, texts, where it is used)
+UI = {
+    "login_name_empty": (0, T("Please enter a name.", "請輸入名字。", "请输入名字。",
+                              "名前を入力してください。", "이름을 입력하세요.",
+                              "Digite um nome.", "Masukkan sebuah nama."),
+                         "login page: the name was empty or only spaces"),
+    "login_name_long": (1, T("A name has at most {0} characters.", "名字最多 {0} 個字。",
+                             "名字最多 {0} 个字。", "名前は {0} 文字までです。",
+                             "이름은 최대 {0}자입니다.", "Um nome tem no máximo {0} caracteres.",
+                             "Nama paling banyak {0} karakter."),
+                        "login page: the name was too long, {0} the longest length"),
+    "login_name_control": (0, T("A name cannot contain control characters.", "名字不能含有控制字元。",
+                                "名字不能含有控制字符。", "名前に制御文字は使えません。",
+                                "이름에 제어 문자를 쓸 수 없습니다.",
+                                "Um nome não pode conter caracteres de controle.",
+                                "Nama tidak boleh berisi karakter kontrol."),
+                           "login page: the name held a control character"),
+    "career_locked": (1, T("{0} is still locked. Raise the career before it to open it.",
+                           "{0} 尚未解鎖。提升前一個職業的等級即可開啟。",
+                           "{0} 尚未解锁。提升前一个职业的等级即可开启。",
+                           "{0} はまだ解放されていません。前の職業のレベルを上げると開放されます。",
+                           "{0}은(는) 아직 잠겨 있습니다. 이전 직업의 레벨을 올리면 열립니다.",
+                           "{0} ainda está bloqueada. Evolua a carreira anterior para liberá-la.",
+                           "{0} masih terkunci. Naikkan profesi sebelumnya untuk membukanya."),
+                      "career page: a successor without a record, {0} the career's name"),
+    "skill_lack_points": (2, T("Not enough skill points: you have {0}, this level costs {1}.",
+                               "技能點不足：目前擁有 {0}，此等級需要 {1}。",
+                               "技能点不足：目前拥有 {0}，此等级需要 {1}。",
+                               "スキルポイントが足りません：所持 {0}、必要 {1}。",
+                               "스킬 포인트가 부족합니다: 보유 {0}, 필요 {1}.",
+                               "Pontos de habilidade insuficientes: você tem {0}, este nível custa {1}.",
+                               "Poin keahlian tidak cukup: kamu punya {0}, level ini butuh {1}."),
+                          "skill page: a refused upgrade, {0} points owned, {1} the cost"),
+    "skill_upgrade_cost": (2, T("Skill points: {0} owned, this level costs {1}.",
+                                "技能點：擁有 {0}，此等級消耗 {1}。", "技能点：拥有 {0}，此等级消耗 {1}。",
+                                "スキルポイント：所持 {0}、このレベルに {1} 必要。",
+                                "스킬 포인트: 보유 {0}, 이 레벨에 {1} 필요.",
+                                "Pontos de habilidade: você tem {0}, este nível custa {1}.",
+                                "Poin keahlian: punya {0}, level ini butuh {1}."),
+                           "skill page: the upgrade preview's last line, {0} points owned, {1} the cost"),
+    "skill_active": (0, T("Active skill: used every third action", "主動技能：每三次行動施放一次",
+                          "主动技能：每三次行动施放一次", "アクティブスキル：3回の行動ごとに発動",
+                          "액티브 스킬: 세 번 행동할 때마다 발동", "Habilidade ativa: usada a cada três ações",
+                          "Keahlian aktif: dipakai setiap tiga aksi"),
+                     "skill page: the preview's kind line of an active skill"),
+    "skill_passive": (0, T("Passive skill: always in effect", "被動技能：永久生效", "被动技能：永久生效",
+                           "パッシブスキル：常に有効", "패시브 스킬: 항상 적용", "Habilidade passiva: sempre ativa",
+                           "Keahlian pasif: selalu aktif"),
+                      "skill page: the preview's kind line of a passive skill"),
+    "skill_bonus_always": (0, T("Always in effect:", "永久加成：", "永久加成：", "常時ボーナス：",
+                                "상시 보너스:", "Sempre ativo:", "Selalu berlaku:"),
+                           "skill page: heading of the preview's lines of the lasting bonus of an active skill"),
+    "quest_empty": (0, T("No quests on this tab right now. New ones arrive with the next day or week.",
+                         "這個分頁目前沒有任務。新任務會在下一天或下一週出現。",
+                         "这个分页目前没有任务。新任务会在下一天或下一周出现。",
+                         "このタブには今クエストがありません。次の日か週に新しいクエストが届きます。",
+                         "이 탭에는 지금 퀘스트가 없습니다. 다음 날이나 다음 주에 새 퀘스트가 옵니다.",
+                         "Nenhuma missão nesta aba agora. Novas chegam no próximo dia ou semana.",
+                         "Belum ada misi di tab ini. Misi baru datang pada hari atau minggu berikutnya."),
+                    "quest page: the tab has no quests"),
+    "page_coming": (0, T("This place opens soon.", "這裡即將開放。", "这里即将开放。",
+                         "ここはまもなく開放されます。", "이곳은 곧 열립니다.",
+                         "Este lugar abre em breve.", "Tempat ini segera dibuka."),
+                    "lobby: a destination whose page is not in the game yet"),
+}
+
+# Labels placed in the scene.
+SCENE = {
+    "ui_setting_credits": T("Credits", "製作群", "制作群", "クレジット", "크레디트", "Créditos", "Kredit"),
+    "ui_setting_version": T("Version", "版本", "版本", "バージョン", "버전", "Versão", "Versi"),
+    "ui_skill_attributes": T("Attributes", "屬性", "属性", "能力値", "능력치", "Atributos", "Atribut"),
+    "ui_skill_taught": T("Skills of this career", "此職業的技能", "此职业的技能", "この職業のスキル",
+                         "이 직업의 스킬", "Habilidades desta carreira", "Keahlian profesi ini"),
+    "ui_career_locked": T("Locked", "未解鎖", "未解锁", "未解放", "잠김", "Bloqueada", "Terkunci"),
+    "ui_skill_upgrade": T("Learn", "學習", "学习", "習得", "배우기", "Aprender", "Pelajari"),
+}
