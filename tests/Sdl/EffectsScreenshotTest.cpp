@@ -12,9 +12,9 @@
 #include "Engine/Backend/Sdl/OffscreenBackend.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Host/FrameLoop.h"
-#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
+#include "Vexlo/Stageworks/2D/Panel/VxPage.h"
 
 using namespace Engine;
 using namespace Engine::Sdl;
@@ -51,9 +51,10 @@ TEST_P(EffectsScreenshot, MatchesTheReferencePicture) {
   OffscreenBackend backend(kWidth, kHeight);
   Scene scene;
   Tolvane::Gallery::BuildGallery(scene);
-  scene.Find("Effects")->GetComponent<Canvas>()->SetEnabled(true);
   FrameLoop loop(scene, backend);
-  for (int i = 0; i < frames; ++i) loop.RunFrame(1.0 / 60);
+  loop.RunFrame(1.0 / 60);
+  Vexlo::VxPage::NextPage("EffectsGallery");
+  for (int i = 1; i < frames; ++i) loop.RunFrame(1.0 / 60);
   const OffscreenTarget& drawn = backend.DrawLastFrame();
   ASSERT_EQ(drawn.Width(), kWidth);
   SDL_Surface* reference = IMG_Load((name + ".png").c_str());

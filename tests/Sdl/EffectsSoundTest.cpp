@@ -30,8 +30,8 @@ TEST(EffectsSound, TheGamesClipsPlayThroughTheMixer) {
   FrameLoop loop(scene, backend);
   loop.RunFrame(1.0 / 60);
   EXPECT_TRUE(AudioCtrl::IsMusicPlaying(MusicType::Lobby));
-  scene.Find("Effects/Body/buttonShop")->GetComponent<Button>()->Press();
-  scene.Find("Effects/Body/buttonPay")->GetComponent<Button>()->Press();
+  scene.Find("EffectsGallery/Body/buttonShop")->GetComponent<Button>()->Press();
+  scene.Find("EffectsGallery/Body/buttonPay")->GetComponent<Button>()->Press();
   loop.RunFrame(1.0 / 60);
   EXPECT_TRUE(AudioCtrl::IsMusicPlaying(MusicType::Shop));
   EXPECT_FALSE(AudioCtrl::IsMusicPlaying(MusicType::Lobby));

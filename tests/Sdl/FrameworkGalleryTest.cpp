@@ -12,6 +12,7 @@
 #include "Engine/Host/TestHost.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Scene/Gallery/GalleryPages.h"
 #include "Scene/Gallery/GalleryScene.h"
 #include "Sdl/ScreenshotCompare.h"
 #include "TestSupport.h"
@@ -137,7 +138,7 @@ TEST(FrameworkGallery, BuildingTheGalleryAgainRegistersEverythingAfresh) {
     Tolvane::Gallery::BuildGallery(host.GetScene());
     host.Step();
     EXPECT_TRUE(host.GetScene().Errors().empty());
-    EXPECT_EQ(Vexlo::VxPage::pageList().size(), 2u);
+    EXPECT_EQ(Vexlo::VxPage::pageList().size(), 1u + Tolvane::Gallery::GalleryPages().size());
     host.Click("Gallery/Body/buttonPageFrameworkGallery");
     host.Click(kPage + "buttonCheck");
     EXPECT_TRUE(Vexlo::VxPanel::CheckOpenPanel("CheckPanel"));

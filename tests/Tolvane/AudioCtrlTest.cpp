@@ -155,6 +155,25 @@ TEST_F(AudioCtrlTest, SoundsByValueAndByName) {
   EXPECT_EQ(PlaysOf("Audio/Sound/Button"), 1);
 }
 
+// A page that asks for its music before the manager has started keeps it as
+// the one music, at the stored volume.
+class EarlyMusic : public Engine::Component {
+ protected:
+  void Start() override { AudioCtrl::PlayMusic(MusicType::MapFighting); }
+};
+
+TEST_F(AudioCtrlTest, AMusicChosenBeforeTheManagerStartsStaysTheOnlyOne) {
+  TestSupport::store().Set("VolumeLocal", R"({"bgm":0.2,"sound":0.5,"isBgm":true,"isSound":true})");
+  {
+    Engine::Scene::Loading loading(host.GetScene());
+    host.GetScene().CreateObject("FightingPage").AddComponent<EarlyMusic>();
+  }
+  Build();
+  host.Step();
+  EXPECT_EQ(Playing(), std::vector<std::string>{"Audio/Music/MapFighting"});
+  EXPECT_FLOAT_EQ(host.Audio().Calls().front().volume, 0.2f);
+}
+
 TEST_F(AudioCtrlTest, StoppingMusicKeepsTheCurrentChoice) {
   Build();
   host.Step();

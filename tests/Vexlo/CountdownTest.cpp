@@ -93,12 +93,17 @@ TEST_F(CountdownTest, TheTextVariantWritesTheDuration) {
   object.SetActive(false);
   object.AddComponent<Engine::Text>();
   auto& text = object.AddComponent<VxTimeCountdownText>();
+  int early = 0, late = 0;
+  text.UpdateTimeEvent.Add([&](int) { ++early; });  // before creation: replaced by the text writer
   object.SetActive(true);
+  text.UpdateTimeEvent.Add([&](int) { ++late; });
   text.Play(3725.0f);
   EXPECT_EQ(host.TextOf("txtWait"), VxTimeHelper::ToStringFormat(3725, TimeShowType::HH_mm_ss));
   text.type = TimeShowType::mm_ss;
   host.Step(4);
   EXPECT_EQ(host.TextOf("txtWait"), VxTimeHelper::ToStringFormat(3724, TimeShowType::mm_ss));
+  EXPECT_EQ(early, 0);
+  EXPECT_EQ(late, 5);
 }
 
 TEST(TimeTrigger, FiresOnTheFixedStepOnceOrInALoop) {

@@ -8,12 +8,11 @@
 #include "Engine/Core/Format.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Time.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/LayoutElement.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectMask.h"
 #include "Scene/Audio/AudioScene.h"
+#include "Scene/Gallery/GalleryPages.h"
 #include "Scene/Gallery/GalleryWidgets.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Vexlo/Stageworks/2D/Number/VxImgCount.h"
@@ -27,7 +26,6 @@
 #include "Vexlo/Stageworks/Animation/2D/AniRunScore.h"
 #include "Vexlo/Stageworks/Animation/2D/AniUpHurt.h"
 #include "Vexlo/Stageworks/Animation/2D/AniUpImage.h"
-#include "Vexlo/Stageworks/Common/VxAutoCanvasMatch.h"
 #include "Vexlo/Stageworks/Time/VxTimeCountdown.h"
 
 namespace Tolvane::Gallery {
@@ -367,31 +365,11 @@ void CurvesAndTicker(Scene& scene, GameObject& page, EffectsStart& start) {
 
 }  // namespace
 
-GameObject& BuildEffectsPage(Scene& scene, bool shown) {
+GameObject& BuildEffectsPage(Scene& scene) {
   Scene::Loading loading(scene);
   SceneAudio::BuildAudioCtrl(scene);
-  GameObject& page = scene.CreateUIObject("Effects");
-  Canvas& canvas = page.AddComponent<Canvas>();
-  canvas.SetSortOrder(1);
-  canvas.SetEnabled(shown);
-  page.AddComponent<CanvasScaler>().SetReferenceResolution({1080, 1920});
-  page.AddComponent<VxAutoCanvasMatch>();
-  GameObject& background = scene.CreateUIObject("Background", &page);
-  background.rectTransform()->Stretch();
-  background.AddComponent<Image>().SetColor(Theme::kBackground);
-  GameObject& body = scene.CreateUIObject("Body", &page);
-  RectTransform* r = body.rectTransform();
-  r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  r->SetPivot({0.5f, 0.5f});
-  r->SetSizeDelta({1080, 1920});
-
-  Panel(scene, "TitleBar", body, {0, 1790, 1080, 130}, Theme::kPanel);
-  Label(scene, "Title", body, {40, 1790, 600, 130}, "Effects", Theme::kTitleSize, TextAnchor::MiddleLeft,
-        Theme::kAccent);
-  Ref<Canvas> canvasRef = &canvas;
-  TextButton(scene, "buttonWidgets", body, {640, 1812, 400, 86}, "◂ Widgets").onClick +=
-      [canvasRef] { canvasRef->SetEnabled(false); };
-
+  GameObject& body = GalleryPageRoot(scene, "EffectsGallery", "Effects");
+  GameObject& page = *body.Parent();
   auto& start = page.AddComponent<EffectsStart>();
   VxSprites& digits = Frames(scene, page, "Digits", "Number", 10);
   HurtsAndFrames(scene, body, digits, start);

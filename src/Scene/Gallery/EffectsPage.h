@@ -7,13 +7,12 @@
 // Everything starts playing on the page's first frame, so a picture taken
 // after a fixed number of stepped frames is always the same.
 //
-// The page is the root canvas "Effects" above the widget gallery; the
-// gallery's "Effects" button shows it and its "Widgets" button hides it. It
-// builds the scene's audio manager (one per scene), so build it once.
+// The page is the gallery page "EffectsGallery" (GalleryPages.h). It builds
+// the scene's audio manager (one per scene), so build it once.
 #include "Engine/Core/Scene.h"
 
 namespace Tolvane::Gallery {
 
-Engine::GameObject& BuildEffectsPage(Engine::Scene& scene, bool shown = false);
+Engine::GameObject& BuildEffectsPage(Engine::Scene& scene);
 
 }  // namespace Tolvane::Gallery

@@ -3,6 +3,7 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Scene/Gallery/EffectsPage.h"
 #include "Scene/Gallery/FrameworkPage.h"
 #include "Scene/Gallery/GalleryWidgets.h"
 #include "Vexlo/Stageworks/Common/VxAutoCanvasMatch.h"
@@ -14,6 +15,7 @@ using namespace Engine;
 const std::vector<GalleryPageEntry>& GalleryPages() {
   static const std::vector<GalleryPageEntry> pages = {
       {"FrameworkGallery", "Framework ▸", &BuildFrameworkPage},
+      {"EffectsGallery", "Effects ▸", &BuildEffectsPage},
   };
   return pages;
 }

@@ -7,7 +7,6 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/LayoutElement.h"
-#include "Scene/Gallery/EffectsPage.h"
 #include "Scene/Gallery/GalleryPages.h"
 #include "Scene/Gallery/GalleryWidgets.h"
 #include "Vexlo/Stageworks/Common/VxAutoCanvasMatch.h"
@@ -30,13 +29,9 @@ namespace {
 
 void Title(Scene& scene, GameObject& page) {
   Panel(scene, "TitleBar", page, {0, 1790, 1080, 130}, Theme::kPanel);
-  Label(scene, "Title", page, {40, 1790, 440, 130}, "Widget gallery", Theme::kTitleSize, TextAnchor::MiddleLeft,
+  Label(scene, "Title", page, {40, 1790, 600, 130}, "Widget gallery", Theme::kTitleSize, TextAnchor::MiddleLeft,
         Theme::kAccent);
-  // Shows the effects page (built beside the gallery, hidden).
-  TextButton(scene, "buttonEffects", page, {480, 1812, 220, 86}, "Effects ▸").onClick += [&scene] {
-    if (GameObject* effects = scene.Find("Effects")) effects->GetComponent<Canvas>()->SetEnabled(true);
-  };
-  Button& language = TextButton(scene, "buttonLanguage", page, {720, 1812, 320, 86}, "Language: English");
+  Button& language = TextButton(scene, "buttonLanguage", page, {640, 1812, 400, 86}, "Language: English");
   Ref<Text> caption = language.GetComponentInChildren<Text>();
   auto show = [caption] {
     for (const LanguageSample& s : kLanguageSamples)
@@ -165,7 +160,6 @@ GameObject& BuildGallery(Scene& scene) {
   Buttons(scene, body);
   Inputs(scene, body);
   List(scene, body);
-  BuildEffectsPage(scene);
   AddPageButtons(scene, body, 600, 1732, 48);
   for (const GalleryPageEntry& entry : GalleryPages()) entry.build(scene);
   return page;

@@ -4,9 +4,8 @@
 // colours and sizes, wrapping and the nine alignments), plain and filled
 // images at several fill amounts, buttons (one disabled), a text input, a
 // scroll bar and a scroll list. `tolvane --gallery` opens it; its screenshot
-// is the reference picture of how the SDL backend draws. Its "Effects" button
-// shows the effects page (EffectsPage.h); it is also the home page of the
-// gallery's further pages (GalleryPages.h), whose buttons sit at the right of
+// is the reference picture of how the SDL backend draws. It is the home page
+// of the gallery's pages (GalleryPages.h), whose buttons sit at the right of
 // the texts' heading.
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Scene.h"
@@ -22,8 +21,8 @@ struct LanguageSample {
 };
 extern const LanguageSample kLanguageSamples[7];
 
-// Builds the page "Gallery" (a root canvas), the hidden page "Effects" and
-// the further gallery pages (hidden) in `scene`.
+// Builds the page "Gallery" (a root canvas) and the further gallery pages
+// (hidden) in `scene`.
 Engine::GameObject& BuildGallery(Engine::Scene& scene);
 
 }  // namespace Tolvane::Gallery

@@ -183,3 +183,41 @@ TEST(VxMenu, CopiesOfACreatedTemplateForwardEachClickOnceWithTheirOwnRecord) {
   s.host.Click("Page/List/Row1");
   EXPECT_EQ(clicks, std::vector<std::string>{"shield"});
 }
+
+TEST(VxMenu, DeleteAllDestroysEveryWidgetAndTheNextFillMakesNewOnes) {
+  MenuScreen s;
+  s.host.Step();
+  s.menu->SetItems({"a", "b", "c"});
+  s.menu->SetItems({"a"});
+  s.menu->DeleteAll();
+  s.host.Step();
+  EXPECT_EQ(s.menu->Count(), 0);
+  EXPECT_TRUE(s.menu->poolList.empty());
+  EXPECT_TRUE(s.menu->ToToggleArray().empty());
+  EXPECT_EQ(s.host.GetScene().Find("Page/List/Row0"), nullptr);
+  EXPECT_EQ(s.host.GetScene().Find("Page/Pool/Row0"), nullptr);
+  std::vector<NameRow*> again = s.menu->SetItems({"x", "y"});
+  ASSERT_EQ(again.size(), 2u);
+  EXPECT_TRUE(s.menu->poolList.empty());  // both made anew
+  EXPECT_EQ(s.host.TextOf("Page/List/Row1"), "y");
+}
+
+TEST(VxMenu, WithoutAPoolParentPooledItemsAreHiddenAndWithoutAGroupSelectionFails) {
+  MenuScreen s(false);
+  s.menu->transPool = nullptr;
+  s.host.Step();
+  std::vector<NameRow*> two = s.menu->SetItems({"a", "b"});
+  s.menu->SetItems({"a"});
+  EXPECT_FALSE(two[1]->gameObject().ActiveSelf());  // pooled where it was, hidden
+  EXPECT_EQ(s.menu->SetItems({"x", "y"})[1], two[1]);
+  EXPECT_TRUE(two[1]->gameObject().ActiveSelf());
+  EXPECT_TRUE(s.host.IsShown("Page/List/Row1"));
+  EXPECT_TRUE(s.menu->GetToggleUseList().empty());
+  s.menu->SetToggleAllOff();  // nothing to switch off
+  try {
+    s.menu->SetCurrentToggle(0);
+    FAIL();
+  } catch (const Engine::Error& e) {
+    EXPECT_STREQ(e.what(), "List::SetCurrentToggle() the menu has no toggle group");
+  }
+}

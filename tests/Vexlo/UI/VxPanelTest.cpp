@@ -173,6 +173,14 @@ TEST(VxPanel, FormattersAndContentEdits) {
   VxPanel::OpenPanel({.panelName = "MessagePanel", .title = "Hi", .content = "Body"});
   EXPECT_EQ(s.host.TextOf("LobbyPage/MessagePanel/txtTitle"), "[Hi]");
   EXPECT_EQ(s.host.TextOf("LobbyPage/MessagePanel/txtContent"), "Body!");
+  // The body's alignment follows the record only on panels that ask for it.
+  EXPECT_EQ(s.host.Get<Engine::Text>("LobbyPage/MessagePanel/txtContent").Alignment(), Engine::TextAnchor::UpperLeft);
+  VxPanel::ClosePanel("MessagePanel");
+  s.message->isScriptCtrlTextAnchor = true;
+  VxPanel::OpenPanel(
+      {.panelName = "MessagePanel", .content = "Centred", .alignment = Engine::TextAnchor::MiddleCenter});
+  EXPECT_EQ(s.host.Get<Engine::Text>("LobbyPage/MessagePanel/txtContent").Alignment(),
+            Engine::TextAnchor::MiddleCenter);
   VxPanel::EditPanelContent("MessagePanel", "Edited");
   EXPECT_EQ(s.host.TextOf("LobbyPage/MessagePanel/txtContent"), "Edited");  // as given, unformatted
   EXPECT_TRUE(VxPanel::CheckOpenPanel("MessagePanel"));

@@ -149,7 +149,7 @@ class VxAudio : public Engine::Component {
   }
   template <class T>
   static void AddSource(SourceList<T>& list, const AudioData<T>& data, Engine::GameObject& parent,
-                        const std::string& prefix, bool loop);
+                        const std::string& prefix, bool loop, float volume);
   static void PlayFirstMusic(bool isPlay);
 };
 
@@ -158,7 +158,7 @@ class VxAudio : public Engine::Component {
 template <class M, class S>
 template <class T>
 void VxAudio<M, S>::AddSource(SourceList<T>& list, const AudioData<T>& data, Engine::GameObject& parent,
-                              const std::string& prefix, bool loop) {
+                              const std::string& prefix, bool loop, float volume) {
   for (const auto& entry : list)
     if (entry.first == data.type)
       throw Engine::Error(
@@ -167,6 +167,8 @@ void VxAudio<M, S>::AddSource(SourceList<T>& list, const AudioData<T>& data, Eng
   auto& source = child.AddComponent<Engine::AudioSource>();
   source.SetClip(data.clip);
   source.SetLoop(loop);
+  // At the stored volume already: a page that plays before the manager starts is not loud.
+  source.SetVolume(volume);
   list.emplace_back(data.type, &source);
 }
 
@@ -182,8 +184,8 @@ void VxAudio<M, S>::Awake() {
   s.owner = this;
   CreateLocal();
   UpdateLocal();
-  for (const auto& data : bgmAr) AddSource(s.bgmDict, data, gameObject(), "bgm", true);
-  for (const auto& data : soundAr) AddSource(s.soundDict, data, gameObject(), "sound", false);
+  for (const auto& data : bgmAr) AddSource(s.bgmDict, data, gameObject(), "bgm", true, Local().bgm);
+  for (const auto& data : soundAr) AddSource(s.soundDict, data, gameObject(), "sound", false, Local().sound);
   // Panel buttons name their sounds; the panels' event belongs to this scene.
   VxPanel::playSoundEvent().Add([](const std::string& name) { PlaySound(name); });
   OnAwake();
@@ -209,7 +211,8 @@ void VxAudio<M, S>::OnDestroy() {
 template <class M, class S>
 void VxAudio<M, S>::PlayFirstMusic(bool isPlay) {
   State& s = St();
-  if (s.bgmDict.empty()) return;
+  // A music chosen before the manager started stays the one music.
+  if (s.bgmDict.empty() || s.audioNow) return;
   s.audioNow = s.bgmDict.front().second;
   if (isPlay && s.audioNow) s.audioNow->Play();
 }
