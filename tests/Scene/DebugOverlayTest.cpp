@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Application.h"
+#include "Engine/UI/InputField.h"
 #include "GameSceneFixture.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Fighting/FightingService.h"
