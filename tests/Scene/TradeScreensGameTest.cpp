@@ -3,8 +3,10 @@
 // equipment page, the advertisement pays, a package is bought, and all of it
 // is there after a restart.
 #include "Engine/Ads/SimulatedAdNetwork.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Purchase/SimulatedStore.h"
 #include "GameSceneFixture.h"
+#include "TestSupport.h"
 #include "Tolvane/Ads/AdRewardBanner.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Item/ItemMenu.h"
@@ -85,6 +87,44 @@ TEST_F(TradeInTheGame, BoughtInTheShopShownInTheGearAndKeptOverARestart) {
   EXPECT_NE(ItemService::FindByItemId(bought), nullptr);
   Host().Click("LobbyPage/buttonItem");
   EXPECT_EQ(Rows("EquipPage/ItemMenu"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TradeInTheGame, TheAdvertisementWaitGoesOnOverARestart) {
+  const Engine::TimePoint start = Engine::Clock::FromUtc(2027, 1, 2, 12, 0, 0);
+  Engine::Clock::Set(start);
+  Host().Click("LobbyPage/buttonStore");
+  Host().StepSeconds(1);
+  const int32_t coins = PlayerService::GetCoin();
+  Host().Click("ShopPage/btnAds");
+  Host().StepSeconds(5.5);
+  Host().Click("AdsLayer/RewardedAd/btnClose");
+  EXPECT_EQ(PlayerService::GetCoin(), coins + 10);
+
+  Engine::Clock::Set(start + std::chrono::seconds(20));
+  Restart();
+  Host().Click("LobbyPage/buttonStore");
+  EXPECT_EQ(Host().PlainTextOf("ShopPage/btnAds/txtAds"), "39 sec");  // 40 s left, less the frames since
+  Host().Click("ShopPage/btnAds");
+  Host().Step();
+  EXPECT_EQ(PlayerService::GetCoin(), coins + 10);
+
+  Engine::Clock::Set(start + std::chrono::seconds(61));
+  Restart();
+  Host().Click("LobbyPage/buttonStore");
+  EXPECT_EQ(Host().PlainTextOf("ShopPage/btnAds/txtAds"), "+10");
+
+  // An unreadable stored wait is no wait, and the button works.
+  TestSupport::store().Set("AdsWaitLocal", "{broken");
+  Restart();
+  Host().Click("LobbyPage/buttonStore");
+  EXPECT_EQ(Host().PlainTextOf("ShopPage/btnAds/txtAds"), "+10");
+  Host().Click("ShopPage/btnAds");
+  Host().Step();
+  EXPECT_EQ(PlayerService::GetCoin(), coins + 20);
 }
 
 }  // namespace
