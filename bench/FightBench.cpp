@@ -82,6 +82,10 @@ void BM_FightFrames(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["walks"] = static_cast<double>(walks);
+  // Simulated seconds per second of this benchmark: the yardstick is real
+  // time (1x) and the simulator's goal for whole fresh walks (50,000x).
+  state.counters["xRealTime"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FightFrames);
 
@@ -101,6 +105,15 @@ void BM_FightWalks(benchmark::State& state) {
   state.counters["framesPerWalk"] = benchmark::Counter(static_cast<double>(frames) / state.iterations());
 }
 BENCHMARK(BM_FightWalks)->Unit(benchmark::kMillisecond);
+
+// The fixed cost of a fresh walk: a new store, a restart (every service built
+// again from the store, the tables kept), a new player and the walk's start.
+void BM_FreshWalkSetUp(benchmark::State& state) {
+  World world;
+  for (auto _ : state) world.Reset();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FreshWalkSetUp)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

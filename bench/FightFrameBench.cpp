@@ -10,7 +10,8 @@
 //    fills and copies with their clip rectangles, nothing else.
 // The goal is FightFrame at most 1.5 times BareSdlSameList. FightFrameSceneOnly,
 // EngineDrawSameList and EngineDrawImagesOnly split FightFrame into the
-// scene's frame, the engine's drawing, and that drawing without the texts.
+// scene's frame, the engine's drawing, and that drawing without the texts;
+// EngineDrawSameList and BareSdlSameList draw one and the same list.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -35,6 +36,7 @@
 #include "Engine/UI/Scrollbar.h"
 #include "Scene/Fight/FightingPage.h"
 #include "Scene/Game/GameScene.h"
+#include "Tolvane/Fighting/BattleSpeed.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Vexlo/Helper/VxRand.h"
@@ -102,17 +104,42 @@ void FightFrameSceneOnly(benchmark::State& state) {
 }
 BENCHMARK(FightFrameSceneOnly)->Unit(benchmark::kMicrosecond);
 
-void EngineDrawSameList(benchmark::State& state) {
+// The same at battle speed 4x: four times the walk's game time and the
+// panels' steps in each frame (it must stay far below a frame's 16.7 ms).
+void FightFrameSceneOnlyAt4x(benchmark::State& state) {
   FightScene& f = Fight();
-  f.Frame();
-  for (auto _ : state) f.backend.DrawLastFrame();
+  Tolvane::BattleSpeed::SetSpeed(4);
+  for (auto _ : state) {
+    if (Tolvane::FightingService::isEndFighting()) {
+      Vexlo::VxPage::NextPage("MapPage");
+      Vexlo::VxPage::NextPage("FightingPage");
+    }
+    f.loop->RunFrame(kFrame);
+  }
+  Tolvane::BattleSpeed::SetSpeed(1);
+}
+BENCHMARK(FightFrameSceneOnlyAt4x)->Unit(benchmark::kMicrosecond);
+
+// The one list both drawings below are measured on: a frame of the walk.
+const Engine::DrawList& SameList() {
+  static const Engine::DrawList list = [] {
+    FightScene& f = Fight();
+    f.Frame();
+    return f.backend.LastFrame();
+  }();
+  return list;
+}
+
+void EngineDrawSameList(benchmark::State& state) {
+  Engine::Sdl::OffscreenTarget target(kWidth, kHeight);
+  Engine::Sdl::DrawListRenderer renderer(target.Renderer(), Engine::Sdl::SharedFontStack());
+  for (auto _ : state) renderer.Render(SameList(), 1);
+  state.counters["commands"] = static_cast<double>(SameList().commands.size());
 }
 BENCHMARK(EngineDrawSameList)->Unit(benchmark::kMicrosecond);
 
 void EngineDrawImagesOnly(benchmark::State& state) {
-  FightScene& f = Fight();
-  f.Frame();
-  Engine::DrawList list = f.backend.LastFrame();
+  Engine::DrawList list = SameList();
   std::erase_if(list.commands,
                 [](const Engine::DrawCommand& c) { return std::holds_alternative<Engine::DrawText>(c); });
   Engine::Sdl::OffscreenTarget target(kWidth, kHeight);
@@ -165,7 +192,7 @@ struct BareSdl {
   }
   BareSdl() {
     TTF_Init();
-    list = Fight().backend.LastFrame();
+    list = SameList();
     const std::string fontFile = FontFile();
     for (const Engine::DrawCommand& c : list.commands) {
       if (const auto* image = std::get_if<Engine::DrawImage>(&c)) {

@@ -1,10 +1,12 @@
-// Loading a 1,000-row table asset through the table store, next to a bare
-// Boost.JSON parse of the same text (the floor any loader pays).
+// Loading a 1,000-row table asset through the table store, next to the bare
+// floor any loader pays: reading the same file and parsing it with Boost.JSON
+// with the same settings (default options, one arena for the whole text).
 #include <benchmark/benchmark.h>
 
 #include <boost/json.hpp>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Resources/Resources.h"
@@ -48,14 +50,20 @@ void BM_TableDataLoad1000Rows(benchmark::State& state) {
 }
 BENCHMARK(BM_TableDataLoad1000Rows)->Unit(benchmark::kMicrosecond);
 
-void BM_BareBoostJsonParse1000Rows(benchmark::State& state) {
-  const std::string& text = TheAsset().text;
+void BM_BareReadAndParse1000Rows(benchmark::State& state) {
+  const std::string file = (TheAsset().root / "Json" / "ItemTableData.json").string();
   for (auto _ : state) {
-    boost::json::value v = boost::json::parse(text);
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    boost::json::monotonic_resource arena;
+    boost::system::error_code ec;
+    boost::json::value v = boost::json::parse(text.str(), ec, &arena);
+    if (ec) state.SkipWithError("parse failed");
     benchmark::DoNotOptimize(v);
   }
 }
-BENCHMARK(BM_BareBoostJsonParse1000Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareReadAndParse1000Rows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -14,6 +14,7 @@ packages=(
   libpng-dev libvorbis-dev
   fonts-dejavu-core fonts-noto-cjk
   xvfb xauth
+  clang
 )
 
 missing=()

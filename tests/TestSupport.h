@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "Engine/Core/Runtime.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Store/Store.h"
 
@@ -14,7 +15,8 @@ namespace TestSupport {
 inline Engine::Store& store() { return Engine::Store::Current(); }
 
 // A data folder of the test's own, removed when the object dies; Write() puts
-// an asset at a resource path ("Json/LanguageTable" -> Json/LanguageTable.json).
+// an asset at a resource path ("Json/LanguageTable" -> Json/LanguageTable.json)
+// and makes the tables and language texts load again on their next use.
 class DataFolder {
  public:
   DataFolder() {
@@ -33,6 +35,7 @@ class DataFolder {
     const auto file = path_ / (resourcePath + ".json");
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
+    Engine::Runtime::ReloadData();
   }
   std::string Path() const { return path_.string(); }
 

@@ -26,7 +26,7 @@ class Playthrough : public ::testing::Test {
     out.str("");
     err.str("");
     args.insert(args.begin(), {"--data", Engine::BuildInfo::SourceDataDir, "--play"});
-    return Sim::Main(args, out, err, Engine::OpenSqliteStore);
+    return Sim::Main(args, out, err, Engine::OpenSave);
   }
   boost::json::object Json() { return boost::json::parse(out.str()).as_object(); }
 };

@@ -74,7 +74,7 @@ class SaveToolTest : public ::testing::Test {
   }
   static Result MainWith(std::vector<std::string> args) {
     std::ostringstream out, err;
-    const int code = Tolvane::SaveTool::Main(args, out, err, Engine::OpenSqliteStore);
+    const int code = Tolvane::SaveTool::Main(args, out, err, Engine::OpenSave);
     return {code, out.str(), err.str()};
   }
 
@@ -297,6 +297,7 @@ TEST_F(SaveToolTest, MalformedImportWritesNothing) {
       {"a number value", R"({"PlayerSchema":"{}","Int64":5})"},
       {"an object value", R"({"PlayerSchema":{"name":"Bo"}})"},
       {"an empty key", R"({"":"x"})"},
+      {"a repeated key", R"({"PlayerSchema":"{}","Int64":"{}","PlayerSchema":"{\"name\":\"Bo\"}"})"},
       {"empty file", ""},
   };
   FillHealthySave(*store_);

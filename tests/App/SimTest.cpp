@@ -30,7 +30,7 @@ class SimTool : public ::testing::Test {
     out.str("");
     err.str("");
     args.insert(args.begin(), {"--data", data.Path()});
-    return Sim::Main(args, out, err, Engine::OpenSqliteStore);
+    return Sim::Main(args, out, err, Engine::OpenSave);
   }
   boost::json::object Json() { return boost::json::parse(out.str()).as_object(); }
   static std::map<std::string, std::string> SaveContents(const std::string& path) {
@@ -225,4 +225,50 @@ TEST_F(SimTool, TheReferenceCharacterIsSetUpThroughTheServices) {
   EXPECT_EQ(err.str(), "tolvane-sim: Can not find item, tableName = CareerTableData, careerId = 999\n");
   EXPECT_EQ(Run({"--career-level", "500"}), Sim::kExitFailed);
   EXPECT_EQ(err.str(), "tolvane-sim: The level table has no level 500\n");
+}
+
+TEST_F(SimTool, ADamagedSaveIsSetAsideAndNothingIsWrittenOverIt) {
+  const std::string path = dir.File("damaged.db");
+  {
+    // A played save large enough to have a page at 61,440.
+    auto store = Engine::OpenSqliteStore(path);
+    store->SetFrameMode(true);
+    for (int i = 0; i < 400; ++i) store->Set("Note:" + std::to_string(i), std::string(300, 'n'));
+    ASSERT_TRUE(store->CommitFrame());
+  }
+  {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(61440);
+    for (int i = 0; i < 64; ++i) file.put(static_cast<char>((i * 97 + 13) & 0xFF));
+  }
+  std::ifstream before(path, std::ios::binary);
+  const std::string damaged((std::istreambuf_iterator<char>(before)), {});
+  for (bool write : {false, true}) {
+    std::vector<std::string> args{"--save", path, "--km", "1", "--seed", "1"};
+    if (write) args.push_back("--write");
+    if (!std::filesystem::exists(path)) std::ofstream(path, std::ios::binary) << damaged;
+    EXPECT_EQ(Run(args), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find("is damaged"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("set aside as " + path + ".damaged-"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+  int aside = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) {
+    if (e.path().filename().string().rfind("damaged.db.damaged-", 0) != 0) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), damaged);
+    ++aside;
+  }
+  EXPECT_EQ(aside, 2);
+}
+
+TEST_F(SimTool, AWrittenSaveKeepsAnUnnamedCharacterUnnamed) {
+  const std::string path = dir.File("unnamed.db");
+  ASSERT_EQ(Run({"--save", path, "--write", "--km", "1", "--seed", "1", "--log"}), 0) << err.str();
+  EXPECT_NE(out.str().find("Player"), std::string::npos);  // walks as "Player"
+  const std::string player = SaveContents(path).at("PlayerSchema");
+  EXPECT_NE(player.find("\"name\":\"\""), std::string::npos) << player;
+  ASSERT_EQ(Run({"--save", path, "--write", "--km", "1", "--seed", "1", "--name", "Bo"}), 0) << err.str();
+  EXPECT_NE(SaveContents(path).at("PlayerSchema").find("\"name\":\"Bo\""), std::string::npos);
 }

@@ -1,11 +1,13 @@
 // The fight page through the host: its texts, the paced panels, the tabs,
 // the found items, the end message and the way back, the Escape key and the
 // battle speed.
+#include <algorithm>
 #include <set>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/Key.h"
 #include "Engine/Store/Store.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Scrollbar.h"
 #include "Scene/Fight/HurtItem.h"
 #include "TestSupport.h"
@@ -266,4 +268,27 @@ TEST_F(FightScreen, AWalkThatCannotStartSaysWhyAndLeadsBack) {
   host.StepSeconds(1);
   host.Click("Panels/MessagePanel/Box/btnOK");
   EXPECT_EQ(Shown(), "LobbyPage");
+}
+
+TEST_F(FightScreen, TheLogScrollsWithItsNewestLineUntilThePlayerScrollsBack) {
+  Build();
+  StartWalk(30);
+  const std::string path = "FightingPage/logTextUi/area/logTextMenu";
+  auto& scroll = host.Get<Engine::ScrollRect>(path);
+  for (int i = 0; i < 3000 && Fighting().Log().logTextList().size() < 40; ++i) host.Step();
+  host.Step(3);
+  ASSERT_GE(Fighting().Log().logTextList().size(), 40u);
+  EXPECT_LE(scroll.VerticalNormalizedPosition(), 0.01f);  // the newest line in view
+  // Every kept line is in the list, not only those in view.
+  const std::string text = host.PlainTextOf(path + "/Viewport/Content/Text");
+  EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1, Fighting().Log().logTextList().size());
+  // Scrolled back, the view stays while the walk goes on.
+  host.Scroll(path, {0, 600});
+  host.Step(2);
+  const float back = scroll.VerticalNormalizedPosition();
+  ASSERT_GT(back, 0.05f);
+  const size_t lines = Fighting().Log().logTextList().size();
+  for (int i = 0; i < 3000 && Fighting().Log().logTextList().size() < lines + 6; ++i) host.Step();
+  host.Step(3);
+  EXPECT_GT(scroll.VerticalNormalizedPosition(), 0.01f);
 }

@@ -59,6 +59,24 @@ TEST(FontStack, FaceOrderFollowsTheLanguage) {
   EXPECT_EQ(Fonts().FaceFor(U'\U000F0000', SystemLanguage::English), kNoFace);
 }
 
+// A start in a Latin language opens DejaVu only; a CJK face opens the first
+// time a text needs it, and then only that region's face.
+TEST(FontStack, CjkFacesOpenWhenFirstNeeded) {
+  FontStack fonts;
+  const Face cjk[] = {Face::Japanese, Face::Korean, Face::SimplifiedChinese, Face::TraditionalChinese};
+  EXPECT_TRUE(fonts.Opened(Face::Latin));
+  EXPECT_EQ(fonts.FaceFor(U'A', SystemLanguage::Portuguese), static_cast<int>(Face::Latin));
+  (void)fonts.Metrics(fonts.PrimaryFace(SystemLanguage::English));
+  for (Face face : cjk) EXPECT_FALSE(fonts.Opened(face));
+  EXPECT_EQ(fonts.FaceFor(U'語', SystemLanguage::English), static_cast<int>(Face::TraditionalChinese));
+  EXPECT_TRUE(fonts.Opened(Face::TraditionalChinese));
+  EXPECT_FALSE(fonts.Opened(Face::Japanese));
+  EXPECT_EQ(fonts.PrimaryFace(SystemLanguage::Korean), static_cast<int>(Face::Korean));
+  EXPECT_TRUE(fonts.Opened(Face::Korean));
+  EXPECT_FALSE(fonts.Opened(Face::Japanese));
+  EXPECT_FALSE(fonts.Opened(Face::SimplifiedChinese));
+}
+
 TEST(FontStack, MissingFontFilesAreLoggedNotFatal) {
   LogCapture log;
   FontStack fonts(FontFiles{"/nonexistent/latin.ttf", "/nonexistent/cjk.ttc"});

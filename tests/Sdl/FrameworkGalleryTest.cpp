@@ -4,17 +4,14 @@
 // through the test host as a person would use it in the window.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "Engine/Backend/Sdl/OffscreenBackend.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Host/FrameLoop.h"
 #include "Engine/Host/TestHost.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryPages.h"
 #include "Scene/Gallery/GalleryScene.h"
-#include "Sdl/ScreenshotCompare.h"
+#include "Sdl/GalleryWindow.h"
+#include "Sdl/ReferencePicture.h"
 #include "TestSupport.h"
 #include "Vexlo/Stageworks/2D/Panel/VxPage.h"
 #include "Vexlo/Stageworks/2D/Panel/VxPanel.h"
@@ -23,35 +20,22 @@ using namespace Engine;
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
-const std::string kReference = std::string(TOLVANE_TEST_FIXTURES) + "/framework.png";
-const std::string kNew = std::string(TOLVANE_TEST_FIXTURES) + "/framework.new.png";
 const std::string kPage = "FrameworkGallery/Body/";
 
 }  // namespace
 
 TEST(FrameworkGallery, MatchesTheReferencePicture) {
-  Text::SetLanguage(SystemLanguage::English);
-  Sdl::OffscreenBackend backend(kWidth, kHeight);
-  Scene scene;
-  Tolvane::Gallery::BuildGallery(scene);
-  FrameLoop loop(scene, backend);
-  loop.RunFrame(1.0 / 60);
-  Vexlo::VxPage::NextPage("FrameworkGallery");
-  loop.RunFrame(1.0 / 60);
-  loop.RunFrame(1.0 / 60);
-  const Sdl::OffscreenTarget& drawn = backend.DrawLastFrame();
-  const SdlTest::ScreenshotDifference d = SdlTest::CompareWithReference(kReference, drawn);
+  const SdlTest::ReferencePicture picture("framework");
+  SdlTest::GalleryWindow window;
+  const Sdl::OffscreenTarget& drawn = window.Draw(3, "FrameworkGallery");
+  const SdlTest::ScreenshotDifference d = picture.Compare(drawn);
   RecordProperty("meanAbsoluteDifference", std::to_string(d.meanAbsolute));
-  if (!d.Same()) drawn.SavePng(kNew);
-  ASSERT_TRUE(d.loaded) << "no reference picture " << kReference << " of " << kWidth << "x" << kHeight
-                        << "; the drawing is in " << kNew << ": look at it, and if it is right rename it";
-  EXPECT_TRUE(d.Same()) << "the framework page differs from " << kReference << " (mean difference " << d.meanAbsolute
-                        << ", pixels off " << d.differingShare * 100 << "%); the new drawing is in " << kNew;
-  if (d.Same()) {
-    std::error_code ec;
-    std::filesystem::remove(kNew, ec);
-  }
+  ASSERT_TRUE(d.loaded) << "no reference picture " << picture.Path() << " of " << SdlTest::GalleryWindow::kWidth << "x"
+                        << SdlTest::GalleryWindow::kHeight << "; the drawing is in " << picture.NewPath()
+                        << ": look at it, and if it is right rename it";
+  EXPECT_TRUE(d.Same()) << "the framework page differs from " << picture.Path() << " (mean difference "
+                        << d.meanAbsolute << ", pixels off " << d.differingShare * 100 << "%); the new drawing is in "
+                        << picture.NewPath();
 }
 
 TEST(FrameworkGallery, EveryComponentWorksAsInTheWindow) {

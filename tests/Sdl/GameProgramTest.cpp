@@ -58,6 +58,11 @@ TEST(GameProgram, ParsesItsOptions) {
   EXPECT_TRUE(all.options.gallery);
   EXPECT_EQ(all.options.screenshotDir, "/tmp/shots");
   EXPECT_EQ(ParseGameOptions({"--save"}).error, "--save needs a value");
+  const ParsedOptions shot = ParseGameOptions({"--gallery", "--screenshot", "/tmp/g.png", "--frames", "3"});
+  EXPECT_EQ(shot.options.screenshotFile, "/tmp/g.png");
+  EXPECT_EQ(shot.options.frames, 3);
+  for (const char* bad : {"0", "-2", "3x", "many"})
+    EXPECT_EQ(ParseGameOptions({"--frames", bad}).error, "--frames needs a count of 1 or more") << bad;
   EXPECT_EQ(ParseGameOptions({"--frobnicate"}).error, "unknown option --frobnicate");
 }
 
@@ -89,10 +94,29 @@ TEST(GameProgram, WithoutADisplayItPointsToTheHeadlessModes) {
   TestSupport::TempDir dir;
   NoDisplay hidden;
   const Outcome run = Call({"--save", dir.File("save.db")});
-  EXPECT_EQ(run.code, kExitFailed);
+  EXPECT_EQ(run.code, kExitUsage);
   EXPECT_NE(run.err.find("no display"), std::string::npos);
   EXPECT_NE(run.err.find("--screenshot-tour"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir.File("save.db")));  // nothing was opened
+}
+
+TEST(GameProgram, AGalleryScreenshotIsDrawnWithoutADisplay) {
+  TestSupport::TempDir dir;
+  NoDisplay hidden;
+  const std::string file = dir.File("gallery.png");
+  const Outcome run = Call({"--gallery", "--screenshot", file, "--save", dir.File("save.db")});
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  EXPECT_EQ(run.out, file + "\n");
+  SDL_Surface* picture = IMG_Load(file.c_str());
+  ASSERT_NE(picture, nullptr) << file;
+  EXPECT_EQ(picture->w, 1080);
+  EXPECT_EQ(picture->h, 1920);
+  SDL_FreeSurface(picture);
+  // A file that cannot be written is a failure with its reason.
+  std::ofstream(dir.File("plain")) << "a file, not a folder";
+  const Outcome bad = Call({"--gallery", "--screenshot", dir.File("plain/g.png")});
+  EXPECT_EQ(bad.code, kExitFailed);
+  EXPECT_NE(bad.err.find("Cannot write"), std::string::npos) << bad.err;
 }
 
 TEST(GameProgram, TheScreenshotTourDrawsEveryScreenWithoutADisplay) {

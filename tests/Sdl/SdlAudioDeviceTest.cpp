@@ -9,6 +9,7 @@
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Backend/Sdl/SdlAudioDevice.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Wake.h"
 #include "TestSupport.h"
 
 using namespace Engine;
@@ -44,6 +45,26 @@ bool Eventually(F done) {
 }
 
 }  // namespace
+
+// While a sound plays, an idle window is asked to wake when it ends; a loop asks nothing.
+TEST(SdlAudioDevice, AsksForAFrameWhenASoundEnds) {
+  TestSupport::DataFolder data;
+  WriteWav(data.Path() + "/Audio/long.wav", 0.6f);
+  SdlAudioDevice device;
+  ASSERT_TRUE(device.Audible());
+  const AudioClip clip = AudioClip::Load("Audio/long");
+  Wake::Loop::Begin();
+  const VoiceId loop = device.Play(clip, true, 1, "Test/loop");
+  device.Pump();
+  EXPECT_GT(Wake::Loop::Next(), 1e9);
+  device.Stop(loop);
+  device.Play(clip, false, 1, "Test/once");
+  Wake::Loop::Begin();
+  device.Pump();
+  EXPECT_GT(Wake::Loop::Next(), 0.3);
+  EXPECT_LE(Wake::Loop::Next(), 0.6);
+  Wake::Loop::Begin();
+}
 
 TEST(SdlAudioDevice, PlaysStopsAndEndsClipsOnTheirOwnChannels) {
   TestSupport::DataFolder data;

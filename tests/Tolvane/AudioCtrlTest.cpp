@@ -7,6 +7,7 @@
 #include "Engine/Host/TestHost.h"
 #include "TestSupport.h"
 #include "Tolvane/Common/AudioCtrl.h"
+#include "Vexlo/ErrorCases.h"
 #include "Vexlo/Stageworks/2D/Scrollbar/VxScrollbar.h"
 
 using namespace Tolvane;
@@ -192,24 +193,13 @@ TEST_F(AudioCtrlTest, StoppingMusicKeepsTheCurrentChoice) {
 TEST_F(AudioCtrlTest, UnknownValuesRaiseTheirMessages) {
   Build();
   host.Step();
-  struct Case {
-    std::function<void()> call;
-    const char* message;
-  };
-  const Case cases[] = {
+  const std::vector<VexloTest::ErrorCase> cases = {
       {[] { AudioCtrl::PlaySound(SoundType::Fire); }, "PlaySound() type is not find. type = Fire"},
       {[] { AudioCtrl::TryPlaySound(SoundType::Fire); }, "TryPlaySound() type is not find. type = Fire"},
       {[] { AudioCtrl::StopSound(SoundType::Attack); }, "StopSound() type is not find. type = Attack"},
       {[] { AudioCtrl::IsSoundPlaying(SoundType::Undo); }, "IsSoundPlay() type is not find. type = Undo"},
   };
-  for (const Case& c : cases) {
-    try {
-      c.call();
-      ADD_FAILURE() << "no error for " << c.message;
-    } catch (const Engine::Error& e) {
-      EXPECT_EQ(std::string(e.what()), c.message);
-    }
-  }
+  VexloTest::ExpectErrors(cases);
 }
 
 TEST(AudioCtrlRules, UnknownMusicAndAMissingClickNameAreErrors) {

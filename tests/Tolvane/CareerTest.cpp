@@ -201,3 +201,24 @@ TEST_F(Career, AStoredRecordThatDoesNotParseRaisesTheSetsError) {
   EXPECT_NE(ErrorOf([] { CareerService::SkillPoints(); }).find("Stored record CareerSchema:100000 is not valid"),
             std::string::npos);
 }
+
+TEST_F(Career, NoLevelPassesTheHighest) {
+  // A level table like the game's: its last row (101) only closes level 100.
+  std::string rows = "[";
+  for (int lv = 1; lv <= 101; ++lv)
+    rows += (lv > 1 ? "," : "") + std::string("{\"playerLv\":") + std::to_string(lv) +
+            ",\"expTotal\":" + std::to_string(lv == 101 ? 2000000000 : (lv - 1) * 1000) + "}";
+  data.Write("Json/PlayerLvUpTableData", rows + "]");
+  Restart();
+  CareerSchema c;
+  c.careerId = 100000;
+  c.isOpen = true;
+  for (auto [exp, level] : {std::pair{99000, 100}, {1999999999, 100}, {2000000000, 100}, {2147483647, 100}}) {
+    c.exp = exp;
+    EXPECT_EQ(c.CareerLv(), level) << exp;
+  }
+  const int32_t before = CareerService::SkillPoints();
+  CareerService::AddExp(2000000000);
+  EXPECT_EQ(CareerService::CareerNow()->lastLv, 100);
+  EXPECT_EQ(CareerService::SkillPoints(), before + 99);  // levels 2 to 100, not an extra point for 101
+}

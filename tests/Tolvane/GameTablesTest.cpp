@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "Engine/Core/Runtime.h"
 #include "TestSupport.h"
 #include "Tolvane/Table/TableManager.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
 using namespace Tolvane;
 
@@ -147,4 +151,44 @@ TEST(GameTablesBroken, AMissingAssetReachesTheFirstCaller) {
   } catch (const Engine::Error& e) {
     EXPECT_STREQ(e.what(), "Resources load json path fail, TableData::ImportJson jsonPath = Json/PlayerLvUpTableData");
   }
+}
+
+// The tables and language texts are read once per data folder: a restart keeps
+// them (only the services are rebuilt from the store), a reload or another data
+// folder reads them again.
+TEST_F(GameTables, TablesSurviveARestartAndLoadAgainOnReloadOrAnotherFolder) {
+  EXPECT_EQ(TableManager::item().Count(), 5);
+  EXPECT_EQ(TableManager::item().Find(608001).Name(), "Field Knife");
+  const auto* before = &TableManager::item().Find(608001);
+  // Changed behind the holder's back: a restart does not read the folder again.
+  std::ofstream(data.Path() + "/Json/ItemTableData.json", std::ios::binary) << R"([{"itemId":7,"type":1}])";
+  std::ofstream(data.Path() + "/Json/LanguageItem.json", std::ios::binary)
+      << R"([{"textKey":"item_608001","en_us":"Old Knife"}])";
+  Engine::Runtime::Restart();
+  EXPECT_EQ(TableManager::item().Count(), 5);
+  EXPECT_EQ(&TableManager::item().Find(608001), before);
+  EXPECT_EQ(TableManager::item().Find(608001).Name(), "Field Knife");
+  // An explicit reload reads the tables and the merged row texts again.
+  Engine::Runtime::ReloadData();
+  EXPECT_EQ(TableManager::item().Count(), 1);
+  EXPECT_TRUE(TableManager::item().Exist(7));
+  EXPECT_EQ(Vexlo::VxLanguageManager::GetLanguageText("item_608001"), "Old Knife");
+  EXPECT_EQ(Vexlo::VxLanguageManager::GetLanguageText("skill_study"), "Skills:");
+  // Another folder is another set of tables.
+  TestSupport::TempDir empty;
+  Engine::Resources::SetDataRoot(empty.Path());
+  EXPECT_THROW(TableManager::item(), Engine::Error);
+  Engine::Resources::SetDataRoot(data.Path());
+  EXPECT_EQ(TableManager::item().Count(), 1);
+}
+
+// The language choice is part of a start: after a restart and a data reset the
+// first table use stores it again, as it did before the tables were kept.
+TEST_F(GameTables, AStartAfterARestartStillStoresTheLanguageChoice) {
+  (void)TableManager::item();
+  ASSERT_FALSE(TestSupport::store().Get("LanguageSchema").empty());
+  TestSupport::store().RemoveAll();
+  Engine::Runtime::Restart();
+  (void)TableManager::item();
+  EXPECT_FALSE(TestSupport::store().Get("LanguageSchema").empty());
 }

@@ -166,33 +166,68 @@ TEST_F(Quest, DailyQuestsRollOverAtTheNextStartOnALaterUtcDay) {
   EXPECT_EQ(Q(1)->costNumber, 2);
   EXPECT_EQ(Q(1)->dateId, 20240515);
 
-  Restart();  // Thursday: the daily ones and the weekly ones drawn on a Wednesday roll over
-  for (const auto& q : QuestService::questSet().ToArray()) {
+  Restart();  // Thursday: the daily ones roll over; the weekly ones last until Monday
+  for (const auto& q : QuestService::GetLoopArray(RunType::DayLoop)) {
     EXPECT_EQ(q->costNumber, 0) << q->questId;
     EXPECT_EQ(q->dateId, 20240516) << q->questId;
     EXPECT_EQ(q->state, QuestState::Started);
   }
+  for (const auto& q : QuestService::GetLoopArray(RunType::WeekLoop)) EXPECT_EQ(q->dateId, 20240515) << q->questId;
+  EXPECT_EQ(Q(101)->costNumber, 20);
   EXPECT_EQ(QuestService::GetLoopArray(RunType::DayLoop).size(), 5u);  // each redrawn from its own pool
   EXPECT_EQ(QuestService::GetLoopArray(RunType::WeekLoop).size(), 2u);
   EXPECT_EQ(QuestService::questSet().Count(), 7);
 }
 
-TEST_F(Quest, AWeeklyQuestDrawnOnASundayIsKept) {
+// A weekly quest lasts until its week ends at the next Monday, 00:00 UTC, in
+// every local zone: the stored dateId is a UTC date and is read as one.
+TEST_F(Quest, AWeeklyQuestLastsUntilTheNextMondayInEveryZone) {
+  data.Write("Json/QuestTableData", kAllDrawn);
+  using std::chrono::hours;
+  for (const int offsetHours : {9, 0, -5}) {
+    Engine::Clock::SetLocalOffset(hours(offsetHours));
+    Engine::Clock::Set(Engine::Clock::FromUtc(2024, 5, 15, 12, 0, 0));  // Wednesday
+    store().RemoveAll();
+    Restart();  // a first start on Wednesday
+    ASSERT_EQ(Q(101)->dateId, 20240515);
+    QuestService::MoveMap(1, 30);
+    // Restarts through the rest of the week, at night and in the morning of
+    // the local zone: the progress stays.
+    for (const auto at :
+         {Engine::Clock::FromUtc(2024, 5, 15, 17, 0, 0), Engine::Clock::FromUtc(2024, 5, 15, 20, 0, 0),
+          Engine::Clock::FromUtc(2024, 5, 15, 23, 0, 0), Engine::Clock::FromUtc(2024, 5, 16, 5, 0, 0),
+          Engine::Clock::FromUtc(2024, 5, 18, 14, 0, 0), Engine::Clock::FromUtc(2024, 5, 19, 23, 59, 0)}) {
+      Engine::Clock::Set(at);
+      Restart();
+      EXPECT_EQ(Q(101)->costNumber, 30) << "UTC" << offsetHours;
+      EXPECT_EQ(Q(101)->dateId, 20240515);
+    }
+    Engine::Clock::Set(Engine::Clock::FromUtc(2024, 5, 20, 0, 0, 0));  // Monday: a new week
+    Restart();
+    for (const auto& q : QuestService::GetLoopArray(RunType::WeekLoop)) {
+      EXPECT_EQ(q->costNumber, 0) << "UTC" << offsetHours;
+      EXPECT_EQ(q->dateId, 20240520);
+    }
+  }
+  Engine::Clock::SetLocalOffset(std::chrono::seconds(0));
+}
+
+TEST_F(Quest, AWeeklyQuestDrawnOnASundayEndsWithItsWeek) {
   data.Write("Json/QuestTableData", kAllDrawn);
   Engine::Clock::Set(Engine::Clock::FromUtc(2024, 5, 19, 18, 0, 0));  // Sunday
+  store().RemoveAll();
+  Restart();
   QuestService::MoveMap(1, 40);
-  QuestService::KillEnemy();
   Engine::Clock::Set(Engine::Clock::FromUtc(2024, 5, 20, 8, 0, 0));  // Monday
   Restart();
-  EXPECT_EQ(Q(101)->costNumber, 40);
-  EXPECT_EQ(Q(101)->dateId, 20240519);
-  for (const auto& q : QuestService::GetLoopArray(RunType::DayLoop)) {
-    EXPECT_EQ(q->costNumber, 0);
-    EXPECT_EQ(q->dateId, 20240520);
+  // Every weekly quest was redrawn (each at random from the weekly rows, so
+  // quest 101 itself may not be among them): counts start again this week.
+  const auto weekly = QuestService::GetLoopArray(RunType::WeekLoop);
+  ASSERT_FALSE(weekly.empty());
+  for (const auto& quest : weekly) {
+    EXPECT_EQ(quest->costNumber, 0) << quest->questId;
+    EXPECT_EQ(quest->dateId, 20240520) << quest->questId;
   }
-  Engine::Clock::Set(Engine::Clock::FromUtc(2024, 5, 27, 8, 0, 0));  // a week later: still kept
-  Restart();
-  EXPECT_EQ(Q(101)->costNumber, 40);
 }
 
 TEST_F(Quest, AQuestWhoseRowWasRemovedIsRedrawn) {

@@ -6,6 +6,7 @@
 #include "Engine/Host/TestHost.h"
 #include "Vexlo/Stageworks/Animation/2D/AniCreate.h"
 #include "Vexlo/Stageworks/Animation/2D/AniPowerBar.h"
+#include "Vexlo/Stageworks/Animation/2D/AniUpHurt.h"
 #include "Vexlo/Stageworks/Animation/2D/AniUpImage.h"
 #include "Vexlo/Stageworks/Animation/2D/AniUpText.h"
 
@@ -257,3 +258,24 @@ TEST(AniCreate, SpawnsCopiesAndReusesThemInTheOrderTheyEnded) {
 }
 
 }  // namespace
+
+// A rising text on an object with neither a text nor digits says so when it
+// wakes, naming the object.
+TEST(RisingText, AnObjectWithNothingToDriveIsReported) {
+  for (const bool hurt : {false, true}) {
+    SCOPED_TRACE(hurt ? "AniUpHurt" : "AniUpText");
+    Engine::TestHost host;
+    {
+      Engine::Scene::Loading loading(host.GetScene());
+      Engine::GameObject& bare = MakeBox(host.GetScene(), "bare", MakeCanvas(host.GetScene(), "Page"), 0, 0, 90, 90);
+      if (hurt)
+        bare.AddComponent<AniUpHurt>();
+      else
+        bare.AddComponent<AniUpText>();
+    }
+    const std::vector<std::string> errors = host.GetScene().TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("This object is not Text or VxImgNumber, nodeObject.name = bare"), std::string::npos)
+        << errors[0];
+  }
+}

@@ -50,6 +50,17 @@ class NumberTest : public ::testing::Test {
     root.SetActive(true);
     return number;
   }
+  // A hidden image with a frame animation of `count` pictures of `folder`, a
+  // tenth of a second each.
+  AniImageChange& FrameAnimation(const std::string& name, const std::string& folder, int count) {
+    Engine::GameObject& o = MakeBox(scene, name, page, 0, 0, 100, 100);
+    o.SetActive(false);
+    o.AddComponent<Engine::Image>();
+    o.AddComponent<VxSprites>().spriteAr = Pictures(folder, count);
+    auto& frames = o.AddComponent<AniImageChange>();
+    frames.timeCheageMax = 0.1f;
+    return frames;
+  }
   // Each position as its digit, "." when hidden.
   static std::string Shown(const VxImgNumber& number) {
     std::string out;
@@ -156,12 +167,8 @@ TEST_F(NumberTest, CountsAsWholeOrPartlyFilledIcons) {
 }
 
 TEST_F(NumberTest, AOneShotFrameAnimationEndsOnFrameZeroAndHides) {
-  Engine::GameObject& hit = MakeBox(scene, "Hit", page, 0, 0, 100, 100);
-  hit.SetActive(false);
-  hit.AddComponent<Engine::Image>();
-  hit.AddComponent<VxSprites>().spriteAr = Pictures("Sprites/Effect/hit", 4);
-  auto& frames = hit.AddComponent<AniImageChange>();
-  frames.timeCheageMax = 0.1f;
+  auto& frames = FrameAnimation("Hit", "Sprites/Effect/hit", 4);
+  Engine::GameObject& hit = frames.gameObject();
   int steps = 0, ends = 0;
   frames.endOneRunEvent.Add([&] { ++steps; });
   frames.endEvent.Add([&] { ++ends; });
@@ -179,12 +186,8 @@ TEST_F(NumberTest, AOneShotFrameAnimationEndsOnFrameZeroAndHides) {
 }
 
 TEST_F(NumberTest, ALoopingFrameAnimationWrapsAndAStoppedOneCanHide) {
-  Engine::GameObject& fire = MakeBox(scene, "Fire", page, 0, 0, 100, 100);
-  fire.SetActive(false);
-  fire.AddComponent<Engine::Image>();
-  fire.AddComponent<VxSprites>().spriteAr = Pictures("Sprites/Effect/fire", 2);
-  auto& frames = fire.AddComponent<AniImageChange>();
-  frames.timeCheageMax = 0.1f;
+  auto& frames = FrameAnimation("Fire", "Sprites/Effect/fire", 2);
+  Engine::GameObject& fire = frames.gameObject();
   frames.IsLoop = true;
   frames.IsStopHide = true;
   frames.Play();

@@ -97,3 +97,23 @@ TEST(TableData, ErrorsAndLogLines) {
   EXPECT_NE(warnings[0].find(", jsonPath = Json/Texts, data[1] = {\"textKey\":\"\",\"en_us\":\"no key\"}"),
             std::string::npos);
 }
+
+TEST(TableDataErrors, ABrokenTableIsQuotedAsAShortExcerpt) {
+  TestSupport::DataFolder data;
+  std::string rows = "[";
+  for (int i = 0; i < 2000; ++i) rows += "{\"rowId\":" + std::to_string(i) + ",\"label\":\"\xE4\xB8\xAD\"},";
+  data.Write("Json/Long", rows + "{\"rowId\":\"broken\"}]");
+  Engine::LogCapture quiet;
+  try {
+    TableData<RowTableData> table("rowId", "Json/Long");
+    ADD_FAILURE();
+  } catch (const Engine::Error& e) {
+    const std::string message = e.what();
+    EXPECT_LT(message.size(), 300u);
+    EXPECT_EQ(message.rfind("JsonEncoder.FromJson fail, TableData::ParseObjectArrayFromJson textJson = "
+                            "{\"items\":[{\"rowId\":0,",
+                            0),
+              0u);
+    EXPECT_TRUE(message.ends_with("..."));
+  }
+}

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Engine/Core/Runtime.h"
 #include "TestSupport.h"
+#include "Vexlo/ErrorCases.h"
 #include "Vexlo/Stageworks/LocalStore/VxStringSet.h"
 
 using Vexlo::AStrSetSetting;
@@ -98,11 +101,7 @@ TEST(VxStringSet, ARecordAddedAfterARemovalTakesItsPlace) {
 TEST(VxStringSet, ErrorsWithTheirTexts) {
   Items items(Item());
   items.Create(ItemSchema{});
-  struct Case {
-    std::function<void()> call;
-    std::string message;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<VexloTest::ErrorCase> cases = {
       {[&] {
          ItemSchema keyed;
          keyed.itemUid = 7;
@@ -122,14 +121,7 @@ TEST(VxStringSet, ErrorsWithTheirTexts) {
        "Can not find data,tableName = ItemSchema, itemUid = 2, field = nope"},
       {[&] { items.Save("77"); }, "The given key 'ItemSchema:77' was not present in the dictionary."},
   };
-  for (const auto& c : cases) {
-    try {
-      c.call();
-      ADD_FAILURE() << "no error for " << c.message;
-    } catch (const Engine::Error& e) {
-      EXPECT_EQ(std::string(e.what()), c.message);
-    }
-  }
+  VexloTest::ExpectErrors(cases);
   VxStringSet<Plain> plain(AStrSetSetting{"Plain", "value2"});
   try {
     plain.Create(Plain{});
@@ -219,4 +211,129 @@ TEST(VxStringSet, KeyFieldIdIsOptional) {
   EXPECT_EQ(created->value, 5);
   EXPECT_EQ(Get("Plain"), R"({"dataAr":["2"]})");
   EXPECT_EQ(Get("Plain:2"), R"({"value":5})");
+}
+
+namespace {
+// An in-memory store that counts the writes of each key (to see what a frame
+// costs), in frame mode like the game's.
+class CountingStore final : public Engine::Store {
+ public:
+  std::map<std::string, int, std::less<>> writes;
+  std::string Get(std::string_view key) override {
+    WriteDeferred();
+    auto it = data_.find(key);
+    return it == data_.end() ? std::string{} : it->second;
+  }
+  bool Has(std::string_view key) override {
+    WriteDeferred();
+    return data_.find(key) != data_.end();
+  }
+  void Set(std::string_view key, std::string_view value) override {
+    WriteDeferredBefore(key);
+    ++writes[std::string(key)];
+    data_.insert_or_assign(std::string(key), std::string(value));
+  }
+  void Remove(std::string_view key) override {
+    WriteDeferredBefore(key);
+    if (auto it = data_.find(key); it != data_.end()) data_.erase(it);
+  }
+  void RemoveAll() override {
+    WriteDeferred();
+    data_.clear();
+  }
+  std::vector<std::string> Keys(std::string_view) override {
+    WriteDeferred();
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : data_) keys.push_back(k);
+    return keys;
+  }
+  void SetFrameMode(bool on) override {
+    if (!on) WriteDeferred();
+    frameMode_ = on;
+  }
+  bool FrameMode() const override { return frameMode_; }
+  bool CommitFrame() override {
+    WriteDeferred();
+    return true;
+  }
+  bool HasPending() const override { return HasDeferred(); }
+  std::string Describe() const override { return "counting"; }
+
+ private:
+  std::map<std::string, std::string, std::less<>> data_;
+  bool frameMode_ = true;
+};
+
+std::map<std::string, std::string> Contents(Engine::Store& store) {
+  std::map<std::string, std::string> out;
+  for (const std::string& key : store.Keys()) out.emplace(key, store.Get(key));
+  return out;
+}
+
+ItemSchema Made(int64_t itemId, int32_t itemCount) {
+  ItemSchema record;
+  record.itemId = itemId;
+  record.itemCount = itemCount;
+  return record;
+}
+
+// One frame of changes, the same for the same frame number: creates, updates
+// in place, removals, a freed place taken again, a swap undone by an update,
+// and now and then a clear.
+void PlayFrame(Items& items, int frame) {
+  for (int i = 0; i < 5; ++i) items.Create(Made(100 + frame, i + 1));
+  const auto& held = items.ToArray();
+  if (held.size() > 3) {
+    auto first = held.front(), third = held[2];
+    items.SetValue(first->itemUid, "itemCount", frame);
+    third->note = "frame " + std::to_string(frame);
+    items.Update(third->itemUid, third);
+    items.Remove(held[1]->itemUid);
+    items.Create(Made(900 + frame, 0));  // takes the freed place
+  }
+  if (frame % 3 == 2 && held.size() > 4) {
+    items.ChangeArrayIndex(held[0], held[3]);
+    items.Update(held[0]->itemUid, held[0]);  // restores set order
+  }
+  if (frame == 4) items.Clear();
+}
+}  // namespace
+
+// A frame's changes write the id list once, at the commit, and leave exactly the
+// texts that writing each change at once leaves; a read in mid-frame and a set
+// loaded in mid-frame see every change already.
+TEST(VxStringSet, InFrameModeTheIdListIsWrittenOncePerCommitWithTheSameTexts) {
+  const auto previous = Engine::Store::CurrentShared();
+  const auto atOnce = Engine::MakeMemoryStore();  // not in frame mode: each write at once
+  const auto framed = std::make_shared<CountingStore>();
+  Engine::Store::SetCurrent(atOnce);
+  Items reference(Item());
+  Engine::Store::SetCurrent(framed);
+  Items items(Item());
+  for (int frame = 0; frame < 8; ++frame) {
+    Engine::Store::SetCurrent(atOnce);
+    PlayFrame(reference, frame);
+    Engine::Store::SetCurrent(framed);
+    framed->writes.clear();
+    PlayFrame(items, frame);
+    if (frame != 4) {  // (a clear removes the list: what waited is written before it goes)
+      EXPECT_EQ(framed->writes["ItemSchema"], 0) << "frame " << frame;  // nothing before the commit
+      EXPECT_TRUE(framed->HasPending());
+    }
+    if (frame == 5) {
+      // A set built in mid-frame (as after a restart) reads the whole list.
+      Items loaded(Item());
+      EXPECT_EQ(Uids(loaded), Uids(items));
+      framed->writes.clear();
+    }
+    ASSERT_TRUE(framed->CommitFrame());
+    EXPECT_LE(framed->writes["ItemSchema"], 1) << "frame " << frame;
+    EXPECT_FALSE(framed->HasPending());
+    EXPECT_EQ(Contents(*framed), Contents(*atOnce)) << "frame " << frame;
+    // The live array changed in place is the array a fresh load builds.
+    EXPECT_EQ(Uids(items), Uids(reference));
+    Items loaded(Item());
+    EXPECT_EQ(Uids(loaded), Uids(items)) << "frame " << frame;
+  }
+  Engine::Store::SetCurrent(previous);
 }

@@ -6,6 +6,7 @@
 
 #include "App/tolvane-data/DataCheck.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/ArgReader.h"
 #include "Engine/Resources/Resources.h"
 
 namespace Tolvane::DataTool {
@@ -22,31 +23,23 @@ struct Invocation {
 };
 
 bool Parse(const std::vector<std::string>& args, Invocation& inv, std::string& why) {
-  bool optionsEnded = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (optionsEnded || a.size() < 2 || a[0] != '-') {
-      inv.words.push_back(a);
-    } else if (a == "--") {
-      optionsEnded = true;
-    } else if (a == "--help" || a == "-h") {
+  Engine::ArgReader r(args, {});
+  while (r.Next()) {
+    if (!r.IsOption()) {
+      inv.words.push_back(r.Word());
+    } else if (r.IsFlag("--help") || r.IsFlag("-h")) {
       inv.help = true;
-    } else if (a == "--version") {
+    } else if (r.IsFlag("--version")) {
       inv.version = true;
-    } else if (a == "--data") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
+    } else if (r.Is("--data")) {
+      const std::optional<std::string> value = r.Value();
+      if (!value || value->empty()) {
         why = "--data needs a path";
         return false;
       }
-      inv.dataPath = args[++i];
-    } else if (a.starts_with("--data=")) {
-      if (a.size() == 7) {
-        why = "--data needs a path";
-        return false;
-      }
-      inv.dataPath = a.substr(7);
+      inv.dataPath = *value;
     } else {
-      why = "unknown option " + a;
+      why = "unknown option " + r.Word();
       return false;
     }
   }

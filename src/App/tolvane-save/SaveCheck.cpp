@@ -7,7 +7,9 @@
 #include <optional>
 #include <set>
 
+#include "App/tolvane-save/RecordTypes.h"
 #include "App/tolvane-save/SaveLayout.h"
+#include "Engine/Core/Error.h"
 
 namespace Tolvane::SaveTool {
 namespace {
@@ -177,6 +179,13 @@ class SetChecker {
       Problem(key + " is not a JSON object: " + Shown(*json));
       return;
     }
+    if (const auto decode = RecordSetDecoder(set_)) {
+      try {
+        (*decode)(text);
+      } catch (const Engine::ParseError& e) {
+        Problem(key + " cannot be read as a " + set_ + ": " + e.what());
+      }
+    }
     if (!pk) return;  // without the key field's name there is nothing to compare
     const auto* field = json->get_object().if_contains(pk->name);
     if (!field) {
@@ -223,7 +232,17 @@ CheckReport CheckStore(Engine::Store& store) {
     const std::string text = store.Get(group.name);
     if (text.empty()) continue;  // read back as nothing, like a missing entry
     std::string why;
-    if (!ParseJson(text, why)) report.problems.push_back(group.name + " is not valid JSON (" + why + ")");
+    if (!ParseJson(text, why)) {
+      report.problems.push_back(group.name + " is not valid JSON (" + why + ")");
+      continue;
+    }
+    if (const auto decode = EntryDecoder(group.name)) {
+      try {
+        (*decode)(text);
+      } catch (const Engine::ParseError& e) {
+        report.problems.push_back(group.name + " cannot be read as the game reads it: " + e.what());
+      }
+    }
   }
   return report;
 }

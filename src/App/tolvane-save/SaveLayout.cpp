@@ -89,10 +89,12 @@ std::vector<KeyGroup> GroupKeys(const std::vector<std::string>& keys, const std:
   }
   std::vector<KeyGroup> out;
   out.reserve(groups.size());
-  for (auto& [name, group] : groups) {
+  for (auto& entry : groups) {
+    KeyGroup& group = entry.second;
+    const std::string& set = group.name;
     if (group.recordSet)
       std::sort(group.keys.begin(), group.keys.end(),
-                [&](const std::string& a, const std::string& b) { return SetKeyLess(a, b, group.name); });
+                [&set](const std::string& a, const std::string& b) { return SetKeyLess(a, b, set); });
     out.push_back(std::move(group));
   }
   return out;

@@ -18,6 +18,8 @@
 #include "App/tolvane-save/SaveDump.h"
 #include "App/tolvane-save/SaveLayout.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/ArgReader.h"
+#include "Engine/Store/SaveFiles.h"
 
 namespace Tolvane::SaveTool {
 namespace {
@@ -38,6 +40,7 @@ constexpr CommandInfo kCommands[] = {
     {"check", 0, 0, "check", "check every record set; exit 1 when something is wrong"},
     {"export", 1, 1, "export FILE", "write the dump to FILE (a temporary file renamed into place)"},
     {"import", 1, 1, "import FILE [--force]", "load a dump into an empty save; --force replaces everything"},
+    {"restore", 0, 1, "restore [N|FILE]", "list the backups, newest first; restore backup N (or FILE)"},
     {"help", 0, 0, "help", "this text"},
 };
 
@@ -58,38 +61,26 @@ struct Invocation {
 
 // False and `why` for a command line that cannot be run.
 bool Parse(const std::vector<std::string>& args, Invocation& inv, std::string& why) {
-  bool optionsEnded = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool isOption = !optionsEnded && a.size() > 1 && a[0] == '-';
-    if (!isOption) {
-      (inv.command.empty() ? inv.command : inv.operands.emplace_back()) = a;
-      continue;
-    }
-    if (a == "--") {
-      optionsEnded = true;
-    } else if (a == "--help" || a == "-h") {
+  Engine::ArgReader r(args, {});
+  while (r.Next()) {
+    if (!r.IsOption()) {
+      (inv.command.empty() ? inv.command : inv.operands.emplace_back()) = r.Word();
+    } else if (r.IsFlag("--help") || r.IsFlag("-h")) {
       inv.help = true;
-    } else if (a == "--version") {
+    } else if (r.IsFlag("--version")) {
       inv.version = true;
-    } else if (a == "--force") {
+    } else if (r.IsFlag("--force")) {
       inv.force = true;
-    } else if (a == "--save" || a == "--data") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
-        why = a + " needs a path";
+    } else if (r.Is("--save") || r.Is("--data")) {
+      const std::string name = r.Name();
+      const std::optional<std::string> value = r.Value();
+      if (!value || value->empty()) {
+        why = name + " needs a path";
         return false;
       }
-      if (a == "--save") inv.savePath = args[i + 1];
-      ++i;
-    } else if (a.starts_with("--save=") || a.starts_with("--data=")) {
-      const std::string value = a.substr(7);
-      if (value.empty()) {
-        why = a.substr(0, 6) + " needs a path";
-        return false;
-      }
-      if (a.starts_with("--save=")) inv.savePath = value;
+      if (name == "--save") inv.savePath = *value;
     } else {
-      why = "unknown option " + a;
+      why = "unknown option " + r.Word();
       return false;
     }
   }
@@ -303,7 +294,8 @@ int Import(Engine::Store& store, const std::string& path, bool force, std::ostre
   const bool committed = store.CommitFrame();
   store.SetFrameMode(wasFrameMode);
   if (!committed)
-    return Failure(err, "the import could not be written to " + store.Describe() + " (the reason is above).");
+    return Failure(err, "nothing was written to " + store.Describe() +
+                            ": the import could not be committed (the reason is above).");
   out << "Imported " << entries.size() << (entries.size() == 1 ? " key" : " keys") << " into " << store.Describe();
   if (existing > 0) out << ", replacing " << existing << (existing == 1 ? " key" : " keys");
   out << ".\n";
@@ -324,6 +316,8 @@ int Execute(const Invocation& inv, Engine::Store& store, std::ostream& out, std:
     if (cmd == "export") return Export(store, first, out, err);
     if (cmd == "import") return Import(store, first, inv.force, out, err);
     return UsageError(err, "unknown command \"" + cmd + "\"");
+  } catch (const Engine::StoreDamagedError&) {
+    throw;  // the caller sets the file aside
   } catch (const std::exception& e) {
     return Failure(err, e.what());
   }
@@ -347,6 +341,61 @@ std::optional<int> AnswerWithoutStore(const Invocation& inv, std::ostream& out, 
   return std::nullopt;
 }
 
+bool ReadsOnly(const std::string& command) { return command != "import"; }
+
+// The one line that tells of a damaged save, which is set aside when it has a file.
+int Damaged(const std::string& path, const Engine::StoreDamagedError& e, std::ostream& err) {
+  std::string text = e.what();
+  if (path.empty()) return Failure(err, text + " Nothing was written.");
+  try {
+    const std::string aside = Engine::SaveFiles::SetAside(path);
+    text += " It was set aside as " + aside + "; nothing was written. '" + kProgram + " restore' lists the backups.";
+  } catch (const std::exception& moved) {
+    text += std::string(" Nothing was written; it could not be set aside: ") + moved.what();
+  }
+  return Failure(err, text);
+}
+
+int Restore(const std::string& savePath, const std::string& which, std::ostream& out, std::ostream& err) {
+  const std::vector<Engine::SaveFiles::Backup> backups = Engine::SaveFiles::ListBackups(savePath);
+  if (which.empty()) {
+    if (backups.empty()) {
+      out << "The save " << savePath << " has no backups (the game keeps them in "
+          << Engine::SaveFiles::BackupFolder(savePath) << ").\n";
+      return kExitOk;
+    }
+    out << "Backups of " << savePath << ", newest first:\n";
+    for (size_t i = 0; i < backups.size(); ++i) {
+      std::string state;
+      try {
+        state = std::to_string(Engine::OpenSqliteStoreReadOnly(backups[i].path)->Keys().size()) + " keys";
+      } catch (const std::exception& e) {
+        state = std::string("cannot be used: ") + e.what();
+      }
+      out << "  " << i + 1 << "  " << backups[i].stamp << "  " << backups[i].path << "  (" << state << ")\n";
+    }
+    out << "Restore one with: " << kProgram << " restore N\n";
+    return kExitOk;
+  }
+  std::string backup = which;
+  if (!which.empty() && which.find_first_not_of("0123456789") == std::string::npos) {
+    const size_t n = std::stoul(which.substr(0, 6));
+    if (n < 1 || n > backups.size())
+      return Failure(err, "there is no backup " + which + " of " + savePath + " (" + std::to_string(backups.size()) +
+                              (backups.size() == 1 ? " backup" : " backups") + "; '" + kProgram +
+                              " restore' lists them).");
+    backup = backups[n - 1].path;
+  }
+  try {
+    Engine::SaveFiles::RestoreBackup(backup, savePath);
+  } catch (const std::exception& e) {
+    return Failure(err, std::string(e.what()) + " Nothing was restored.");
+  }
+  out << "Restored " << savePath << " from " << backup
+      << "; the save it replaced is kept (as a backup, or set aside when damaged).\n";
+  return kExitOk;
+}
+
 }  // namespace
 
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const StoreOpener& open) {
@@ -354,18 +403,26 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   std::string why;
   if (!Parse(args, inv, why)) return UsageError(err, why);
   if (const auto answered = AnswerWithoutStore(inv, out, err)) return *answered;
+  const std::string path = inv.savePath.value_or(Engine::DefaultSavePath());
+  if (inv.command == "restore") return Restore(path, inv.operands.empty() ? std::string{} : inv.operands[0], out, err);
   std::shared_ptr<Engine::Store> store;
   try {
-    const std::string path = inv.savePath.value_or(Engine::DefaultSavePath());
     std::error_code ec;
     if (inv.command != "import" && !std::filesystem::exists(path, ec))
       return Failure(err, "there is no save at " + path + " (give another with --save PATH).");
-    store = open(path);
+    store = open(path, ReadsOnly(inv.command));
     if (!store) return Failure(err, "cannot open the save " + path + ".");
+  } catch (const Engine::StoreDamagedError& e) {
+    return Damaged(path, e, err);
   } catch (const std::exception& e) {
     return Failure(err, e.what());
   }
-  return Execute(inv, *store, out, err);
+  try {
+    return Execute(inv, *store, out, err);
+  } catch (const Engine::StoreDamagedError& e) {
+    store.reset();
+    return Damaged(path, e, err);
+  }
 }
 
 int Run(const std::vector<std::string>& args, Engine::Store& store, std::ostream& out, std::ostream& err) {
@@ -373,7 +430,12 @@ int Run(const std::vector<std::string>& args, Engine::Store& store, std::ostream
   std::string why;
   if (!Parse(args, inv, why)) return UsageError(err, why);
   if (const auto answered = AnswerWithoutStore(inv, out, err)) return *answered;
-  return Execute(inv, store, out, err);
+  if (inv.command == "restore") return Failure(err, "restore works on a save file: give it with --save PATH.");
+  try {
+    return Execute(inv, store, out, err);
+  } catch (const Engine::StoreDamagedError& e) {
+    return Damaged("", e, err);
+  }
 }
 
 }  // namespace Tolvane::SaveTool

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   Engine::Log::SetStderrLevel(Engine::LogLevel::Warning);
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return Tolvane::SaveTool::Main(args, std::cout, std::cerr, Engine::OpenSqliteStore);
+    return Tolvane::SaveTool::Main(args, std::cout, std::cerr, Engine::OpenSave);
   } catch (const std::exception& e) {
     std::cerr << "tolvane-save: " << e.what() << '\n';
   } catch (...) {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "Engine/Core/ArgReader.h"
+
 namespace Tolvane::Sim {
 namespace {
 
@@ -43,11 +45,13 @@ bool ReadProfile(const std::string& path, std::vector<std::string>& words, std::
 
 class Reader {
  public:
-  Reader(std::vector<std::string> args, SimOptions& o) : args_(std::move(args)), o_(o) {}
+  // Every word is an option (no operands, no "--name=value" forms).
+  Reader(std::vector<std::string> args, SimOptions& o)
+      : args_(std::move(args), {.endOfOptions = false, .attachedValues = false}), o_(o) {}
 
   std::string Run(int depth = 0) {
-    for (i_ = 0; i_ < args_.size(); ++i_) {
-      const std::string& a = args_[i_];
+    while (args_.Next()) {
+      const std::string a = args_.Word();
       std::string err;
       if (a == "-h" || a == "--help") {
         o_.help = true;
@@ -154,8 +158,9 @@ class Reader {
     if (o_.walkOption.empty()) o_.walkOption = name;
   }
   std::string Value(const std::string& name, std::string& out) {
-    if (i_ + 1 >= args_.size()) return name + " needs a value";
-    out = args_[++i_];
+    const std::optional<std::string> value = args_.Value();
+    if (!value) return name + " needs a value";
+    out = *value;
     return {};
   }
   template <class T>
@@ -202,9 +207,8 @@ class Reader {
     return {};
   }
 
-  std::vector<std::string> args_;
+  Engine::ArgReader args_;
   SimOptions& o_;
-  size_t i_ = 0;
 };
 
 }  // namespace
@@ -249,7 +253,8 @@ The character (applied to the save before the walks)
   --equip ID,ID,...    add these items and equip them, in order (the last of a
                        kind is the one equipped)
   --ammo N             rounds in the equipped ammunition's stock
-  --name NAME          the character's name (an unnamed one is named "Player")
+  --name NAME          the character's name (an unnamed one walks as "Player"
+                       and stays unnamed in the save)
   --profile FILE       more options from a file, separated by white space; # starts
                        a comment
 

@@ -7,6 +7,7 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Store/Store.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/FightingDisplay.h"
@@ -71,8 +72,8 @@ int32_t ExpForLevel(int32_t level) {
 
 void ApplyCharacter(const CharacterOptions& c) {
   if (c.name) PlayerService::EditName(*c.name);
-  auto& careers = CareerService::careerSet();
   if (c.careerId) {
+    auto& careers = CareerService::careerSet();
     const int64_t id = *c.careerId;
     TableManager::career().Find(id);
     for (const auto& record : careers.ToArray())
@@ -92,7 +93,8 @@ void ApplyCharacter(const CharacterOptions& c) {
     CareerService::Ptr record = CareerService::CareerNow();
     record->exp = ExpForLevel(*c.careerLevel);
     record->lastLv = *c.careerLevel;  // no level gain is left to report
-    careers.Update(record->careerId, record);
+    // Asked for again: the restart above dropped the set held before it.
+    CareerService::careerSet().Update(record->careerId, record);
   }
   const int64_t careerId = CareerService::CareerUseId();
   auto& skills = SkillService::skillSet();
@@ -196,6 +198,7 @@ WalkResult WalkRunner::RunWalk(int32_t km, double maxSeconds) {
       impl_->display.FixedUpdate(FightingDisplay::FIXED_STEP);
     }
     FightingService::UpdateAction(kFrameSeconds);
+    Engine::Store::Current().CommitFrame();  // the end of the engine's frame
     ++frames;
   }
   WalkResult result;

@@ -14,6 +14,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Json/Record.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/Store/SaveFiles.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Map/MapService.h"
 #include "Tolvane/Player/PlayerService.h"
@@ -51,7 +52,8 @@ void WriteBack(Engine::Store& save, const Contents& before, const Contents& afte
   }
   const bool committed = save.CommitFrame();
   save.SetFrameMode(false);
-  if (!committed) throw Engine::StoreError("the save could not be written: " + save.Describe());
+  if (!committed)
+    throw Engine::StoreError("nothing was written to the save " + save.Describe() + " (the reason is above)");
 }
 
 Engine::SystemLanguage LanguageOf(const std::string& lang) {
@@ -198,8 +200,19 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
       return kExitFailed;
     }
     try {
-      save = open(*o.save);
+      save = open(*o.save, !o.write);
       before = Read(*save);
+    } catch (const Engine::StoreDamagedError& e) {
+      // Nothing is written over a damaged save: it is set aside, untouched.
+      save.reset();
+      std::string text = e.what();
+      try {
+        text += " It was set aside as " + Engine::SaveFiles::SetAside(*o.save) + "; nothing was written.";
+      } catch (const std::exception& moved) {
+        text += std::string(" Nothing was written; it could not be set aside: ") + moved.what();
+      }
+      err << "tolvane-sim: " << text << '\n';
+      return kExitFailed;
     } catch (const std::exception& e) {
       err << "tolvane-sim: " << e.what() << '\n';
       return kExitFailed;
@@ -209,6 +222,7 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   const std::shared_ptr<Engine::Store> previous = Engine::Store::CurrentShared();
   const std::shared_ptr<Engine::Store> memory = Engine::MakeMemoryStore();
   Fill(*memory, before);
+  memory->SetFrameMode(true);  // the walks commit at the end of each frame, as the game does
   Engine::Store::SetCurrent(memory);
   Engine::Runtime::Restart();  // every service builds itself from this store
 
@@ -237,8 +251,10 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
       return kExitOk;
     }
     CharacterOptions character = o.character;
-    // A player who never named the character (a new save) walks as "Player".
-    if (!character.name && PlayerService::player().name.empty()) character.name = "Player";
+    // A player who never named the character (a new save) walks as "Player",
+    // but the save keeps the character unnamed, so the game still asks for a name.
+    const bool keepUnnamed = !character.name && PlayerService::player().name.empty();
+    if (keepUnnamed) character.name = "Player";
     ApplyCharacter(character);
     const Contents start = o.freshWalks ? Read(*memory) : Contents{};
     // A save that is written back walks only what its player could walk.
@@ -268,6 +284,10 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     out << (o.json ? WalksJson(walks, summary, o, seed) : WalksText(walks, summary, o, seed));
     if (save) {
       if (saveLanguage && !saveLanguage->empty()) memory->Set(kLanguageKey, *saveLanguage);
+      if (keepUnnamed) {
+        PlayerService::player().name.clear();
+        PlayerService::Save();
+      }
       WriteBack(*save, before, Read(*memory));
     }
   } catch (const std::exception& e) {

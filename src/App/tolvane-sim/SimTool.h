@@ -22,8 +22,9 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-// Opens the save at a path (the program passes Engine::OpenSqliteStore).
-using StoreOpener = std::function<std::shared_ptr<Engine::Store>(const std::string& path)>;
+// Opens the save at a path, for reading only or for writing (the program
+// passes Engine::OpenSave). Without --write the save is opened read-only.
+using StoreOpener = std::function<std::shared_ptr<Engine::Store>(const std::string& path, bool readOnly)>;
 
 // The whole program over its arguments (without the program name).
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, const StoreOpener& open);

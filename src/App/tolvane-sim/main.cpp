@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   Engine::Resources::SetProgramPath(argv[0]);
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return Tolvane::Sim::Main(args, std::cout, std::cerr, Engine::OpenSqliteStore);
+    return Tolvane::Sim::Main(args, std::cout, std::cerr, Engine::OpenSave);
   } catch (const std::exception& e) {
     std::cerr << "tolvane-sim: " << e.what() << '\n';
   } catch (...) {

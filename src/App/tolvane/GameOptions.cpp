@@ -1,5 +1,10 @@
 #include "App/tolvane/GameOptions.h"
 
+#include <exception>
+#include <string>
+
+#include "App/tolvane/TimeServerSetting.h"
+#include "Engine/Core/ArgReader.h"
 #include "Engine/Ads/SimulatedAdNetwork.h"
 
 namespace Tolvane::GameProgram {
@@ -18,8 +23,14 @@ std::string GameUsage() {
          "                          is remembered in settings.json beside it\n"
          "  --data PATH             the data folder (default: the one beside the program)\n"
          "  --gallery               open the developers' widget gallery instead of the game\n"
+         "  --time-server URL       the time server's address (http:// or https://); also\n"
+         "                          \"timeServer\" in settings.json beside the save\n"
          "  --screenshot-tour DIR   draw every screen to a PNG file in DIR and exit;\n"
          "                          needs no display\n"
+         "  --screenshot FILE       draw the screen the window would open on (with\n"
+         "                          --gallery: the gallery) to the PNG FILE and exit;\n"
+         "                          needs no display\n"
+         "  --frames N              quit after N frames (to time the start)\n"
          "  --ads OUTCOME           how the simulated advertising network answers every\n"
          "                          load: fill (default), no-fill, error or slow\n"
          "\n"
@@ -30,29 +41,53 @@ std::string GameUsage() {
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   GameOptions& o = parsed.options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
+  // Only the plain forms: no "--name=value", and "--" is no end of options.
+  Engine::ArgReader r(args, {.endOfOptions = false, .attachedValues = false});
+  while (r.Next()) {
+    const std::string a = r.Word();
     auto value = [&](std::string& into) {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
+      const std::optional<std::string> v = r.Value();
+      if (!v || v->empty()) {
         parsed.error = a + " needs a value";
         return false;
       }
-      into = args[++i];
+      into = *v;
       return true;
     };
-    if (a == "--help" || a == "-h") {
+    if (r.IsFlag("--help") || r.IsFlag("-h")) {
       o.help = true;
-    } else if (a == "--version") {
+    } else if (r.IsFlag("--version")) {
       o.version = true;
-    } else if (a == "--gallery") {
+    } else if (r.IsFlag("--gallery")) {
       o.gallery = true;
-    } else if (a == "--save") {
+    } else if (r.IsFlag("--save")) {
       if (!value(o.savePath)) return parsed;
-    } else if (a == "--data") {
+    } else if (r.IsFlag("--data")) {
       if (!value(o.dataPath)) return parsed;
-    } else if (a == "--screenshot-tour") {
+    } else if (r.IsFlag("--screenshot-tour")) {
       if (!value(o.screenshotDir)) return parsed;
-    } else if (a == "--ads") {
+    } else if (r.IsFlag("--time-server")) {
+      if (!value(o.timeServer)) return parsed;
+      if (const std::string why = TimeServerProblem(o.timeServer); !why.empty()) {
+        parsed.error = "--time-server " + o.timeServer + ": " + why;
+        return parsed;
+      }
+    } else if (r.IsFlag("--screenshot")) {
+      if (!value(o.screenshotFile)) return parsed;
+    } else if (r.IsFlag("--frames")) {
+      std::string count;
+      if (!value(count)) return parsed;
+      size_t used = 0;
+      try {
+        o.frames = std::stoi(count, &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (used != count.size() || o.frames < 1) {
+        parsed.error = "--frames needs a count of 1 or more";
+        return parsed;
+      }
+    } else if (r.IsFlag("--ads")) {
       if (!value(o.ads)) return parsed;
       if (!Engine::Ads::ParseAdOutcome(o.ads)) {
         parsed.error = "--ads takes fill, no-fill, error or slow, not " + o.ads;

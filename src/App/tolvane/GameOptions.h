@@ -10,10 +10,13 @@ struct GameOptions {
   bool help = false;
   bool version = false;
   bool gallery = false;
-  std::string savePath;       // empty: the default save
-  std::string dataPath;       // empty: the data folder found beside the program
-  std::string screenshotDir;  // set: render every screen there, no window
-  std::string ads;            // set: the simulated advertising network's outcome
+  std::string savePath;        // empty: the default save
+  std::string dataPath;        // empty: the data folder found beside the program
+  std::string screenshotDir;   // set: render every screen there, no window
+  std::string timeServer;      // set: the time server's address (http or https)
+  std::string screenshotFile;  // set: render the screen the window opens on to this PNG, no window
+  int frames = 0;              // above 0: the window quits after this many frames
+  std::string ads;             // set: the simulated advertising network's outcome
 };
 
 // The options, or the message of what is wrong with the command line.

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "App/tolvane/GameOptions.h"
+#include "App/tolvane/GameSave.h"
 #include "App/tolvane/ScreenshotTour.h"
+#include "App/tolvane/TimeServerSetting.h"
 #include "Engine/Ads/SimulatedAdNetwork.h"
 #include "Engine/Backend/Sdl/SdlBackend.h"
 #include "Engine/Core/Application.h"
@@ -15,6 +17,7 @@
 #include "Engine/Store/Store.h"
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
+#include "Vexlo/Helper/VxTimeHelper.h"
 #include "Scene/Game/GameScene.h"
 
 namespace Tolvane::GameProgram {
@@ -28,19 +31,36 @@ Engine::SystemLanguage StartLanguage() {
   return Engine::SystemLanguage::English;
 }
 
+// The time server's address: the option, else the settings file, else the default.
+void UseTimeServer(const GameOptions& o, const std::string& settingsFile, std::ostream& err) {
+  std::string problem;
+  std::optional<std::string> address = TimeServerFromSettings(settingsFile, problem);
+  if (!problem.empty()) err << "tolvane: " << problem << "; the default time server is used.\n";
+  if (!o.timeServer.empty()) address = o.timeServer;
+  if (address) Vexlo::VxTimeHelper::SetNetDateAddress(*address);
+}
+
 int RunWindow(const GameOptions& o, std::ostream& err) {
   std::string reason;
-  if (!Engine::Sdl::DisplayAvailable(&reason)) {
+  if (!Engine::Sdl::StartDisplay(&reason)) {
     err << "tolvane: no display to open a window on (" << reason << ").\n"
         << "Headless modes need none: tolvane --screenshot-tour DIR draws every screen to PNG files;\n"
         << "tolvane-sim plays walks, tolvane-save and tolvane-data look after saves and data.\n";
-    return kExitFailed;
+    return kExitUsage;
   }
   const std::string savePath = o.savePath.empty() ? Engine::DefaultSavePath() : o.savePath;
-  Engine::Store::SetCurrent(Engine::OpenSqliteStore(savePath));
+  std::shared_ptr<Engine::Store> store;
+  try {
+    store = OpenGameSave(savePath, err);
+  } catch (const Engine::StoreError& e) {
+    err << "tolvane: " << e.what() << '\n';
+    return kExitFailed;
+  }
 
   Engine::Sdl::SdlBackendOptions window;
+  window.title = Engine::Application::ProductName();
   window.settingsFile = Engine::Sdl::SettingsFileBeside(savePath);
+  UseTimeServer(o, window.settingsFile, err);
   Engine::Sdl::SdlBackend backend(window);
   Engine::Scene scene;
   if (o.gallery) {
@@ -51,12 +71,16 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
   }
   {
     Engine::FrameLoop loop(scene, backend);
-    loop.Run(60);
+    if (o.frames > 0) {
+      for (int i = 0; i < o.frames && !loop.Finished(); ++i) loop.RunFrame(1.0 / 60);
+    } else {
+      loop.Run(60);
+    }
   }
   const auto& stats = backend.Stats();
   Engine::Log::Info(Engine::Format("Window: {0} frames, {1} drawn, {2} unchanged and not drawn again", stats.presents,
                                    stats.drawn, stats.skipped));
-  return kExitOk;
+  return CloseGameSave(*store, err) ? kExitOk : kExitFailed;
 }
 
 }  // namespace
@@ -90,6 +114,19 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     Engine::Sdl::UseHeadlessDrivers();
     if (!o.savePath.empty()) Engine::Store::SetCurrent(Engine::OpenSqliteStore(o.savePath));
     for (const std::string& file : RunScreenshotTour(o.screenshotDir)) out << file << '\n';
+    return kExitOk;
+  }
+  if (!o.screenshotFile.empty()) {
+    Engine::Sdl::UseHeadlessDrivers();
+    if (!o.savePath.empty()) Engine::Store::SetCurrent(Engine::OpenSqliteStore(o.savePath));
+    Engine::Text::SetLanguage(StartLanguage());
+    try {
+      RenderGalleryScreenshot(o.screenshotFile);
+    } catch (const std::exception& e) {
+      err << "tolvane: " << e.what() << '\n';
+      return kExitFailed;
+    }
+    out << o.screenshotFile << '\n';
     return kExitOk;
   }
   return RunWindow(o, err);

@@ -98,4 +98,14 @@ std::vector<std::string> RunScreenshotTour(const std::string& folder, int width,
   return written;
 }
 
+void RenderGalleryScreenshot(const std::string& file, int width, int height) {
+  Engine::Sdl::OffscreenBackend backend(width, height);
+  Engine::Scene scene;
+  Gallery::BuildGallery(scene);
+  Engine::FrameLoop loop(scene, backend);
+  loop.RunFrame(1.0 / 60);
+  loop.RunFrame(1.0 / 60);
+  if (!backend.SavePng(file)) throw Engine::Error("Cannot write " + file);
+}
+
 }  // namespace Tolvane::GameProgram

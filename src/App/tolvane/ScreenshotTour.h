@@ -18,6 +18,10 @@ namespace Tolvane::GameProgram {
 // The files written, in order; throws Engine::Error when one cannot be.
 std::vector<std::string> RunScreenshotTour(const std::string& folder, int width = 1080, int height = 1920);
 
+// Draws the gallery in the current language to the PNG `file`; throws
+// Engine::Error when it cannot be written.
+void RenderGalleryScreenshot(const std::string& file, int width = 1080, int height = 1920);
+
 // The game scene's part of the tour. Every shot starts from its save state in
 // a fresh in-memory store (the player's own save is never touched).
 struct GameTourRun {

@@ -229,6 +229,7 @@ std::string DoubleText(double value) { return GeneralText(value, 15); }
 
 std::string FloatRoundTrip(float value) {
   if (std::isnan(value) || std::isinf(value)) return "0";  // JSON has no text for these
+  if (value == 0) value = 0;  // -0 is written 0: a reader reads "-0" as the integer 0 anyway
   char buf[32];
   auto res = std::to_chars(buf, buf + sizeof buf, value);
   return std::string(buf, res.ptr);

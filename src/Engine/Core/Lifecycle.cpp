@@ -24,8 +24,12 @@ std::vector<Component*> ComponentsOf(GameObject& object) {
   return list;
 }
 
-template <class Call>
-void Guarded(Scene& scene, const std::string& what, const std::string& where, Call&& call) {
+}  // namespace
+
+// The error's context (the type name and the object's path) is built only when
+// a callback throws: a frame runs thousands of callbacks that do not.
+void Lifecycle::Guard(Scene& scene, const Component& component, std::string_view what,
+                      const std::function<void()>& call) {
   if (scene.GetErrorPolicy() == Scene::ErrorPolicy::Propagate) {
     call();
     return;
@@ -33,18 +37,11 @@ void Guarded(Scene& scene, const std::string& what, const std::string& where, Ca
   try {
     call();
   } catch (const std::exception& e) {
-    std::string message = what + " on '" + where + "': " + e.what();
+    std::string message = std::string(what) + " of " + component.TypeName() + " on '" +
+                          (component.owner_ ? component.owner_->Path() : std::string("?")) + "': " + e.what();
     Log::Error(message);
     scene.RecordError(std::move(message));
   }
-}
-
-}  // namespace
-
-void Lifecycle::Guard(Scene& scene, const Component& component, std::string_view what,
-                      const std::function<void()>& call) {
-  Guarded(scene, std::string(what) + " of " + component.TypeName(),
-          component.owner_ ? component.owner_->Path() : std::string("?"), call);
 }
 
 // ---- creation and enabling ----

@@ -76,6 +76,17 @@ class OrderedMap {
       if (slot) f(slot->first, slot->second);
   }
 
+  // Slots: the places of the entries in order, free ones included (for
+  // callers that keep something per entry by its place).
+  size_t SlotCount() const { return slots_.size(); }
+  size_t SlotOf(const K& key) const { return index_.at(key); }
+  // Visits the entries in order: f(slot, key, value).
+  template <class F>
+  void ForEachSlot(F&& f) const {
+    for (size_t i = 0; i < slots_.size(); ++i)
+      if (slots_[i]) f(i, slots_[i]->first, slots_[i]->second);
+  }
+
   std::vector<K> Keys() const {
     std::vector<K> keys;
     keys.reserve(Size());

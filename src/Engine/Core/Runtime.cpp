@@ -20,4 +20,6 @@ void Restart() {
   for (auto it = drops.rbegin(); it != drops.rend(); ++it) (*it)();
 }
 
+void ReloadData() { ++dataGeneration; }
+
 }  // namespace Engine::Runtime

@@ -31,9 +31,14 @@ class Backend {
   virtual void SetScreenAwake(bool awake) = 0;
   // Opens an address that Application::OpenURL has accepted.
   virtual bool OpenUrl(const std::string& url) = 0;
-  // A monotonic clock in seconds, and a wait on it, for frame timing.
+  // A monotonic clock in seconds, and a wait on it, for frame timing. The wait
+  // ends early when input arrives.
   virtual double Seconds() = 0;
   virtual void Wait(double seconds) = 0;
+  // True once the frames shown have stopped changing for a while: the loop
+  // may then sleep until input, a requested wake-up (Wake::FrameIn) or its
+  // heartbeat instead of running frames.
+  virtual bool Idle() const { return false; }
 };
 
 }  // namespace Engine

@@ -1,7 +1,10 @@
 #include "Engine/Host/FrameLoop.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/Wake.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Store/Store.h"
@@ -32,8 +35,9 @@ FrameLoop::~FrameLoop() {
   FontMetrics::SetCurrent(nullptr);
 }
 
-void FrameLoop::RunFrame(double realSeconds) {
+void FrameLoop::Frame(double realSeconds, bool draw) {
   if (finished_) return;
+  Wake::Loop::Begin();
 
   // 1. window
   pending_.clear();
@@ -87,7 +91,7 @@ void FrameLoop::RunFrame(double realSeconds) {
   Layout::RunLayoutPass(scene_);
 
   // 10. draw (a minimised window shows nothing, so nothing is drawn)
-  if (!Application::IsPaused()) {
+  if (draw && !Application::IsPaused()) {
     BuildDrawList(scene_, frame_);
     backend_.Present(frame_);
   }
@@ -105,14 +109,43 @@ void FrameLoop::Quit() {
   finished_ = true;
 }
 
+double FrameLoop::IdleWait() const {
+  constexpr double kCommitRetry = 1.0;  // a commit that failed is tried again this soon
+  double wait = std::min(IdleHeartbeat, Wake::Loop::Next());
+  if (Store::Current().HasPending()) wait = std::min(wait, kCommitRetry);
+  return wait;
+}
+
 void FrameLoop::Run(int framesPerSecond) {
   const double frame = 1.0 / (framesPerSecond > 0 ? framesPerSecond : 60);
   double last = backend_.Seconds() - frame;
+  double slept = 0;  // seconds the loop chose to sleep since the last frame
   while (!finished_) {
     const double start = backend_.Seconds();
-    RunFrame(start - last);
+    double real = start - last;
+    // The time slept is made up in steps the clock accepts whole; a stall
+    // beyond it is capped as always.
+    const double step = Time::MaximumDeltaTime();
+    double owed = std::min(real, slept + frame) - step;
+    while (owed > 0 && step > 0 && !finished_) {
+      Frame(step, false);
+      real -= step;
+      owed -= step;
+    }
+    Frame(real, true);
     last = start;
+    slept = 0;
     const double spent = backend_.Seconds() - start;
+    if (finished_) break;
+    if (backend_.Idle() && !Application::IsPaused()) {
+      const double wait = std::max(IdleWait() - spent, 0.0);
+      if (wait > frame - spent) {
+        const double before = backend_.Seconds();
+        backend_.Wait(wait);
+        slept = backend_.Seconds() - before;
+        continue;
+      }
+    }
     if (spent < frame) backend_.Wait(frame - spent);
   }
 }

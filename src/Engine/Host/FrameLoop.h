@@ -24,6 +24,12 @@
 // nothing is drawn, but game time and everything else keep running, as a
 // desktop program's do.
 //
+// Run() sleeps while the backend is idle (its frames stopped changing): until
+// input, the earliest Wake::FrameIn request, a retry of a failed commit, or at
+// most IdleHeartbeat seconds. Game time still follows real time: the frames
+// after a sleep make up the time slept in steps of the clock's maximum frame
+// time, drawing only the last.
+//
 // While a frame loop exists the store is in frame mode, the platform's fonts,
 // audio device and web opener are the current ones, and the screen size
 // follows the backend.
@@ -43,8 +49,10 @@ class FrameLoop {
   FrameLoop(const FrameLoop&) = delete;
   FrameLoop& operator=(const FrameLoop&) = delete;
 
+  static constexpr double IdleHeartbeat = 1.0;
+
   // One frame, `realSeconds` after the previous one.
-  void RunFrame(double realSeconds);
+  void RunFrame(double realSeconds) { Frame(realSeconds, true); }
   // Frames until the application quits, at most `framesPerSecond` a second,
   // timed by the platform's clock.
   void Run(int framesPerSecond = 60);
@@ -56,6 +64,9 @@ class FrameLoop {
   const DrawList& LastFrame() const { return frame_; }
 
  private:
+  void Frame(double realSeconds, bool draw);
+  // How long an idle loop may sleep now.
+  double IdleWait() const;
   void Quit();
 
   Scene& scene_;

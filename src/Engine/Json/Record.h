@@ -98,10 +98,13 @@ std::string EnumName(E value) {
 
 // ---- writing --------------------------------------------------------------------
 
+// A JSON string; bytes that are not UTF-8 are written as U+FFFD (told once).
 void WriteString(std::string& out, std::string_view text);
+// Tells that a NaN or infinity is written as 0 (JSON has no text for them).
+void ReportNonFinite(std::string_view where, double value);
 
 template <class T>
-void WriteValue(std::string& out, const T& value);
+void WriteValue(std::string& out, const T& value, std::string_view where = {});
 
 template <class T>
 void WriteRecord(std::string& out, const T& record) {
@@ -113,13 +116,13 @@ void WriteRecord(std::string& out, const T& record) {
     out += '"';
     out += d.name;
     out += "\":";
-    WriteValue(out, record.*d.pointer);
+    WriteValue(out, record.*d.pointer, d.name);
   });
   out += '}';
 }
 
 template <class T>
-void WriteValue(std::string& out, const T& value) {
+void WriteValue(std::string& out, const T& value, std::string_view where) {
   using U = std::remove_cvref_t<T>;
   if constexpr (std::is_same_v<U, bool>) {
     out += value ? "true" : "false";
@@ -128,13 +131,15 @@ void WriteValue(std::string& out, const T& value) {
   } else if constexpr (std::is_integral_v<U>) {
     out += std::to_string(value);
   } else if constexpr (std::is_same_v<U, float>) {
+    if (!std::isfinite(value)) ReportNonFinite(where, value);
     out += FloatRoundTrip(value);
   } else if constexpr (std::is_same_v<U, double>) {
     if (!std::isfinite(value)) {
+      ReportNonFinite(where, value);
       out += '0';
     } else {
       char buf[32];
-      auto res = std::to_chars(buf, buf + sizeof buf, value);
+      auto res = std::to_chars(buf, buf + sizeof buf, value == 0 ? 0.0 : value);
       out.append(buf, res.ptr);
     }
   } else if constexpr (std::is_same_v<U, std::string>) {
@@ -143,7 +148,7 @@ void WriteValue(std::string& out, const T& value) {
     out += '[';
     for (size_t i = 0; i < value.size(); ++i) {
       if (i) out += ',';
-      WriteValue(out, static_cast<const typename IsVector<U>::Element&>(value[i]));
+      WriteValue(out, static_cast<const typename IsVector<U>::Element&>(value[i]), where);
     }
     out += ']';
   } else if constexpr (IsRecord<U>) {
@@ -194,10 +199,12 @@ I ReadInteger(const boost::json::value& json, std::string_view where) {
     return static_cast<I>(v);
   }
   if (json.is_double()) {
+    // Exact at both ends: the bounds are powers of two (or zero), which a
+    // double holds exactly, and the upper one is excluded (2^63 is no int64).
     const double v = json.get_double();
-    if (v == std::trunc(v) && v >= static_cast<double>(std::numeric_limits<I>::min()) &&
-        v <= static_cast<double>(std::numeric_limits<I>::max()))
-      return static_cast<I>(v);
+    constexpr double lowest = static_cast<double>(std::numeric_limits<I>::min());
+    constexpr double upper = 2.0 * static_cast<double>(std::numeric_limits<I>::max() / 2 + 1);
+    if (v == std::trunc(v) && v >= lowest && v < upper) return static_cast<I>(v);
   }
   KindError(where, "an integer", json);
 }

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/BuildInfo.h"
+#include "Engine/Core/Runtime.h"
 
 namespace Engine::Resources {
 namespace fs = std::filesystem;
@@ -41,7 +42,11 @@ std::string DataRoot() {
   return BuildInfo::SourceDataDir;
 }
 
-void SetDataRoot(std::string folder) { State().root = std::move(folder); }
+void SetDataRoot(std::string folder) {
+  if (folder == State().root) return;
+  State().root = std::move(folder);
+  Runtime::ReloadData();  // what was read from the old folder is stale
+}
 void SetProgramPath(std::string path) { State().program = std::move(path); }
 
 std::string FilePath(const std::string& resourcePath) {

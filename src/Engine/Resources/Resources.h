@@ -13,7 +13,9 @@ std::optional<std::string> LoadText(const std::string& resourcePath);
 // The file a resource path maps to (it may not exist).
 std::string FilePath(const std::string& resourcePath);
 
-void SetDataRoot(std::string folder);  // an empty text restores the search
+// An empty text restores the search. A new folder makes every DataCache load
+// again (Runtime::ReloadData).
+void SetDataRoot(std::string folder);
 std::string DataRoot();
 // Records the program's own path (argv[0]) for the search beside it.
 void SetProgramPath(std::string path);

@@ -8,29 +8,45 @@ namespace {
 class MemoryStore final : public Store {
  public:
   std::string Get(std::string_view key) override {
+    WriteDeferred();
     auto it = data_.find(key);
     return it == data_.end() ? std::string{} : it->second;
   }
-  bool Has(std::string_view key) override { return data_.find(key) != data_.end(); }
+  bool Has(std::string_view key) override {
+    WriteDeferred();
+    return data_.find(key) != data_.end();
+  }
   void Set(std::string_view key, std::string_view value) override {
+    WriteDeferredBefore(key);
     data_.insert_or_assign(std::string(key), std::string(value));
   }
   void Remove(std::string_view key) override {
+    WriteDeferredBefore(key);
     auto it = data_.find(key);
     if (it != data_.end()) data_.erase(it);
   }
-  void RemoveAll() override { data_.clear(); }
+  void RemoveAll() override {
+    WriteDeferred();
+    data_.clear();
+  }
   std::vector<std::string> Keys(std::string_view prefix) override {
+    WriteDeferred();
     std::vector<std::string> keys;
     for (auto it = data_.lower_bound(prefix); it != data_.end() && std::string_view(it->first).starts_with(prefix);
          ++it)
       keys.push_back(it->first);
     return keys;
   }
-  void SetFrameMode(bool on) override { frameMode_ = on; }
+  void SetFrameMode(bool on) override {
+    if (!on) WriteDeferred();
+    frameMode_ = on;
+  }
   bool FrameMode() const override { return frameMode_; }
-  bool CommitFrame() override { return true; }
-  bool HasPending() const override { return false; }
+  bool CommitFrame() override {
+    WriteDeferred();
+    return true;
+  }
+  bool HasPending() const override { return HasDeferred(); }
   std::string Describe() const override { return "memory"; }
 
  private:
@@ -50,6 +66,10 @@ CurrentStore& Holder() {
 }  // namespace
 
 std::shared_ptr<Store> MakeMemoryStore() { return std::make_shared<MemoryStore>(); }
+
+void Store::BackupTo(const std::string& path) {
+  throw StoreError("The store " + Describe() + " has no file to back up to " + path + ".");
+}
 
 Store& Store::Current() { return *CurrentShared(); }
 

@@ -6,6 +6,12 @@
 // commits at once. A commit that fails (a full disk) is reported through the
 // log and OnCommitError, and its writes stay pending for the next commit:
 // nothing written is dropped while the program runs.
+//
+// A deferred write (Defer) is a text made only when it is needed: in frame
+// mode many changes of one frame to the same big value (a record set's id
+// list) cost one write at the commit. Every store writes what waits before a
+// read, a removal, a commit or a direct write of that key, so nothing can see
+// a difference from writing the text at once.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,10 +23,27 @@
 
 namespace Engine {
 
-// A store that cannot be opened: the message names the path and the reason.
+// A store that cannot be opened or read: the message names the path and the
+// reason. A failed read is always this error, never an absent key or the end
+// of the keys.
 class StoreError : public Error {
  public:
   using Error::Error;
+};
+
+// The file is not a database at all (its header is not SQLite's). At the
+// game's own save path that is a damaged save; a tool given another file
+// leaves it alone.
+class StoreNotADatabaseError : public StoreError {
+ public:
+  using StoreError::StoreError;
+};
+
+// The save file is damaged: it failed its integrity check on opening, or a
+// page read back corrupt. A store that met damage writes nothing more.
+class StoreDamagedError : public StoreError {
+ public:
+  using StoreError::StoreError;
 };
 
 class Store {
@@ -45,6 +68,23 @@ class Store {
   // Where the store lives, for messages ("memory" for the in-memory store).
   virtual std::string Describe() const = 0;
 
+  // True once a read or the opening check met a damaged file: from then on
+  // nothing is written to it (commits fail and keep their writes pending).
+  virtual bool Damaged() const { return false; }
+
+  // A consistent copy of the committed contents as a new SQLite save at
+  // `path` (the online backup of the open database). Throws StoreError.
+  virtual void BackupTo(const std::string& path);
+
+  // Writes `key` with text() when it is needed (see above); at once outside
+  // frame mode. A key that already waits is replaced: the newest text() wins.
+  void Defer(const std::string& key, std::function<std::string()> text);
+  // Writes what waits now.
+  void WriteDeferred() {
+    if (!deferred_.empty()) WriteDeferredNow();
+  }
+  bool HasDeferred() const { return !deferred_.empty(); }
+
   // Called with the reason each time a commit fails.
   std::function<void(const std::string&)> OnCommitError;
 
@@ -53,15 +93,35 @@ class Store {
   static Store& Current();
   static std::shared_ptr<Store> CurrentShared();
   static void SetCurrent(std::shared_ptr<Store> store);
+
+ protected:
+  // Subclasses call it first in Set: a deferred text of the same key goes first.
+  void WriteDeferredBefore(std::string_view key) {
+    if (!deferred_.empty()) WriteDeferredOf(key);
+  }
+
+ private:
+  void WriteDeferredNow();
+  void WriteDeferredOf(std::string_view key);
+  std::vector<std::pair<std::string, std::function<std::string()>>> deferred_;
 };
 
 // Holds everything in memory (tests, and the simulator's default).
 std::shared_ptr<Store> MakeMemoryStore();
 
 // The SQLite database file at `path` in WAL mode, held exclusively by this
-// process. Throws StoreError naming the path when the folder cannot be made,
-// the file is not a save, or another running copy holds it.
+// process; a missing file becomes a new save. Before anything is written the
+// file must be a save (or empty) and pass SQLite's quick integrity check.
+// Throws StoreError naming the path when the folder cannot be made, the file
+// is not a save, or another running copy holds it; StoreDamagedError when the
+// file is damaged. Closing checkpoints the write-ahead log and truncates it.
 std::shared_ptr<Store> OpenSqliteStore(const std::string& path);
+// The same for inspection: never creates, converts or changes a file (read-only
+// media included). A missing or zero-length file, or a database that is not a
+// save, is refused; writes to the store fail. Throws as OpenSqliteStore does.
+std::shared_ptr<Store> OpenSqliteStoreReadOnly(const std::string& path);
+// OpenSqliteStoreReadOnly or OpenSqliteStore (for the programs' openers).
+std::shared_ptr<Store> OpenSave(const std::string& path, bool readOnly);
 // The same with the file capped at about `maxBytes`: commits beyond it fail as
 // on a full disk (for tests of that path, and for callers that want a cap).
 std::shared_ptr<Store> OpenSqliteStoreCapped(const std::string& path, int64_t maxBytes);

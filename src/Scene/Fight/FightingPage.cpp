@@ -6,7 +6,6 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Input/Input.h"
 #include "Scene/Fight/FightingSprites.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PageName.h"

@@ -48,7 +48,10 @@ void FightingTextUi::Bind(FightingTextLog& log) {
 
 void FightingTextUi::OnClickBtnMenu(int index) {
   tab_ = index;
-  if (logTextMenu) logTextMenu->gameObject().SetActive(index == 0);
+  if (logScroll)
+    logScroll->gameObject().SetActive(index == 0);
+  else if (logTextMenu)
+    logTextMenu->gameObject().SetActive(index == 0);
   if (playerInfoMenu) playerInfoMenu->gameObject().SetActive(index == 1);
   if (roleStateUi) roleStateUi->SetActive(index == 2);
   if (index == 1) UpdatePlayerInfo();
@@ -60,24 +63,17 @@ void FightingTextUi::OnClickBtnMenu(int index) {
 void FightingTextUi::ShowLog() {
   logDirty_ = false;
   if (!logTextMenu || !log_) return;
-  const auto& lines = log_->logTextList();
-  // The newest lines that fit the area, wrapped lines counted as they are drawn.
-  const float room = logTextMenu->rectTransform() ? logTextMenu->rectTransform()->LocalRect().height : 0;
-  size_t from = lines.size() > LOG_LINES_SHOWN ? lines.size() - LOG_LINES_SHOWN : 0;
-  for (;;) {
-    std::string text;
-    for (size_t i = from; i < lines.size(); ++i) {
-      if (i > from) text += '\n';
-      text += lines[i];
-    }
-    logTextMenu->SetText(text);
-    if (room <= 0 || from + 1 >= lines.size() || logTextMenu->PreferredHeight() <= room) return;
-    ++from;
+  std::string text;
+  for (const std::string& line : log_->logTextList()) {
+    if (!text.empty()) text += '\n';
+    text += line;
   }
+  logTextMenu->SetText(text);
 }
 
 void FightingTextUi::Reset() {
   if (log_) log_->Reset();
+  followNewest_ = true;
   ShowLog();
 }
 
@@ -105,6 +101,20 @@ void FightingTextUi::OnUpdateUsingWeapon(const ItemSchema& weapon) {
 
 void FightingTextUi::LateUpdate() {
   if (logDirty_) ShowLog();
+  if (!logScroll || !logScroll->content) return;
+  // The content grows in the layout pass after this: a grown content is
+  // moved to its newest line a frame later; otherwise the player's own
+  // scrolling decides whether the view follows.
+  const float height = logScroll->content->LocalRect().height;
+  if (height != contentHeight_) {
+    contentHeight_ = height;
+    if (followNewest_) logScroll->SetVerticalNormalizedPosition(0);
+  } else {
+    // A log shorter than its view has nothing to scroll: it still follows.
+    const Engine::RectTransform* view = logScroll->viewport ? logScroll->viewport.Get() : logScroll->rectTransform();
+    const bool fits = view && height <= view->LocalRect().height;
+    followNewest_ = fits || logScroll->VerticalNormalizedPosition() <= 0.01f;
+  }
 }
 
 }  // namespace Tolvane::Fight

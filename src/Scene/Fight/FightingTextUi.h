@@ -1,7 +1,8 @@
 #pragma once
 // The fight page's text panel: three tabs over one area. Tab 0 is the combat
-// log (the newest lines at the bottom), tab 1 the player's attribute lines
-// with the weapon lines, tab 2 both fighters' state lists side by side.
+// log in a scroll view (all its lines, at most 99; it follows the newest line
+// unless the player has scrolled up), tab 1 the player's attribute lines with
+// the weapon lines, tab 2 both fighters' state lists side by side.
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Tolvane/Fighting/FightingTextLog.h"
 #include "Tolvane/Item/ItemSchema.h"
@@ -17,11 +19,8 @@ namespace Tolvane::Fight {
 
 class FightingTextUi : public Engine::Component {
  public:
-  // The log lines drawn at once: what the area holds; older ones stay in the
-  // log (at most 99) but are not drawn.
-  static constexpr size_t LOG_LINES_SHOWN = 12;
-
   Engine::Ref<Engine::Text> logTextMenu;
+  Engine::Ref<Engine::ScrollRect> logScroll;  // the log's scroll view (shown on tab 0)
   Engine::Ref<Engine::Text> playerInfoMenu;
   Engine::Ref<Engine::Text> playerStateMenu;
   Engine::Ref<Engine::Text> enemyStateMenu;
@@ -50,6 +49,8 @@ class FightingTextUi : public Engine::Component {
   std::vector<std::string> weaponInfoList_;
   int tab_ = 0;
   bool logDirty_ = true;
+  bool followNewest_ = true;  // the view stays at the newest line
+  float contentHeight_ = -1;
 };
 
 }  // namespace Tolvane::Fight

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Tolvane/Quest/QuestService.h"
+#include "Tolvane/Table/GameConfig.h"
 #include "Tolvane/Table/TableManager.h"
 
 namespace Tolvane {
@@ -26,8 +27,10 @@ int64_t CareerSchema::CareerLv() const {
   bool beyond = false;
   const PlayerLvUpTableData* row = LevelRow(exp, beyond);
   if (!row) return 1;
-  // Past the last row's total the last row's level has been reached.
-  return std::max<int64_t>(beyond ? row->playerLv : row->playerLv - 1, 1);
+  // Past the last row's total the last row's level has been reached; no
+  // level passes the game's highest, whatever rows the table holds above it.
+  const int64_t level = beyond ? row->playerLv : row->playerLv - 1;
+  return std::clamp<int64_t>(level, 1, GameConfig::LevelMax);
 }
 
 int32_t CareerSchema::ExpNextLvUp() const {

@@ -23,7 +23,9 @@ QuestSchema::QuestSchema() : dateId(Today()) {}
 const QuestTableData& QuestSchema::Row() const { return TableManager::quest().Find(questId); }
 
 bool QuestSchema::IsTimeout() const {
-  if (runType() == RunType::WeekLoop) return Vexlo::VxTimeHelper::CheckCrossWeek(dateId, Vexlo::WeekType::Monday);
+  // dateId is a UTC date; the week it lies in ends at the next Monday (UTC),
+  // as the weekly quests' texts promise.
+  if (runType() == RunType::WeekLoop) return Vexlo::VxTimeHelper::CheckWeekEnded(dateId, Vexlo::WeekType::Monday);
   return Vexlo::VxTimeHelper::CheckCrossDay(dateId);
 }
 

@@ -31,7 +31,7 @@ struct QuestSchema {
   bool IsCompleted() const { return costNumber >= CompletedNumber(); }
   RunType runType() const { return Row().runType; }
   // A daily quest once the UTC date has moved past dateId; a weekly one once
-  // the day has changed, unless it was drawn on a Sunday.
+  // the week (Monday to Sunday, UTC) that holds dateId has ended.
   bool IsTimeout() const;
 
   void Reset(int64_t questId);

@@ -36,9 +36,21 @@ struct Tables {
   }
 };
 
+// The tables are read once per data folder and kept across restarts. What a
+// first use did at a start is still done after each restart: the language
+// manager starts (reading or storing the language choice) when a table is first
+// asked for.
+struct Started {};
+
 const Tables& Get() {
-  static Engine::Lazy<Tables> tables;
-  return tables.Get();
+  static Engine::DataCache<Tables> tables;
+  static Engine::Lazy<Started> started;
+  const Tables& held = tables.Get();
+  if (!started.Built()) [[unlikely]] {
+    (void)Vexlo::VxLanguageManager::schema();
+    started.Get();
+  }
+  return held;
 }
 
 }  // namespace

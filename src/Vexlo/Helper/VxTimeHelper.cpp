@@ -1,5 +1,6 @@
 #include "Vexlo/Helper/VxTimeHelper.h"
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
@@ -166,6 +167,19 @@ bool VxTimeHelper::CheckCrossWeek(int64_t dateNumber, WeekType weekType) {
   // calendar day 0 to read a weekday from).
   if (dateNumber <= 0) return true;
   return CheckCrossWeek(ToDateTime(dateNumber), weekType);
+}
+
+bool VxTimeHelper::CheckWeekEnded(int64_t utcDateNumber, WeekType weekStart) {
+  if (utcDateNumber <= 0) return true;
+  const year_month_day stored{year(static_cast<int>(utcDateNumber / 10000)),
+                              month(static_cast<unsigned>((utcDateNumber / 100) % 100)),
+                              day(static_cast<unsigned>(utcDateNumber % 100))};
+  if (!stored.ok()) return true;
+  const sys_days storedDay{stored};
+  const unsigned intoWeek = (weekday(storedDay).c_encoding() + 7 - static_cast<unsigned>(weekStart)) % 7;
+  const sys_days nextWeek = storedDay - days(intoWeek) + days(7);
+  const sys_days today = floor<days>(Engine::Clock::UtcNow());
+  return today >= nextWeek;
 }
 
 // ---- the world-time service ----

@@ -111,6 +111,11 @@ class VxTimeHelper {
   static bool CheckCrossWeek(const DateTime& time, WeekType weekType);
   // The same for a date number; 0 or less (never set) counts as crossed.
   static bool CheckCrossWeek(int64_t dateNumber, WeekType weekType);
+  // The week (starting on `weekStart`) that holds the UTC date `utcDateNumber`
+  // has ended: today's UTC date is on or after the next `weekStart` day. The
+  // stored date and today are both read in UTC, so the local zone plays no
+  // part. 0 or less (never set), or a number that is no date, counts as ended.
+  static bool CheckWeekEnded(int64_t utcDateNumber, WeekType weekStart);
 
   // ---- the world-time service ----
   // GETs "/api/ip" of the service off the main thread and reads the reply's

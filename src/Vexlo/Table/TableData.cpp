@@ -13,6 +13,14 @@ std::string ReadWholeFile(const std::string& path) {
   return text.str();
 }
 
+std::string Excerpt(const std::string& text) {
+  constexpr size_t kLimit = 200;
+  if (text.size() <= kLimit) return text;
+  size_t cut = kLimit - 3;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "...";
+}
+
 bool ParseTableRows(const std::string& textJson, const std::function<void(size_t, const boost::json::value&)>& row) {
   boost::json::monotonic_resource arena;
   boost::system::error_code ec;

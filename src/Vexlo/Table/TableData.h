@@ -12,6 +12,10 @@ namespace Vexlo {
 // the call: the parse uses one arena for the whole asset.
 bool ParseTableRows(const std::string& textJson, const std::function<void(size_t, const boost::json::value&)>& row);
 
+// The text as an error quotes it: whole when short, else its first 200 bytes
+// (cut at a character boundary) and "...".
+std::string Excerpt(const std::string& text);
+
 template <class T>
 class TableData : public VxTableData<T> {
  public:
@@ -28,8 +32,8 @@ class TableData : public VxTableData<T> {
 
   std::optional<std::vector<std::optional<T>>> ParseObjectArrayFromJson(const std::string& textJson) override {
     const auto fail = [&] {
-      return Engine::Error(
-          "JsonEncoder.FromJson fail, TableData::ParseObjectArrayFromJson textJson = {\"items\":" + textJson + "}");
+      return Engine::Error("JsonEncoder.FromJson fail, TableData::ParseObjectArrayFromJson textJson = " +
+                           Excerpt("{\"items\":" + textJson + "}"));
     };
     std::vector<std::optional<T>> records;
     const std::string where = Engine::Json::ShortName<T>();

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Host/TestHost.h"
+#include "Vexlo/ErrorCases.h"
 #include "Vexlo/Stageworks/2D/Panel/VxPanelCheck.h"
 #include "Vexlo/Stageworks/2D/Panel/VxPanelRemind.h"
 #include "Vexlo/UI/UiTestScene.h"
@@ -188,24 +189,13 @@ TEST(VxPanel, FormattersAndContentEdits) {
 
 TEST(VxPanel, ErrorsOfNamesAndRecords) {
   PanelScreen s;
-  struct Case {
-    std::function<void()> call;
-    std::string message;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<VexloTest::ErrorCase> cases = {
       {[] { VxPanel::GetPanel(std::nullopt); }, "panelName is not setting, please set panelName from nodeObject.name."},
       {[] { VxPanel::OpenPanel({.panelName = "ShopPanel"}); },
        "Please check panel OnInit() run RegisterClosedPanel(), panelName = ShopPanel"},
       {[&] { s.message->Open(PanelDataPtr()); }, "MessagePanel::Open() data = null."},
   };
-  for (const Case& c : cases) {
-    try {
-      c.call();
-      ADD_FAILURE() << "no error for " << c.message;
-    } catch (const Engine::Error& e) {
-      EXPECT_EQ(e.what(), c.message);
-    }
-  }
+  VexloTest::ExpectErrors(cases);
   EXPECT_FALSE(VxPanel::CheckOpenPanel("MessagePanel"));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Host/TestHost.h"
+#include "Vexlo/ErrorCases.h"
 #include "Vexlo/Stageworks/2D/Toggle/VxToggleGroup.h"
 #include "Vexlo/Stageworks/2D/Toggle/VxToggleVariants.h"
 #include "Vexlo/UI/UiTestScene.h"
@@ -152,11 +153,7 @@ TEST(VxToggleGroup, SetFromCodeAndAllOff) {
 
 TEST(VxToggleGroup, Errors) {
   TabBar bar(1);
-  struct Case {
-    std::function<void()> call;
-    std::string message;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<VexloTest::ErrorCase> cases = {
       {[&] { bar.group->SetToggleOn(5); }, "Bar::SetToggleOn() index = 5, toggleList.Count = 3"},
       {[&] { bar.group->SetToggleOn(-1); }, "Bar::SetToggleOn() index = -1, toggleList.Count = 3"},
       {[&] { bar.group->SetToggleOn("D"); }, "Can not find item, name = D"},
@@ -164,14 +161,7 @@ TEST(VxToggleGroup, Errors) {
       {[&] { bar.group->AddItem(nullptr); },
        "Add item is error, item = null, please add component<VxToggleBase> is objectAdd."},
   };
-  for (const Case& c : cases) {
-    try {
-      c.call();
-      ADD_FAILURE() << "no error for " << c.message;
-    } catch (const Engine::Error& e) {
-      EXPECT_EQ(e.what(), c.message);
-    }
-  }
+  VexloTest::ExpectErrors(cases);
   EXPECT_TRUE(bar.On().empty());
 }
 

@@ -1,5 +1,10 @@
 #include "Engine/Backend/Sdl/FontStack.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 
@@ -8,6 +13,23 @@ namespace {
 
 constexpr int kMeasureSize = 256;
 constexpr size_t kRenderFontLimit = 24;
+
+// Where Noto Sans CJK's collection holds each region's face.
+int UsualIndex(Face face) {
+  switch (face) {
+    case Face::Japanese:
+      return 0;
+    case Face::Korean:
+      return 1;
+    case Face::SimplifiedChinese:
+      return 2;
+    case Face::TraditionalChinese:
+      return 3;
+    case Face::Latin:
+      break;
+  }
+  return 0;
+}
 
 const char* FamilyWanted(Face face) {
   switch (face) {
@@ -33,13 +55,43 @@ bool IsCjkLanguage(SystemLanguage language) {
 
 }  // namespace
 
-FontStack::FontStack(FontFiles files) {
-  if (TTF_Init() != 0) Log::Error(std::string("Font: SDL_ttf could not start: ") + TTF_GetError());
-  OpenFace(Face::Latin, files.latin, 0);
-  for (Face face : {Face::Japanese, Face::Korean, Face::SimplifiedChinese, Face::TraditionalChinese}) {
-    const int index = FindCollectionIndex(files.cjk, FamilyWanted(face));
-    if (index >= 0) OpenFace(face, files.cjk, index);
+// A font file mapped read-only into memory; empty when it cannot be.
+struct FontStack::Mapping {
+  void* data = nullptr;
+  size_t size = 0;
+  explicit Mapping(const std::string& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+      void* mapped = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (mapped != MAP_FAILED) {
+        data = mapped;
+        size = static_cast<size_t>(st.st_size);
+      }
+    }
+    ::close(fd);
   }
+  ~Mapping() {
+    if (data) ::munmap(data, size);
+  }
+  Mapping(const Mapping&) = delete;
+  Mapping& operator=(const Mapping&) = delete;
+};
+
+TTF_Font* FontStack::Open(const std::string& file, int size, long index) const {
+  auto it = mappings_.find(file);
+  if (it == mappings_.end()) it = mappings_.emplace(file, std::make_shared<Mapping>(file)).first;
+  const Mapping& mapping = *it->second;
+  if (!mapping.data) return TTF_OpenFontIndex(file.c_str(), size, index);  // reports why it cannot open
+  SDL_RWops* stream = SDL_RWFromConstMem(mapping.data, static_cast<int>(mapping.size));
+  return stream ? TTF_OpenFontIndexRW(stream, 1, size, index) : nullptr;
+}
+
+FontStack::FontStack(FontFiles files) : cjkFile_(std::move(files.cjk)) {
+  if (TTF_Init() != 0) Log::Error(std::string("Font: SDL_ttf could not start: ") + TTF_GetError());
+  faces_[static_cast<int>(Face::Latin)].tried = true;
+  OpenFace(Face::Latin, files.latin, 0);
 }
 
 FontStack::~FontStack() {
@@ -49,31 +101,53 @@ FontStack::~FontStack() {
   TTF_Quit();
 }
 
-int FontStack::FindCollectionIndex(const std::string& file, const std::string& family) {
-  TTF_Font* first = TTF_OpenFontIndex(file.c_str(), 12, 0);
-  if (!first) {
-    Log::Error(Format("Font: cannot open {0}: {1}", file, TTF_GetError()));
-    return -1;
+const FontStack::FaceSlot* FontStack::Slot(int face) const {
+  if (face < 0 || face >= kFaceCount) return nullptr;
+  FaceSlot& slot = faces_[face];
+  if (!slot.tried) {
+    slot.tried = true;
+    const Face which = static_cast<Face>(face);
+    const int index = CjkIndex(FamilyWanted(which), UsualIndex(which));
+    if (index >= 0) OpenFace(which, cjkFile_, index);
   }
-  const long count = TTF_FontFaces(first);
-  TTF_CloseFont(first);
-  for (long i = 0; i < count; ++i) {
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), 12, i);
-    if (!font) continue;
-    const char* name = TTF_FontFaceFamilyName(font);
-    const bool match = name && family == name;
-    TTF_CloseFont(font);
-    if (match) return static_cast<int>(i);
+  return slot.measure ? &slot : nullptr;
+}
+
+int FontStack::CjkIndex(const std::string& family, int usual) const {
+  if (!cjkFamilies_) {
+    // The usual place first: a font that holds the face there needs no pass.
+    if (TTF_Font* font = Open(cjkFile_, 12, usual)) {
+      const char* name = TTF_FontFaceFamilyName(font);
+      const bool match = name && family == name;
+      TTF_CloseFont(font);
+      if (match) return usual;
+    }
+    cjkFamilies_.emplace();
+    TTF_Font* first = Open(cjkFile_, 12, 0);
+    if (!first) {
+      Log::Error(Format("Font: cannot open {0}: {1}", cjkFile_, TTF_GetError()));
+      return -1;
+    }
+    const long count = TTF_FontFaces(first);
+    for (long i = 0; i < count; ++i) {
+      TTF_Font* font = i == 0 ? first : Open(cjkFile_, 12, i);
+      if (!font) continue;
+      if (const char* name = TTF_FontFaceFamilyName(font)) cjkFamilies_->emplace(name, static_cast<int>(i));
+      TTF_CloseFont(font);
+    }
+    if (cjkFamilies_->empty()) cjkFamilies_->emplace("", 0);  // opened, but names no family
   }
-  Log::Warning(Format("Font: {0} holds no face \"{1}\"; using its first face", file, family));
+  if (cjkFamilies_->empty()) return -1;
+  if (auto it = cjkFamilies_->find(family); it != cjkFamilies_->end()) return it->second;
+  Log::Warning(Format("Font: {0} holds no face \"{1}\"; using its first face", cjkFile_, family));
   return 0;
 }
 
-void FontStack::OpenFace(Face face, const std::string& file, int index) {
+void FontStack::OpenFace(Face face, const std::string& file, int index) const {
   FaceSlot& slot = faces_[static_cast<int>(face)];
   slot.file = file;
   slot.index = index;
-  slot.measure = TTF_OpenFontIndex(file.c_str(), kMeasureSize, index);
+  slot.measure = Open(file, kMeasureSize, index);
   if (!slot.measure) {
     Log::Error(Format("Font: cannot open {0} (face {1}): {2}", file, index, TTF_GetError()));
     return;
@@ -101,13 +175,13 @@ Face FontStack::CjkFaceOf(SystemLanguage language) {
 
 int FontStack::PrimaryFace(SystemLanguage language) const {
   const int cjk = static_cast<int>(CjkFaceOf(language));
-  if (IsCjkLanguage(language) && faces_[cjk].measure) return cjk;
+  if (IsCjkLanguage(language) && Slot(cjk)) return cjk;
   return static_cast<int>(Face::Latin);
 }
 
 bool FontStack::Provides(int face, char32_t codePoint) const {
-  if (face < 0 || face >= kFaceCount || !faces_[face].measure) return false;
-  return TTF_GlyphIsProvided32(faces_[face].measure, codePoint) != 0;
+  const FaceSlot* slot = Slot(face);
+  return slot && TTF_GlyphIsProvided32(slot->measure, codePoint) != 0;
 }
 
 int FontStack::FaceFor(char32_t codePoint, SystemLanguage language) const {
@@ -122,8 +196,9 @@ int FontStack::FaceFor(char32_t codePoint, SystemLanguage language) const {
 }
 
 float FontStack::Advance(int face, char32_t codePoint) const {
-  if (face < 0 || face >= kFaceCount || !faces_[face].measure) return 0;
-  const FaceSlot& slot = faces_[face];
+  const FaceSlot* held = Slot(face);
+  if (!held) return 0;
+  const FaceSlot& slot = *held;
   auto it = slot.advances.find(codePoint);
   if (it != slot.advances.end()) return it->second;
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
@@ -135,24 +210,25 @@ float FontStack::Advance(int face, char32_t codePoint) const {
 }
 
 float FontStack::Kerning(int face, char32_t left, char32_t right) const {
-  if (face < 0 || face >= kFaceCount || !faces_[face].measure) return 0;
-  return TTF_GetFontKerningSizeGlyphs32(faces_[face].measure, left, right) / static_cast<float>(kMeasureSize);
+  const FaceSlot* slot = Slot(face);
+  if (!slot) return 0;
+  return TTF_GetFontKerningSizeGlyphs32(slot->measure, left, right) / static_cast<float>(kMeasureSize);
 }
 
 FaceMetrics FontStack::Metrics(int face) const {
-  if (face < 0 || face >= kFaceCount) return {};
-  return faces_[face].metrics;
+  const FaceSlot* slot = Slot(face);
+  return slot ? slot->metrics : FaceMetrics{};
 }
 
 std::string FontStack::FamilyName(Face face) const {
-  const FaceSlot& slot = faces_[static_cast<int>(face)];
-  if (!slot.measure) return {};
-  const char* name = TTF_FontFaceFamilyName(slot.measure);
+  const FaceSlot* slot = Slot(static_cast<int>(face));
+  if (!slot) return {};
+  const char* name = TTF_FontFaceFamilyName(slot->measure);
   return name ? name : "";
 }
 
 TTF_Font* FontStack::RenderFont(int face, int pixelSize, int style) {
-  if (face < 0 || face >= kFaceCount || !faces_[face].measure || pixelSize <= 0) return nullptr;
+  if (!Slot(face) || pixelSize <= 0) return nullptr;
   const RenderKey key{face, pixelSize, style};
   auto it = renderFonts_.find(key);
   if (it != renderFonts_.end()) {
@@ -160,7 +236,7 @@ TTF_Font* FontStack::RenderFont(int face, int pixelSize, int style) {
     return it->second.font;
   }
   const FaceSlot& slot = faces_[face];
-  TTF_Font* font = TTF_OpenFontIndex(slot.file.c_str(), pixelSize, slot.index);
+  TTF_Font* font = Open(slot.file, pixelSize, slot.index);
   if (!font) {
     Log::Error(Format("Font: cannot open {0} at {1} px: {2}", slot.file, pixelSize, TTF_GetError()));
     return nullptr;

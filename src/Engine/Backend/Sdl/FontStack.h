@@ -9,6 +9,12 @@
 // comes first and the CJK face of ChineseTraditional fills in. A code point
 // neither provides has no face and is left out rather than drawn as a box.
 //
+// The Latin face opens at once; the CJK faces open when first needed (a text
+// of a CJK language, or a character DejaVu lacks): each at the place the
+// collection usually holds it, else found by one pass over the collection.
+// Every font file is mapped into memory once and each instance is made from
+// that mapping, so the font engine reads no file after the first open.
+//
 // Layout measures with one unhinted instance of each face at a large size
 // (advances per unit of font size, independent of the screen), and drawing
 // asks for hinted instances at the pixel size it needs.
@@ -17,6 +23,7 @@
 #include <array>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -50,14 +57,23 @@ class FontStack final : public GlyphSource {
   float Kerning(int face, char32_t left, char32_t right) const override;
   FaceMetrics Metrics(int face) const override;
 
-  bool Loaded(Face face) const { return faces_[static_cast<int>(face)].measure != nullptr; }
+  // Whether the face is open (opening it now if it was not yet needed).
+  bool Loaded(Face face) const { return Slot(static_cast<int>(face)) != nullptr; }
+  // Whether the face has been opened so far, without opening it.
+  bool Opened(Face face) const { return faces_[static_cast<int>(face)].measure != nullptr; }
   bool Provides(int face, char32_t codePoint) const;
   // The family name of the face as the font file tells it ("Noto Sans CJK TC").
   std::string FamilyName(Face face) const;
   // The unhinted instance layout measures with (nothing when not loaded).
-  TTF_Font* MeasureFont(int face) const { return face >= 0 && face < kFaceCount ? faces_[face].measure : nullptr; }
+  TTF_Font* MeasureFont(int face) const {
+    const FaceSlot* slot = Slot(face);
+    return slot ? slot->measure : nullptr;
+  }
   // The collection index the face was found at (0 for the Latin file).
-  int FileIndex(Face face) const { return faces_[static_cast<int>(face)].index; }
+  int FileIndex(Face face) const {
+    (void)Slot(static_cast<int>(face));
+    return faces_[static_cast<int>(face)].index;
+  }
 
   // A hinted instance of `face` at `pixelSize` with a TTF_STYLE_* style
   // (bold and italic are drawn by the font engine from the regular face),
@@ -67,6 +83,7 @@ class FontStack final : public GlyphSource {
 
  private:
   struct FaceSlot {
+    bool tried = false;  // opening was attempted
     std::string file;
     int index = 0;
     TTF_Font* measure = nullptr;  // unhinted, kMeasureSize pixels
@@ -89,10 +106,21 @@ class FontStack final : public GlyphSource {
     std::list<RenderKey>::iterator age;
   };
 
-  void OpenFace(Face face, const std::string& file, int index);
-  int FindCollectionIndex(const std::string& file, const std::string& family);
+  // The open face, opening it on first need; nothing when it cannot open.
+  const FaceSlot* Slot(int face) const;
+  void OpenFace(Face face, const std::string& file, int index) const;
+  // The index of `family` in the CJK collection, `usual` tried first; -1 when
+  // the file cannot open.
+  int CjkIndex(const std::string& family, int usual) const;
+  // An instance of face `index` of `file` at `size` pixels, made from the
+  // file's mapping; nothing when it cannot be opened (TTF_GetError says why).
+  TTF_Font* Open(const std::string& file, int size, long index) const;
 
-  std::array<FaceSlot, kFaceCount> faces_;
+  struct Mapping;
+  mutable std::unordered_map<std::string, std::shared_ptr<Mapping>> mappings_;
+  std::string cjkFile_;
+  mutable std::optional<std::unordered_map<std::string, int>> cjkFamilies_;  // family -> index, first found
+  mutable std::array<FaceSlot, kFaceCount> faces_;
   std::unordered_map<RenderKey, RenderEntry, RenderKeyHash> renderFonts_;
   std::list<RenderKey> renderAge_;  // most recent first
 };

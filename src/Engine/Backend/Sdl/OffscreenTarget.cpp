@@ -1,9 +1,8 @@
 #include "Engine/Backend/Sdl/OffscreenTarget.h"
 
-#include <SDL_image.h>
-
 #include <filesystem>
 
+#include "Engine/Backend/Sdl/PngWriter.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
@@ -39,11 +38,13 @@ bool OffscreenTarget::SavePng(const std::string& path) const {
   std::error_code ec;
   const auto folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-    Log::Error(Format("Offscreen picture: cannot write {0}: {1}", path, IMG_GetError()));
-    return false;
-  }
-  return true;
+  std::string error;
+  if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+  const bool ok =
+      WritePng(path, static_cast<const uint8_t*>(surface_->pixels), surface_->w, surface_->h, surface_->pitch, error);
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  if (!ok) Log::Error(Format("Offscreen picture: cannot write {0}: {1}", path, error));
+  return ok;
 }
 
 }  // namespace Engine::Sdl

@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Wake.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -21,9 +22,11 @@ SdlAudioDevice::SdlAudioDevice() {
   }
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The audio subsystem is left running: stopping it joins a device thread
+    // that sleeps 100 ms at a time, which would delay the first frame. The
+    // program's exit stops it.
     Log::Info(Format("Audio: no sound device ({0}); sound is off", Mix_GetError()));
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
   }
   open_ = true;
@@ -159,10 +162,20 @@ bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
 
 void SdlAudioDevice::Pump() {
   if (!open_) return;
+  const Uint64 now = SDL_GetTicks64();
   for (auto& [id, v] : voices_) {
-    if (v.channel < 0 || v.stopped || !v.loop || !OwnsChannel(id, v) || Mix_Playing(v.channel)) continue;
+    if (v.channel < 0 || v.stopped || !OwnsChannel(id, v)) continue;
+    if (Mix_Playing(v.channel)) {
+      // An idle window wakes when a sound ends: what waits for it hears of it in time.
+      if (!v.loop && v.chunk) {
+        const Uint64 end = v.started + ChunkMilliseconds(v.chunk);
+        Wake::FrameIn(end > now ? static_cast<double>(end - now) / 1000.0 : 0.0);
+      }
+      continue;
+    }
+    if (!v.loop) continue;
     Mix_PlayChannel(v.channel, v.chunk, -1);
-    v.started = SDL_GetTicks64();
+    v.started = now;
   }
 }
 

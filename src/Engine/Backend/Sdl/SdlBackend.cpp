@@ -1,12 +1,14 @@
 #include "Engine/Backend/Sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "Engine/Backend/Sdl/SameFrame.h"
 #include "Engine/Backend/Sdl/SdlKeys.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 
@@ -15,6 +17,8 @@ namespace {
 
 constexpr Uint32 kVideo = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 constexpr double kPausedWait = 0.1;  // a minimised window looks for events ten times a second
+// About when the program started (its static objects are made before main).
+const auto kProgramStart = std::chrono::steady_clock::now();
 
 std::optional<MouseButton> ButtonFromSdl(Uint8 button) {
   switch (button) {
@@ -37,6 +41,12 @@ void Remove(std::vector<T>& list, T value) {
 }  // namespace
 
 bool DisplayAvailable(std::string* reason) {
+  if (!StartDisplay(reason)) return false;
+  SDL_QuitSubSystem(kVideo);
+  return true;
+}
+
+bool StartDisplay(std::string* reason) {
 #if defined(__linux__)
   // Without a display to name there is nothing to probe (and probing prints
   // the display libraries' own complaints).
@@ -56,8 +66,8 @@ bool DisplayAvailable(std::string* reason) {
   const std::string name = driver ? driver : "";
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   const bool invisible = name == "offscreen" || name == "dummy" || name == "evdev";
-  SDL_QuitSubSystem(kVideo);
   if (invisible && !(asked && name == asked)) {
+    SDL_QuitSubSystem(kVideo);
     if (reason) *reason = "no X11 or Wayland display; only SDL's " + name + " driver could start";
     return false;
   }
@@ -89,7 +99,8 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
   if (settings.maximized) flags |= SDL_WINDOW_MAXIMIZED;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+  const std::string title = options_.title.empty() ? Application::ProductName() : options_.title;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                              settings.height, flags);
   if (!window_) {
     const std::string reason = SDL_GetError();
@@ -318,7 +329,10 @@ void SdlBackend::Present(const DrawList& frame) {
   SDL_RenderPresent(sdlRenderer_);
   shown_ = frame;
   dirty_ = false;
-  ++stats_.drawn;
+  if (++stats_.drawn == 1)
+    Log::Info(
+        Format("Window: first frame shown {0:0.0} ms after the program started",
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count()));
 }
 
 void SdlBackend::SetScreenAwake(bool awake) {
@@ -341,13 +355,7 @@ double SdlBackend::Seconds() {
 
 void SdlBackend::Wait(double seconds) {
   if (paused_) seconds = std::max(seconds, kPausedWait);
-  if (options_.idleFramesPerSecond > 0 && options_.idleAfterFrames > 0 && unchanged_ >= options_.idleAfterFrames) {
-    const double idle = 1.0 / options_.idleFramesPerSecond;
-    if (seconds < idle) {
-      seconds = idle;
-      ++stats_.idleWaits;
-    }
-  }
+  if (Idle()) ++stats_.idleWaits;
   const int ms = static_cast<int>(std::lround(seconds * 1000));
   // Wakes early for input, so a click is handled at once.
   if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);

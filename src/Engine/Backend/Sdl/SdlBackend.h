@@ -6,9 +6,9 @@
 // the drawable in pixels, whatever the window's size in points.
 //
 // A frame that would draw the same pixels as the one on screen is not drawn
-// again, and while frames keep changing nothing the loop slows to a few a
-// second (input still wakes it at once), so an idle game costs little more
-// than its frame logic at that rate. A minimised or hidden
+// again, and once frames keep changing nothing the backend reports itself idle:
+// the frame loop then sleeps on the event queue (input wakes it at once), so an
+// idle game costs next to nothing. A minimised or hidden
 // window pauses the application (the frame loop sends OnApplicationPause)
 // and draws nothing until it is back; closing the window is the quit path.
 // The window's size is remembered in the settings file, if one is given.
@@ -33,23 +33,21 @@ class NoDisplayError : public Error {
 };
 
 struct SdlBackendOptions {
-  std::string title = "Tolvane";
+  std::string title;         // empty: the program's name as the build gives it
   std::string settingsFile;  // where the window size is remembered; empty: nowhere
   bool vsync = true;
   bool software = false;  // the software renderer even where an accelerated one exists
   bool hidden = false;    // open the window hidden (tests)
-  // Once this many frames in a row changed nothing, frames come at most this
-  // often until something changes or input arrives (which wakes the loop at
-  // once); 0 keeps the loop's own rate.
+  // Once this many frames in a row changed nothing the backend is idle (the
+  // loop may sleep until input or a wake-up); 0: never idle.
   int idleAfterFrames = 30;
-  int idleFramesPerSecond = 20;
 };
 
 struct SdlBackendStats {
   long presents = 0;   // frames the loop handed over
   long drawn = 0;      // of them, drawn and shown
   long skipped = 0;    // of them, the same as the frame on screen
-  long idleWaits = 0;  // waits lengthened because nothing changed
+  long idleWaits = 0;  // waits of the loop while idle
 };
 
 class SdlBackend final : public Backend {
@@ -70,6 +68,7 @@ class SdlBackend final : public Backend {
   bool OpenUrl(const std::string& url) override;
   double Seconds() override;
   void Wait(double seconds) override;
+  bool Idle() const override { return options_.idleAfterFrames > 0 && unchanged_ >= options_.idleAfterFrames; }
 
   SDL_Window* Window() const { return window_; }
   DrawListRenderer& Renderer() { return *renderer_; }
@@ -119,6 +118,9 @@ class SdlBackend final : public Backend {
 // not. Probes by starting SDL's video subsystem, and stops it again. SDL's
 // offscreen and dummy drivers count only when SDL_VIDEODRIVER names them.
 bool DisplayAvailable(std::string* reason = nullptr);
+// The same probe, leaving the video subsystem running when a display is there,
+// so that the window opened next does not start it a second time.
+bool StartDisplay(std::string* reason = nullptr);
 // For programs that draw without a display: selects SDL's offscreen video
 // driver and dummy sound driver unless the environment already chose.
 void UseHeadlessDrivers();

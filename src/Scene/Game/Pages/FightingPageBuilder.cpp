@@ -4,6 +4,7 @@
 
 #include "Engine/Core/RectTransform.h"
 #include "Engine/UI/RectMask.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Scene/Fight/FightingPage.h"
 #include "Scene/Fight/FightingRoleUi.h"
 #include "Scene/Fight/FightingSprites.h"
@@ -63,7 +64,7 @@ void Portrait(Scene& scene, GameObject& panel, FightingRoleUi& ui, float top) {
   };
   ui.imgHitEffect = &effect("imgHitEffect", {30, 30, kPortrait - 60, kPortrait - 60});
   // The player's shots leave upward from the top of the portrait; an enemy's strike falls on its front.
-  ui.imgAtkEffect = ui.isPlayer ? &effect("imgAtkEffect", {kPortrait / 2 - 60, -90, 120, 120})
+  ui.imgAtkEffect = ui.isPlayer ? &effect("imgAtkEffect", {kPortrait / 2 - 60, -10, 120, 120})
                                 : &effect("imgAtkEffect", {40, kPortrait - 160, kPortrait - 80, 200});
   GameObject& numbers = Cover(scene, "numbers", frame);
   ui.numberRoot = numbers.rectTransform();
@@ -142,7 +143,9 @@ Fight::FightingTextUi& TextPanel(Scene& scene, GameObject& page) {
     return t;
   };
   const float w = kInner - 2 * Theme::kPadding, h = 530 - 2 * Theme::kPadding;
-  ui.logTextMenu = &list("logTextMenu", area, {Theme::kPadding, Theme::kPadding, w, h}, TextAnchor::LowerLeft);
+  Text& log = ScrollText(scene, "logTextMenu", area, {0, 0, kInner, 530}, Theme::kTypeMin + 2);
+  ui.logTextMenu = &log;
+  ui.logScroll = area.Find("logTextMenu")->GetComponent<ScrollRect>();
   ui.playerInfoMenu = &list("playerInfoMenu", area, {Theme::kPadding, Theme::kPadding, w, h}, TextAnchor::UpperLeft);
   GameObject& state = Box(scene, "roleStateUi", area, {0, 0, kInner, 530});
   ui.roleStateUi = &state;

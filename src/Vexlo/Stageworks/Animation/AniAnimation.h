@@ -55,7 +55,10 @@ class AniAnimation : public VAnimation {
     if (sprites.Get() != i_sprites) Set(i_sprites);
   }
 
-  virtual void SetSprite(const Engine::Sprite& sprite) = 0;
+  // Shows `sprite` on the driven picture (when there is one).
+  virtual void SetSprite(const Engine::Sprite& sprite) {
+    if (imgThis) imgThis->SetSprite(sprite);
+  }
 
  protected:
   void Awake() override {

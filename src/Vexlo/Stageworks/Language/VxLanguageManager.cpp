@@ -11,15 +11,26 @@ namespace {
 
 using Engine::SystemLanguage;
 
-struct LanguageState {
-  LanguageSchema schema;
+// What the data folder holds: kept across restarts (Engine::DataCache).
+struct LanguageData {
   TableData<LanguageTableData> table{"textKey"};
   Engine::OrderedSet<SystemLanguage> useLanguageHashSet;
+  LanguageData();
+};
+
+// What a start builds from the store, and the listeners of this run.
+struct LanguageState {
+  LanguageSchema schema;
   Engine::Event<> changeLanguageEvent;
   bool started = false;
 };
 
-void CheckUseLanguageAddHashSet(LanguageState& s) {
+LanguageData& Data() {
+  static Engine::DataCache<LanguageData> data;
+  return data.Get();
+}
+
+void CheckUseLanguageAddHashSet(LanguageData& s) {
   for (const auto& row : s.table.Rows()) {
     for (SystemLanguage language : kTableLanguages)
       if (!row->Column(language)->empty()) s.useLanguageHashSet.Add(language);
@@ -27,17 +38,23 @@ void CheckUseLanguageAddHashSet(LanguageState& s) {
   }
 }
 
+LanguageData::LanguageData() {
+  table.AddTable("Json/LanguageTable");
+  CheckUseLanguageAddHashSet(*this);
+}
+
 void Select(LanguageState& s, SystemLanguage type) {
-  if (s.useLanguageHashSet.Empty())
+  const Engine::OrderedSet<SystemLanguage>& useLanguageHashSet = Data().useLanguageHashSet;
+  if (useLanguageHashSet.Empty())
     throw Engine::Error("Can not find any language, Please confirm whether to read the \"LanguageTable.json\".");
   SystemLanguage chosen = type;
-  if (!s.useLanguageHashSet.Contains(chosen)) {
+  if (!useLanguageHashSet.Contains(chosen)) {
     Engine::Log::Warning(
         Engine::Format("Can not find {0}, set default language is English", Engine::SystemLanguageName(type)));
     chosen = SystemLanguage::English;
   }
-  if (!s.useLanguageHashSet.Contains(chosen)) {
-    chosen = s.useLanguageHashSet.Items().front();
+  if (!useLanguageHashSet.Contains(chosen)) {
+    chosen = useLanguageHashSet.Items().front();
     Engine::Log::Warning(
         Engine::Format("Can not find English, set language is {0}", Engine::SystemLanguageName(chosen)));
   }
@@ -46,16 +63,15 @@ void Select(LanguageState& s, SystemLanguage type) {
   s.changeLanguageEvent.Raise();
 }
 
-// Built on first use; the start-up runs once the state exists, so that a
-// language selection during start-up sees the table.
+// Built on first use (and after each restart); the start-up runs once the
+// state exists, so that a language selection during start-up sees the table.
 LanguageState& State() {
   static Engine::Lazy<LanguageState> state;
   LanguageState& s = state.Get();
   if (!s.started) {
     s.started = true;
     try {
-      s.table.AddTable("Json/LanguageTable");
-      CheckUseLanguageAddHashSet(s);
+      (void)Data();
       if (auto stored = VxLocalFile::Load<LanguageSchema>("LanguageSchema")) {
         s.schema = *stored;
       } else {
@@ -64,8 +80,6 @@ LanguageState& State() {
       }
     } catch (...) {
       s.started = false;  // the next use tries again from the start
-      s.table = TableData<LanguageTableData>{"textKey"};
-      s.useLanguageHashSet.Clear();
       throw;
     }
   }
@@ -74,16 +88,22 @@ LanguageState& State() {
 
 }  // namespace
 
-void VxLanguageManager::AddTable(const std::string& path) { State().table.AddTable(path); }
+void VxLanguageManager::AddTable(const std::string& path) {
+  (void)State();
+  Data().table.AddTable(path);
+}
 void VxLanguageManager::RegisterChangeLanguage(std::function<void()> action) {
   State().changeLanguageEvent.Add(std::move(action));
 }
-bool VxLanguageManager::Exist(SystemLanguage language) { return State().useLanguageHashSet.Contains(language); }
+bool VxLanguageManager::Exist(SystemLanguage language) {
+  (void)State();
+  return Data().useLanguageHashSet.Contains(language);
+}
 void VxLanguageManager::SelectLanguage(SystemLanguage type) { Select(State(), type); }
 
 void VxLanguageManager::NextLanguage() {
   LanguageState& s = State();
-  Select(s, s.schema.NextLanguage(s.useLanguageHashSet));
+  Select(s, s.schema.NextLanguage(Data().useLanguageHashSet));
 }
 
 std::string VxLanguageManager::GetLanguageText(const std::string& txtKey) {
@@ -91,7 +111,8 @@ std::string VxLanguageManager::GetLanguageText(const std::string& txtKey) {
 }
 
 std::string VxLanguageManager::GetLanguageText(const std::string& txtKey, SystemLanguage type) {
-  LanguageState& s = State();
+  (void)State();
+  LanguageData& s = Data();
   if (s.table.Count() == 0) throw Engine::Error("Can not use AddTable(), please use AddTable() in TableManager.");
   if (txtKey.empty()) {
     Engine::Log::Warning("Can not find text, txtKey = " + txtKey + ".");
@@ -126,7 +147,13 @@ std::string VxLanguageManager::GetLanguageTextArgs(const std::string& txtKey,
 }
 
 const LanguageSchema& VxLanguageManager::schema() { return State().schema; }
-const Engine::OrderedSet<SystemLanguage>& VxLanguageManager::useLanguageHashSet() { return State().useLanguageHashSet; }
-const TableData<LanguageTableData>& VxLanguageManager::table() { return State().table; }
+const Engine::OrderedSet<SystemLanguage>& VxLanguageManager::useLanguageHashSet() {
+  (void)State();
+  return Data().useLanguageHashSet;
+}
+const TableData<LanguageTableData>& VxLanguageManager::table() {
+  (void)State();
+  return Data().table;
+}
 
 }  // namespace Vexlo

@@ -10,6 +10,10 @@
 // the place of the most recently removed one (Engine::OrderedMap). Numbers are
 // handed out from numberNext + 1 and never reused, not even after Clear().
 //
+// Costs: a change of one record writes that record; the id list is written
+// once per frame commit however many records a frame adds (Store::Defer),
+// and the live array changes in place, so neither grows with the set.
+//
 // Sections: construction and loading, lookups, changes, removal.
 #include <cctype>
 #include <functional>
@@ -56,11 +60,17 @@ class VxStringSet {
     SetPrimaryKey(setting.pkName.empty() ? "id" : setting.pkName);
   }
 
+  // One set per table: a copy would share the waiting id-list write.
+  VxStringSet(const VxStringSet&) = delete;
+  VxStringSet& operator=(const VxStringSet&) = delete;
+  VxStringSet(VxStringSet&&) = default;
+  VxStringSet& operator=(VxStringSet&&) = default;
+
   const std::string& tableName() const { return tableName_; }
   const Primarykey& primaryKey() const { return primaryKey_; }
-  const Engine::OrderedSet<std::string>& idHashSet() const { return idHashSet_; }
+  const Engine::OrderedSet<std::string>& idHashSet() const { return ids_->set; }
 
-  int Count() const { return static_cast<int>(idHashSet_.Size()); }
+  int Count() const { return static_cast<int>(ids_->set.Size()); }
   // Counts every change made through the set (records, their order, writes),
   // also a change that failed half-way, so that callers can keep what they
   // derived from the records until the next change.
@@ -152,6 +162,7 @@ class VxStringSet {
     auto b = std::find(dataAr_.begin(), dataAr_.end(), itemB);
     if (!itemA || !itemB || a == dataAr_.end() || b == dataAr_.end()) return false;
     std::iter_swap(a, b);
+    arrayOutOfOrder_ = true;
     return true;
   }
 
@@ -198,8 +209,9 @@ class VxStringSet {
   Ptr Update(const std::string& id, Ptr data) {
     ++version_;
     if (id.empty() || id == "0") throw Engine::Error("Update() strId is error value, strId = " + id);
-    dataDict_.Insert(Key(id), data);
-    RebuildArray();
+    const std::string key = Key(id);
+    const bool added = dataDict_.Insert(key, data);
+    PlaceInArray(key, added, data);
     SetValueNotSave(*data, primaryKey_.name, id);
     SaveLocal(id, *data);
     return data;
@@ -221,7 +233,7 @@ class VxStringSet {
   Ptr Save(int64_t id) { return Save(std::to_string(id)); }
   void Save() {
     ++version_;
-    for (const std::string& id : idHashSet_.Items()) {
+    for (const std::string& id : ids_->set.Items()) {
       if (const Ptr* held = dataDict_.Find(Key(id)); held && *held) SaveLocal(id, **held);
     }
   }
@@ -277,7 +289,7 @@ class VxStringSet {
     dataDict_.Erase(Key(id));
     RebuildArray();
     VxLocalFile::Remove(Key(id));
-    if (idHashSet_.Erase(id)) SaveIdList();
+    if (ids_->set.Erase(id)) SaveIdList();
     return record;
   }
   Ptr Remove(int64_t id) { return Remove(std::to_string(id)); }
@@ -298,8 +310,10 @@ class VxStringSet {
     dataDict_.ForEach([](const std::string& key, const Ptr&) { VxLocalFile::Remove(key); });
     VxLocalFile::Remove(tableName_);
     dataAr_.clear();
+    positions_.clear();
+    arrayOutOfOrder_ = false;
     dataDict_.Clear();
-    idHashSet_.Clear();
+    ids_->set.Clear();
   }
 
   // Sets a field of `record` from a text without writing anything; a record
@@ -318,7 +332,7 @@ class VxStringSet {
     const auto ids = VxLocalFile::Load<std::vector<std::string>>(tableName_);
     if (!ids || ids->empty()) return;
     for (const std::string& id : *ids) {
-      idHashSet_.Add(id);
+      ids_->set.Add(id);
       std::optional<T> record;
       try {
         record = VxLocalFile::Load<T>(Key(id));
@@ -330,20 +344,64 @@ class VxStringSet {
     RebuildArray();
   }
 
-  void RebuildArray() { dataAr_ = dataDict_.Values(); }
+  // The live array in set order, and each slot's place in it.
+  void RebuildArray() {
+    dataAr_.clear();
+    dataAr_.reserve(dataDict_.Size());
+    positions_.assign(dataDict_.SlotCount(), 0);
+    dataDict_.ForEachSlot([&](size_t slot, const std::string&, const Ptr& record) {
+      positions_[slot] = dataAr_.size();
+      dataAr_.push_back(record);
+    });
+    arrayOutOfOrder_ = false;
+  }
+
+  // The array after dataDict_ took `record` under `key`: in place for a held
+  // key, at the end for a new last slot, rebuilt otherwise (a freed slot
+  // reused, or an order changed by ChangeArrayIndex).
+  void PlaceInArray(const std::string& key, bool added, const Ptr& record) {
+    const size_t slot = dataDict_.SlotOf(key);
+    if (arrayOutOfOrder_ || (added && slot != positions_.size())) {
+      RebuildArray();
+    } else if (added) {
+      positions_.push_back(dataAr_.size());
+      dataAr_.push_back(record);
+    } else {
+      dataAr_[positions_[slot]] = record;
+    }
+  }
 
   void SaveLocal(const std::string& id, const T& data) {
     VxLocalFile::Save(Key(id), data);
-    if (idHashSet_.Add(id)) SaveIdList();
+    if (ids_->set.Add(id)) SaveIdList();
   }
-  void SaveIdList() { VxLocalFile::Save(tableName_, idHashSet_.Items()); }
+
+  // The id list is written when the store next needs it (its commit, or a
+  // read); one waiting write per store serves every change until then.
+  void SaveIdList() {
+    Engine::Store& store = Engine::Store::Current();
+    if (ids_->waitingIn.lock().get() == &store) return;
+    if (auto earlier = ids_->waitingIn.lock()) earlier->WriteDeferred();  // the list of another store goes there first
+    ids_->waitingIn = Engine::Store::CurrentShared();
+    store.Defer(tableName_, [ids = ids_] {
+      ids->waitingIn.reset();
+      return VxLocalFile::Text(ids->set.Items());
+    });
+  }
   void SavePrimaryKey() { VxLocalFile::Save(tableName_ + ":pk", primaryKey_); }
 
   std::string tableName_;
   Primarykey primaryKey_;
-  Engine::OrderedSet<std::string> idHashSet_;
+  // The ids in set order, shared with a waiting id-list write of the store.
+  struct IdList {
+    Engine::OrderedSet<std::string> set;
+    std::weak_ptr<Engine::Store> waitingIn;
+  };
+  std::shared_ptr<IdList> ids_ = std::make_shared<IdList>();
   Engine::OrderedMap<std::string, Ptr> dataDict_;
   std::vector<Ptr> dataAr_;
+  std::vector<size_t> positions_;  // by slot of dataDict_: the place in dataAr_
+  bool arrayOutOfOrder_ = false;   // ChangeArrayIndex swapped records
   uint64_t version_ = 0;
 };
 

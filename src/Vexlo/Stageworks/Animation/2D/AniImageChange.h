@@ -6,11 +6,6 @@
 
 namespace Vexlo {
 
-class AniImageChange : public AniAnimation<Engine::Image> {
- public:
-  void SetSprite(const Engine::Sprite& sprite) override {
-    if (imgThis) imgThis->SetSprite(sprite);
-  }
-};
+class AniImageChange : public AniAnimation<Engine::Image> {};
 
 }  // namespace Vexlo

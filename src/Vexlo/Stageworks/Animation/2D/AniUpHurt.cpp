@@ -1,10 +1,5 @@
 #include "Vexlo/Stageworks/Animation/2D/AniUpHurt.h"
 
-#include <string>
-
-#include "Engine/Core/Error.h"
-#include "Engine/Core/GameObject.h"
-
 namespace Vexlo {
 
 void AniUpHurt::OnAwake() {
@@ -13,40 +8,20 @@ void AniUpHurt::OnAwake() {
     txtThis = GetComponent<Engine::Text>();
     if (!txtThis) imgNumber = GetComponent<VxImgNumber>();
   }
-  if (!txtThis && !imgNumber)
-    throw Engine::Error("This object is not Text or VxImgNumber, nodeObject.name = " + gameObject().Name());
+  if (!txtThis && !imgNumber) ThrowNotTextOrNumber();
   if (txtThis) fontSizeOriginal = txtThis->FontSize();
 }
 
 void AniUpHurt::UpdateSizeChild(float sizeRate) {
-  if (txtThis)
-    txtThis->SetFontSize(static_cast<int>(static_cast<float>(fontSizeOriginal) * sizeRate));
-  else if (imgNumber)
-    imgNumber->SetSize(sizeRate);
-  else
-    throw Engine::Error("Can not find setColer object, nodeObject.name = " + gameObject().Name());
+  Drive([&] { ScaleText(sizeRate); }, [&] { imgNumber->SetSize(sizeRate); });
 }
 
 void AniUpHurt::UpdateAlphaChild(float alphaNow) {
-  if (txtThis)
-    txtThis->SetAlpha(alphaNow);
-  else if (imgNumber)
-    imgNumber->SetAlpha(alphaNow);
-  else
-    throw Engine::Error("Can not find setColer object, nodeObject.name = " + gameObject().Name());
-}
-
-void AniUpHurt::ResetChild() {
-  if (txtThis) txtThis->SetFontSize(fontSizeOriginal);
+  Drive([&] { txtThis->SetAlpha(alphaNow); }, [&] { imgNumber->SetAlpha(alphaNow); });
 }
 
 void AniUpHurt::SetShowNumber(int32_t num) {
-  if (txtThis)
-    txtThis->SetText(std::to_string(num));
-  else if (imgNumber)
-    imgNumber->Set(num);
-  else
-    throw Engine::Error("Can not find setColer object, nodeObject.name = " + gameObject().Name());
+  Drive([&] { ShowText(num); }, [&] { imgNumber->Set(num); });
 }
 
 }  // namespace Vexlo

@@ -3,17 +3,14 @@
 // display, whichever is set or found on the own object first (the text
 // first); it acts as AniUpText for a text and as AniUpImgNumber for digits.
 // AniCreate spawns copies of it and shows the damage with SetShowNumber.
-#include "Engine/UI/Text.h"
 #include "Vexlo/Stageworks/2D/Number/VxImgNumber.h"
-#include "Vexlo/Stageworks/Animation/2D/Ani2d.h"
+#include "Vexlo/Stageworks/Animation/2D/AniUpTextBase.h"
 
 namespace Vexlo {
 
-class AniUpHurt : public Ani2d {
+class AniUpHurt : public AniUpTextBase {
  public:
-  Engine::Ref<Engine::Text> txtThis;
   Engine::Ref<VxImgNumber> imgNumber;
-  int fontSizeOriginal = 0;
 
   void SetShowNumber(int32_t num) override;
 
@@ -21,7 +18,19 @@ class AniUpHurt : public Ani2d {
   void OnAwake() override;
   void UpdateSizeChild(float sizeRate) override;
   void UpdateAlphaChild(float alphaNow) override;
-  void ResetChild() override;
+
+ private:
+  // onText for the text, else onDigits for the digit display; with neither,
+  // the error of a missing element.
+  template <class OnText, class OnDigits>
+  void Drive(OnText onText, OnDigits onDigits) {
+    if (txtThis)
+      onText();
+    else if (imgNumber)
+      onDigits();
+    else
+      ThrowNoTarget();
+  }
 };
 
 }  // namespace Vexlo

@@ -5,11 +5,6 @@
 
 namespace Vexlo {
 
-class AniSpriteRenderer : public AniAnimation<Engine::SpriteRenderer> {
- public:
-  void SetSprite(const Engine::Sprite& sprite) override {
-    if (imgThis) imgThis->SetSprite(sprite);
-  }
-};
+class AniSpriteRenderer : public AniAnimation<Engine::SpriteRenderer> {};
 
 }  // namespace Vexlo

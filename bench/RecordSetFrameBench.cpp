@@ -1,0 +1,212 @@
+// One frame of record-set work on the SQLite save: 20 updates of records in a
+// set of 100, 1,000 or 10,000 (and the frame's commit), beside the same 20
+// upserts of the same texts made with bare SQLite calls in one transaction on a
+// table of the same shape, pragmas and size. The set's figure should stay
+// within 1.5x of the bare one and flat from 100 to 10,000 records. Also: a set
+// filled with 10,000 creates in one frame.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Engine/Store/Store.h"
+#include "Vexlo/Service/Item/VxItem.h"
+#include "Vexlo/Stageworks/LocalStore/VxStringSet.h"
+
+namespace {
+
+constexpr int kUpdatesPerFrame = 20;
+
+struct ItemSchema : Vexlo::VxItemSchema {
+  bool isNew = true;
+  int32_t magazine = 30;
+  std::vector<int64_t> itemAttributeIds{1, 5, 8};
+  std::vector<float> itemAttributeIValues{12, 0.05f, 3.5f};
+};
+BOOST_DESCRIBE_STRUCT(ItemSchema, (Vexlo::VxItemSchema), (isNew, magazine, itemAttributeIds, itemAttributeIValues))
+using Items = Vexlo::VxStringSet<ItemSchema>;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    char pattern[] = "/tmp/tolvane-set-bench.XXXXXX";
+    if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::string File(const char* name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A set of `records` items committed to a new save in frame mode.
+struct FilledSave {
+  TempFolder folder;
+  std::shared_ptr<Engine::Store> store = Engine::OpenSqliteStore(folder.File("save.db"));
+  std::unique_ptr<Items> items;
+  explicit FilledSave(int records) {
+    Engine::Store::SetCurrent(store);
+    store->SetFrameMode(true);
+    items = std::make_unique<Items>(Vexlo::AStrSetSetting{"ItemSchema", "itemUid"});
+    for (int i = 0; i < records; ++i) {
+      ItemSchema record;
+      record.itemId = 700100 + i % 900;
+      items->Create(record);
+    }
+    store->CommitFrame();
+  }
+  ~FilledSave() {
+    items.reset();
+    store->SetFrameMode(false);
+    Engine::Store::SetCurrent(Engine::MakeMemoryStore());
+  }
+};
+
+void BM_RecordSetFrame(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  FilledSave save(records);
+  Items& items = *save.items;
+  int n = 0;
+  for (auto _ : state) {
+    for (int k = 0; k < kUpdatesPerFrame; ++k) {
+      // Spread over the whole set, as a fight's drops and the equipment touch it.
+      auto record = items.FindAt(static_cast<int>((static_cast<int64_t>(n++ % records) * 7919) % records));
+      record->itemCount += 1;
+      items.Update(record);
+    }
+    if (!save.store->CommitFrame()) state.SkipWithError("commit failed");
+  }
+  state.SetItemsProcessed(state.iterations() * kUpdatesPerFrame);
+}
+BENCHMARK(BM_RecordSetFrame)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// ---- bare SQLite, the yardstick ----
+
+class BareDb {
+ public:
+  explicit BareDb(const std::string& path) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+      throw std::runtime_error("cannot open " + path);
+    Exec("PRAGMA locking_mode=EXCLUSIVE");
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=NORMAL");
+    Exec("CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
+    begin_ = Prepare("BEGIN IMMEDIATE");
+    commit_ = Prepare("COMMIT");
+    upsert_ =
+        Prepare("INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+  }
+  ~BareDb() {
+    sqlite3_finalize(begin_);
+    sqlite3_finalize(commit_);
+    sqlite3_finalize(upsert_);
+    sqlite3_close(db_);
+  }
+  BareDb(const BareDb&) = delete;
+  BareDb& operator=(const BareDb&) = delete;
+
+  bool Begin() { return Step(begin_); }
+  bool Commit() { return Step(commit_); }
+  bool Upsert(const std::string& key, const std::string& value) {
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(upsert_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    return Step(upsert_);
+  }
+
+ private:
+  void Exec(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+      throw std::runtime_error(std::string(sql) + ": " + sqlite3_errmsg(db_));
+  }
+  sqlite3_stmt* Prepare(const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
+      throw std::runtime_error(std::string(sql) + ": " + sqlite3_errmsg(db_));
+    return s;
+  }
+  static bool Step(sqlite3_stmt* s) {
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    return rc == SQLITE_DONE;
+  }
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt *begin_ = nullptr, *commit_ = nullptr, *upsert_ = nullptr;
+};
+
+// The same save contents (the set's own texts, id list included), then 20
+// upserts of ready texts per transaction.
+void BM_BareSqliteFrame(benchmark::State& state) {
+  const int records = static_cast<int>(state.range(0));
+  std::vector<std::string> keys, values;
+  {
+    FilledSave save(records);
+    for (const std::string& key : save.store->Keys()) {
+      keys.push_back(key);
+      values.push_back(save.store->Get(key));
+    }
+  }
+  TempFolder folder;
+  BareDb db(folder.File("bare.db"));
+  db.Begin();
+  for (size_t i = 0; i < keys.size(); ++i) db.Upsert(keys[i], values[i]);
+  db.Commit();
+  // The texts of the updated records, changed as the set changes them.
+  std::vector<std::string> updateKeys, updateValues;
+  for (int i = 0; i < records * 4 && i < 40000; ++i) {
+    const int uid = (i * 7919) % records + 2;
+    ItemSchema record;
+    record.itemUid = uid;
+    record.itemId = 700100 + (uid - 2) % 900;
+    record.itemCount = i / records + 1;
+    updateKeys.push_back("ItemSchema:" + std::to_string(uid));
+    updateValues.push_back(Vexlo::VxLocalFile::Text(record));
+  }
+  size_t n = 0;
+  for (auto _ : state) {
+    bool ok = db.Begin();
+    for (int k = 0; k < kUpdatesPerFrame; ++k) {
+      ok = ok && db.Upsert(updateKeys[n], updateValues[n]);
+      if (++n == updateKeys.size()) n = 0;
+    }
+    if (!(ok && db.Commit())) state.SkipWithError("failed");
+  }
+  state.SetItemsProcessed(state.iterations() * kUpdatesPerFrame);
+}
+BENCHMARK(BM_BareSqliteFrame)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// 10,000 creates into an empty set and the frame's commit, on the save and in memory.
+void BM_RecordSetFill10000(benchmark::State& state) {
+  const bool sqlite = state.range(0) != 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TempFolder folder;
+    auto store = sqlite ? Engine::OpenSqliteStore(folder.File("save.db")) : Engine::MakeMemoryStore();
+    Engine::Store::SetCurrent(store);
+    store->SetFrameMode(true);
+    state.ResumeTiming();
+    {
+      Items items(Vexlo::AStrSetSetting{"ItemSchema", "itemUid"});
+      for (int i = 0; i < 10000; ++i) items.Create(ItemSchema{});
+      store->CommitFrame();
+    }
+    state.PauseTiming();
+    store->SetFrameMode(false);
+    Engine::Store::SetCurrent(Engine::MakeMemoryStore());
+    store.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RecordSetFill10000)->ArgName("sqlite")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

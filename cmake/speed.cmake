@@ -1,0 +1,16 @@
+# Fast PNG writing for the screenshots (libpng at its quickest compression).
+find_package(PNG REQUIRED)
+target_link_libraries(tolvane_sdl PUBLIC PNG::PNG)
+
+# Bare programs the game's figures are measured beside (not installed).
+add_executable(bare-sdl ${CMAKE_SOURCE_DIR}/tools/yardstick/bare-sdl.cpp)
+target_link_libraries(bare-sdl PRIVATE SDL2::SDL2)
+
+# Benchmarks that draw (they need the SDL backend, so they are not in bench/*.cpp).
+if(TOLVANE_BUILD_BENCH)
+  find_package(benchmark QUIET)
+  if(benchmark_FOUND)
+    add_executable(bench_FrameBench ${CMAKE_SOURCE_DIR}/bench/sdl/FrameBench.cpp)
+    target_link_libraries(bench_FrameBench PRIVATE tolvane_scene tolvane_sdl benchmark::benchmark)
+  endif()
+endif()

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Every speed figure of the game beside its yardstick, in one run: the
+# simulator's speed, a fresh walk's fixed cost, record sets against bare
+# SQLite, table loading, gallery frames against bare SDL, the first frame and
+# an idle window's CPU (the last two under xvfb-run when there is no display).
+# Usage: scripts/speed-figures.sh [OLD_BUILD_DIR] - with an older build, its
+# simulator speed is printed too and the saves of both are compared.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+old=${1:-}
+quick=(--benchmark_min_time=0.3)
+
+echo "== simulator: 200 fresh walks on map 1"
+bash scripts/sim-speed.sh build 5
+if [[ -n "$old" ]]; then
+  echo "-- the same with $old"
+  bash scripts/sim-speed.sh "$old" 5
+  echo "== saves of the same seeded walks, $old against this build"
+  bash scripts/compare-saves.sh "$old" build
+fi
+echo "== fight and a fresh walk's fixed cost"
+./build/bench_FightBench "${quick[@]}" 2>/dev/null | grep '^BM_'
+echo "== record sets: a frame of 20 updates beside 20 bare SQLite upserts; 10,000 creates"
+./build/bench_RecordSetFrameBench "${quick[@]}" 2>/dev/null | grep '^BM_'
+echo "== table load beside reading and parsing the same file"
+./build/bench_TableBench "${quick[@]}" 2>/dev/null | grep '^BM_'
+echo "== gallery frames beside bare SDL drawing the same list"
+./build/bench_FrameBench "${quick[@]}" 2>/dev/null | grep '^BM_'
+display=()
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then display=(xvfb-run -a); fi
+echo "== first frame beside a bare SDL window"
+"${display[@]}" bash scripts/first-frame.sh 15
+echo "== idle window beside a bare SDL_WaitEvent loop"
+"${display[@]}" bash scripts/idle-cpu.sh
