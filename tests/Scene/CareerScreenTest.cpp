@@ -112,6 +112,10 @@ TEST_F(Careers, OpeningASuccessorNeedsTenPoints) {
   EXPECT_EQ(Host().Get<Vexlo::VxBreadcrumb>("CareerPage/breadcrumb").CurrentLabelId(), opened);
   EXPECT_TRUE(InUse("nowMenu", 0));  // the opened career now leads its siblings' row
   EXPECT_NE(Host().PlainTextOf("CareerPage/infoUi/txtTitle").find(Name(opened)), std::string::npos);
+  // The lobby's top bar follows the career now in use.
+  Host().Click("CareerPage/btnBack");
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textExp"), std::to_string(CareerService::Find(opened)->exp));
+  Host().Click("LobbyPage/buttonJob");
 
   // Switching back to the root costs nothing and says nothing of points.
   Host().Click("CareerPage/breadcrumb/label0");

@@ -4,15 +4,28 @@
 // services reload from the store and a fresh scene is built.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
+#include "Engine/Core/BuildInfo.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Host/TestHost.h"
 #include "Scene/Game/GameScene.h"
+#include "TestSupport.h"
 #include "Tolvane/Ads/AdResidentBanner.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
 namespace GameSceneFixture {
+
+// The real data's tables and texts in a test's own data folder, to change a
+// table there (pictures and clips stay where they are: missing ones are
+// drawn as nothing in the headless host).
+inline void CopyRealTables(const TestSupport::DataFolder& data) {
+  namespace fs = std::filesystem;
+  for (const auto& file : fs::directory_iterator(fs::path(Engine::BuildInfo::SourceDataDir) / "Json"))
+    fs::copy_file(file.path(), fs::path(data.Path()) / "Json" / file.path().filename(),
+                  fs::copy_options::overwrite_existing);
+}
 
 class GameScreens : public ::testing::Test {
  protected:

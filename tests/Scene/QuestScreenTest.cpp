@@ -106,9 +106,7 @@ namespace {
 class QuestsWithoutWeekly : public GameScreens {
  protected:
   QuestsWithoutWeekly() : GameScreens(false) {
-    namespace fs = std::filesystem;
-    for (const auto& file : fs::directory_iterator(fs::path(Engine::BuildInfo::SourceDataDir) / "Json"))
-      fs::copy_file(file.path(), fs::path(data.Path()) / "Json" / file.path().filename());
+    GameSceneFixture::CopyRealTables(data);
     data.Write("Json/QuestTableData", R"([{"questId":1,"runType":1,"questType":100,"needNumber":5,"money":10}])");
     Build();
   }

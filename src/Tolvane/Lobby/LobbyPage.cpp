@@ -27,6 +27,7 @@ void LobbyPage::OnStart() { SetHomePageIsThis(); }
 void LobbyPage::OnOpen() {
   AudioCtrl::PlayMusic(MusicType::Lobby);
   AdResidentBanner::Open();
+  if (upUi && upUi->Started()) upUi->Refresh();
 }
 
 void LobbyPage::OnClose() { AdResidentBanner::Close(); }

@@ -5,6 +5,7 @@
 // the lobby is shown the resident banner advertisement is up.
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Button.h"
+#include "Tolvane/Lobby/LobbyUpUi.h"
 #include "Tolvane/Lobby/PanSetting.h"
 #include "Vexlo/Stageworks/2D/Panel/VxPage.h"
 
@@ -20,6 +21,7 @@ class LobbyPage : public Vexlo::VxPage {
   Engine::Ref<Engine::Button> buttonItem;
   Engine::Ref<Engine::Button> buttonSetting;
   Engine::Ref<PanSetting> panSetting;
+  Engine::Ref<LobbyUpUi> upUi;  // the top bar; refreshed when the lobby opens
 
  protected:
   void OnInit() override;

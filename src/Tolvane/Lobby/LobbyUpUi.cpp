@@ -36,7 +36,9 @@ void LobbyUpUi::Awake() {
     };
 }
 
-void LobbyUpUi::Start() {
+void LobbyUpUi::Start() { Refresh(); }
+
+void LobbyUpUi::Refresh() {
   const PlayerSchema player = PlayerService::GatePlayerData();
   OnSetName(player.name);
   OnSetMoney(player.money);

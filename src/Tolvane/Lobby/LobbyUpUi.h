@@ -32,6 +32,10 @@ class LobbyUpUi : public Engine::Component {
   void OnSetCrystal(int32_t crystal);
   void OnSetLife(int32_t life);
   void OnGotoStroePage();
+  // Shows the player's record and the career in use as they are now (at the
+  // first activation, and each time the lobby opens: the career in use may
+  // have changed meanwhile).
+  void Refresh();
 
  protected:
   void Awake() override;

@@ -77,7 +77,12 @@ std::string SkillUpgradePreview(const SkillSchema& skill) {
     ChangeLines(text, castNow ? static_cast<const BasicValue&>(*castNow) : BasicValue{}, *castNext);
   // The passive bonus grows with every level bought.
   const BasicValue passive = r.GetPassiveBasicValue();
-  ChangeLines(text, passive.GetMult(level), passive.GetMult(level + 1));
+  std::string lasting;
+  ChangeLines(lasting, passive.GetMult(level), passive.GetMult(level + 1));
+  // An active skill's lasting bonus is told apart from what its cast does.
+  if (!lasting.empty() && r.triggerCount != -1)
+    text += "\n" + VxLanguageManager::GetLanguageText("skill_bonus_always") + "\n";
+  text += lasting;
   text += "\n" + VxLanguageManager::GetLanguageText("skill_upgrade_cost", CareerService::SkillPoints(), r.skillPoint);
   return text;
 }

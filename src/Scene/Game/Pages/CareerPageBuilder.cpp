@@ -61,13 +61,15 @@ CareerMenu& CardMenu(Scene& scene, const std::string& name, GameObject& page, Ga
 void Breadcrumb(Scene& scene, Vexlo::VxBreadcrumb& crumb) {
   int levels = 1;
   for (const auto& row : TableManager::career().Rows()) levels = std::max(levels, row->Index() + 1);
-  constexpr float m = Theme::kMargin, gap = 12;
+  constexpr float m = Theme::kMargin, gap = 8;
   const float width = (Theme::kWidth - 2 * m - (levels - 1) * gap) / levels;
   for (int i = 0; i < levels; ++i) {
     Button& b = TextButton(scene, "label" + std::to_string(i), crumb.gameObject(), {i * (width + gap), 0, width, 120},
                            "", i == 0 ? Theme::kButton : Theme::kButtonQuiet);
     Text* text = b.GetComponentInChildren<Text>();
     text->SetFontSize(Theme::kTypeSecondary);
+    // Five labels share the row: the caption takes nearly all of its label.
+    text->rectTransform()->Stretch({6, 6}, {6, 6});
     Vexlo::BreadcrumbLabel label;
     label.btnLabel = &b;
     label.txtName = text;

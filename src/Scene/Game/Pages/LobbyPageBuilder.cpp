@@ -82,7 +82,7 @@ PanSetting& BuildSettingPanel(GameBuild& build) {
   return panel;
 }
 
-void WireTopBar(GameObject& page, const TopBarWidgets& w) {
+LobbyUpUi& WireTopBar(GameObject& page, const TopBarWidgets& w) {
   auto& ui = page.AddComponent<LobbyUpUi>();
   ui.textUser = w.textUser;
   ui.textExp = w.textExp;
@@ -92,6 +92,7 @@ void WireTopBar(GameObject& page, const TopBarWidgets& w) {
   ui.textCrystal = w.textCrystal;
   ui.btnGotoStroePage = w.btnGotoStroePage;
   for (Image* icon : w.lifeAr) ui.lifeAr.emplace_back(&icon->gameObject());
+  return ui;
 }
 
 }  // namespace
@@ -100,7 +101,7 @@ GameObject& BuildLobbyPage(GameBuild& build) {
   Scene& scene = build.scene;
   GameObject& page = PageRoot(scene, PageName::PageLobby, !build.firstStart);
   auto& lobby = page.AddComponent<LobbyPage>();
-  WireTopBar(page, BuildTopBarWidgets(scene, page, PlayerService::player().lifeMax));
+  lobby.upUi = &WireTopBar(page, BuildTopBarWidgets(scene, page, PlayerService::player().lifeMax));
 
   constexpr float m = Theme::kMargin, half = (Theme::kWidth - 2 * m - Theme::kGap) / 2;
   constexpr float right = m + half + Theme::kGap;

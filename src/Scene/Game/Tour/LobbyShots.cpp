@@ -14,6 +14,11 @@ void AddLobbyShots(std::vector<TourShot>& shots) {
                      s.Type("LoginPage/inName", "Ayla");
                      s.Press("LoginPage/btnLogin");
                    }});
+  // The longest name the rule takes, in wide characters: the top bar must hold it.
+  shots.push_back({"lobby_long_name", SaveState::FirstStart, [](TourStage& s) {
+                     s.Type("LoginPage/inName", "가나다라마바사아자차카타파하가나");
+                     s.Press("LoginPage/btnLogin");
+                   }});
   shots.push_back({"lobby", SaveState::MidGame, nullptr});
   shots.push_back({"settings", SaveState::MidGame, [](TourStage& s) { s.Press("LobbyPage/buttonSetting"); }});
   shots.push_back({"credits", SaveState::MidGame, [](TourStage& s) {
