@@ -218,3 +218,21 @@ TEST_F(StoreScreen, CancelledOrFailedPurchaseCreditsNothingAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A purchase answered after the page that asked is gone (its scene ended)
+// is still credited, and nothing is said on a screen that did not ask.
+TEST_F(StoreScreen, APurchaseAnsweredAfterItsPageIsGoneIsCreditedSilently) {
+  Choose(0);
+  Engine::Destroy(host.GetScene().Find("StorePage"));
+  host.Step();
+  purchases->Confirm();
+  host.Step();
+  EXPECT_EQ(PlayerService::GetCoin(), 65);
+  EXPECT_FALSE(Shown("Panels/MessagePanel"));
+  Restart();
+  EXPECT_EQ(PlayerService::GetCoin(), 65);
+}
+
+}  // namespace

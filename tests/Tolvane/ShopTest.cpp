@@ -68,10 +68,12 @@ TEST_F(Shop, TheFirstUseDrawsThirtyOneOffers) {
 }
 
 TEST_F(Shop, AShortPoolIsOfferedWhole) {
-  // The fixture sells 5 items low, 2 mid and 2 high.
-  EXPECT_EQ(Tiers(), (std::map<ShopType, size_t>{{ShopType::Low, 6}, {ShopType::Mid, 2}, {ShopType::High, 2}}));
+  // The fixture sells 5 items low (the ammunition among them), 2 mid and 2 high.
+  EXPECT_EQ(Tiers(), (std::map<ShopType, size_t>{{ShopType::Low, 5}, {ShopType::Mid, 2}, {ShopType::High, 2}}));
   EXPECT_EQ(Offers(ShopType::Mid, 808001) + Offers(ShopType::Mid, 808002), 2u);
-  EXPECT_EQ(Offers(ShopType::Low, ShopService::ARMS_ITEM_ID), 2u);  // drawn, and always on sale
+  // The ammunition is on sale once, at the end, never drawn a second time.
+  EXPECT_EQ(Offers(ShopType::Low, ShopService::ARMS_ITEM_ID), 1u);
+  EXPECT_EQ(ShopService::GetItemIds(ShopType::Low).back(), ShopService::ARMS_ITEM_ID);
 }
 
 TEST_F(Shop, TheOffersLastUntilALaterDay) {
@@ -163,7 +165,7 @@ TEST_F(Shop, AmmunitionCanBeBoughtAgainAndAgain) {
   ASSERT_EQ(ItemService::Count(), 1);
   EXPECT_EQ(ItemService::ToArray()[0]->magazine, 100);
   EXPECT_EQ(PlayerService::GetMoney(), 0);
-  EXPECT_EQ(Offers(ShopType::Low, ShopService::ARMS_ITEM_ID), 2u);  // still on sale
+  EXPECT_EQ(Offers(ShopType::Low, ShopService::ARMS_ITEM_ID), 1u);  // still on sale
 }
 
 TEST_F(Shop, BuyingRemovesOneOfTwoEqualOffers) {

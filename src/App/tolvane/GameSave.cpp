@@ -9,7 +9,7 @@ namespace {
 
 void Tell(Engine::SaveNoticeKind kind, const std::string& text, std::ostream& err) {
   err << "tolvane: " << text << '\n';
-  Engine::SaveNotices().Raise(Engine::SaveNotice{kind, text});
+  Engine::RaiseSaveNotice(Engine::SaveNotice{kind, text});
 }
 
 }  // namespace

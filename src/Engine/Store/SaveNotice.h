@@ -1,10 +1,13 @@
 #pragma once
 // What the player must be told about the save: it was damaged and set aside
 // (and whether a backup took its place), the disk is full and changes wait,
-// changes could not be written at quit. The program raises each notice once;
-// the game's scene shows it in its message panel (the programs print it until
-// then). Kept across Runtime::Restart: a notice is about the file, not a run.
+// changes could not be written at quit. The program raises each notice once
+// (RaiseSaveNotice); the game's scene shows it in its message panel, also a
+// notice raised before the scene was built (the history keeps them), and the
+// programs print it. Kept across Runtime::Restart: a notice is about the
+// file, not a run.
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Event.h"
 
@@ -14,10 +17,16 @@ enum class SaveNoticeKind { Damaged, DiskFull, NotWrittenAtQuit };
 
 struct SaveNotice {
   SaveNoticeKind kind;
-  std::string text;  // one text for the player
+  std::string text;  // the details, for the player
 };
 
 // Raised with every notice.
 Event<const SaveNotice&>& SaveNotices();
+// Keeps the notice in the history, then raises it.
+void RaiseSaveNotice(const SaveNotice& notice);
+// Every notice raised in this process, oldest first.
+const std::vector<SaveNotice>& SaveNoticeHistory();
+// Tests: forgets the history.
+void ForgetSaveNotices();
 
 }  // namespace Engine

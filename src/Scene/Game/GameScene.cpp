@@ -4,6 +4,7 @@
 #include "Engine/UI/Text.h"
 #include "Scene/Audio/AudioScene.h"
 #include "Scene/Game/Debug/DebugOverlay.h"
+#include "Scene/Game/SaveNoticeShow.h"
 #include "Scene/Game/SharedPanels.h"
 #include "Scene/Game/SpriteSets.h"
 #include "Tolvane/Player/PlayerService.h"
@@ -41,6 +42,7 @@ void BuildGameScene(Scene& scene) {
   SceneAudio::BuildAudioCtrl(scene);
   BuildSpriteSets(build);
   BuildSharedPanels(build);
+  build.panels->AddComponent<SaveNoticeShow>();
   for (const PageEntry& page : PageList()) page.build(build);
   BuildDebugOverlay(build);
 }

@@ -1,13 +1,21 @@
 #include "Tolvane/Shop/ShopPage.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Format.h"
+#include "Engine/Core/Log.h"
 #include "Tolvane/Ads/AdRewardBanner.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PanelName.h"
 #include "Tolvane/Player/PlayerService.h"
+#include "Tolvane/Shop/AdsWaitLocal.h"
 #include "Tolvane/Shop/ShopService.h"
 #include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
+#include "Vexlo/Stageworks/LocalStore/VxLocalFile.h"
 
 namespace Tolvane {
 
@@ -21,6 +29,22 @@ std::string PriceText(const ShopService::Price& price) {
 // The short form under an offer's picture, the wallet's signs.
 std::string ShortPriceText(const ShopService::Price& price) {
   return price.isMoney ? Engine::Format("${0}", price.amount) : Engine::Format("\u25C6 {0}", price.amount);
+}
+int64_t UnixNow() {
+  return std::chrono::duration_cast<std::chrono::seconds>(Engine::Clock::UtcNow().time_since_epoch()).count();
+}
+
+// The seconds of the stored wait still to go, at most `longest` (a clock set
+// back does not make the wait longer); 0 when there is none or it is unreadable.
+float StoredWaitLeft(float longest) {
+  try {
+    const auto stored = Vexlo::VxLocalFile::Load<AdsWaitLocal>("AdsWaitLocal");
+    if (!stored || stored->waitEndUnix <= 0) return 0;
+    return std::clamp(static_cast<float>(stored->waitEndUnix - UnixNow()), 0.0f, longest);
+  } catch (const std::exception& e) {
+    Engine::Log::Warning(std::string("ShopPage: the stored advertisement wait is unreadable and ignored: ") + e.what());
+    return 0;
+  }
 }
 }  // namespace
 
@@ -49,7 +73,16 @@ void ShopPage::OnInit() {
   if (buyPanel) buyPanel->RegisterClosedPanel();
 }
 
-void ShopPage::OnStart() { OnUpdateAdsTime(0); }
+void ShopPage::OnStart() {
+  OnUpdateAdsTime(0);
+  // A wait begun before a restart goes on where it was.
+  if (!countdownAdsWait) return;
+  if (const float left = StoredWaitLeft(countdownAdsWait->defaultSec); left > 0) {
+    countdownAdsWait->nowSec = left;  // the default length stays for later waits
+    countdownAdsWait->isPlay = true;
+    OnUpdateAdsTime(countdownAdsWait->NowSec());
+  }
+}
 
 void ShopPage::OnOpen() {
   if (shopTypeToggle && shopTypeToggle->Count() > 0) shopTypeToggle->SetToggleOn(0);
@@ -121,7 +154,10 @@ void ShopPage::OnBtnAds() {
   if (countdownAdsWait && countdownAdsWait->IsPlaying()) return;
   AdRewardBanner::Open();
   PlayerService::AddCoin(diamondAdd);
-  if (countdownAdsWait) countdownAdsWait->Replay();
+  if (!countdownAdsWait) return;
+  countdownAdsWait->Replay();
+  Vexlo::VxLocalFile::Save("AdsWaitLocal",
+                           AdsWaitLocal{UnixNow() + static_cast<int64_t>(std::ceil(countdownAdsWait->defaultSec))});
 }
 
 }  // namespace Tolvane

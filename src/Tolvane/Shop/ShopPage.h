@@ -3,7 +3,8 @@
 // high), a buy question with the item's card and the price that will be
 // charged, the messages for too little money or diamonds, and the button
 // that shows a rewarded advertisement, credits diamondAdd diamonds and then
-// waits (the countdown's default seconds) before it can be pressed again.
+// waits (the countdown's default seconds) before it can be pressed again;
+// the wait is stored, so a restart of the program does not end it.
 #include <cstdint>
 #include <vector>
 

@@ -22,12 +22,14 @@ void Offer(Set& set, ShopType type, int64_t itemId) {
   set.Create(offer);
 }
 
+// The ammunition is kept out of the draws: it is always on sale once, as the
+// low tier's last offer, and its row's low-tier level only prices it.
 void RefreshSet(Set& set) {
   set.Clear();
   const auto draw = [&](ShopType type, int32_t ItemTableData::*level) {
     std::vector<int64_t> pool;
     for (const auto& row : TableManager::item().Rows())
-      if ((*row).*level > 0) pool.push_back(row->itemId);
+      if ((*row).*level > 0 && row->itemId != ShopService::ARMS_ITEM_ID) pool.push_back(row->itemId);
     Vexlo::VxRand::RandSTL(pool);
     const size_t count = std::min<size_t>(pool.size(), ShopService::ITEM_MAX);
     for (size_t i = 0; i < count; ++i) Offer(set, type, pool[i]);

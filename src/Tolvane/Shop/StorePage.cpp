@@ -64,14 +64,17 @@ void StorePage::BuyPack(const StoreItemTableData& row) {
   Engine::Purchase::Provider().Buy(
       {row.shopName, title, PriceText(row)}, [self, row](const Engine::Purchase::PurchaseResult& result) {
         using Engine::Purchase::PurchaseState;
+        // The page that asked is gone (its scene ended): a bought package is
+        // still credited, but nothing is said on a screen that did not ask.
+        if (!self) {
+          if (result.state == PurchaseState::Purchased) PlayerService::AddCoin(row.pointCount);
+          return;
+        }
         std::string content;
         if (result.state == PurchaseState::Purchased) {
           // One credit per transaction, however often the store reports it.
-          if (self && !self->credited_.insert(result.transactionId).second) return;
-          if (self)
-            self->OnClickItem(row);
-          else
-            PlayerService::AddCoin(row.pointCount);
+          if (!self->credited_.insert(result.transactionId).second) return;
+          self->OnClickItem(row);
           AudioCtrl::PlaySound(SoundType::Pay);
           content = VxLanguageManager::GetLanguageTextArgs("store_credited", {row.pointCount});
         } else if (result.state == PurchaseState::Cancelled) {

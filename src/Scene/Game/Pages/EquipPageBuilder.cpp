@@ -113,11 +113,11 @@ GameObject& BuildEquipPage(GameBuild& build) {
   equip.objEmpty = &empty.gameObject();
 
   EnsureMessagePanel(scene, *build.panels);
-  CheckPanelParts check = BuildCheckPanel(scene, "EquipCheckPanel", *build.panels, 620, true);
+  CheckPanelParts check = BuildCheckPanel(scene, "EquipCheckPanel", *build.panels, 500, true);
   equip.checkPanel = check.frame.root->GetComponent<Vexlo::VxPanelCheck>();
   equip.panelAlloy = &BuildAlloyPanel(scene, *build.panels);
   // Above the question at the bottom, so the card stays readable while it is asked.
-  equip.balloons = &BuildBalloon(scene, "EquipBalloon", *build.panels, 1230);
+  equip.balloons = &BuildBalloon(scene, "EquipBalloon", *build.panels, 1350);
   return page;
 }
 
