@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The CPU an idle window costs: the gallery, left alone, beside a bare SDL
+# The CPU an idle window costs: the gallery and the lobby, left alone, beside a bare SDL
 # program that waits in SDL_WaitEvent. Each runs 5 s to settle, then its CPU
 # time (user + system, from /proc) over the next 20 s is printed as a share of
 # one core. Run under a display, e.g. xvfb-run -a bash scripts/idle-cpu.sh
@@ -28,4 +28,6 @@ idle() {  # name command...
 }
 
 idle "idle gallery" ./build/tolvane --gallery --save "$save/save.db"
+./build/tolvane-sim --save "$save/played.db" --write --map 1 --walks 2 --seed 1 >/dev/null
+idle "idle lobby" ./build/tolvane --save "$save/played.db"
 idle "bare SDL_WaitEvent" ./build/bare-sdl idle 60

@@ -9,6 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 old=${1:-}
 quick=(--benchmark_min_time=0.3)
+# Pairs whose two sides must see the same machine: repeated, interleaved, medians.
+paired=(--benchmark_min_time=0.2 --benchmark_repetitions=7 --benchmark_enable_random_interleaving=true
+  --benchmark_report_aggregates_only=true)
 
 echo "== simulator: 200 fresh walks on map 1"
 bash scripts/sim-speed.sh build 5
@@ -21,9 +24,9 @@ fi
 echo "== fight and a fresh walk's fixed cost"
 ./build/bench_FightBench "${quick[@]}" 2>/dev/null | grep '^BM_'
 echo "== record sets: a frame of 20 updates beside 20 bare SQLite upserts; 10,000 creates"
-./build/bench_RecordSetFrameBench "${quick[@]}" 2>/dev/null | grep '^BM_'
+./build/bench_RecordSetFrameBench "${paired[@]}" 2>/dev/null | grep 'median' | sort
 echo "== table load beside reading and parsing the same file"
-./build/bench_TableBench "${quick[@]}" 2>/dev/null | grep '^BM_'
+./build/bench_TableBench "${paired[@]}" 2>/dev/null | grep 'median' | sort
 echo "== gallery frames beside bare SDL drawing the same list"
 ./build/bench_FrameBench "${quick[@]}" 2>/dev/null | grep '^BM_'
 display=()

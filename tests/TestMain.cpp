@@ -1,5 +1,6 @@
 // Test entry: every test starts from a fresh in-memory store, the system
-// clock, a restarted runtime and English as the device language.
+// clock, a restarted runtime, tables and texts read afresh on first use, and
+// English as the device language.
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Application.h"
@@ -12,6 +13,7 @@ namespace {
 class FreshWorld : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     Engine::Runtime::Restart();
+    Engine::Runtime::ReloadData();  // rows a test added to a table go with it
     Engine::Store::SetCurrent(Engine::MakeMemoryStore());
     Engine::Clock::FollowSystem();
     Engine::Clock::SetLocalOffset(std::nullopt);

@@ -1,6 +1,7 @@
 // The effects page in a real window with the mixer (SDL's dummy sound driver):
 // the game's own music and sound files decode and play, and the page's
 // buttons switch the music.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "Engine/Backend/Sdl/SdlBackend.h"
@@ -36,6 +37,12 @@ TEST(EffectsSound, TheGamesClipsPlayThroughTheMixer) {
   EXPECT_TRUE(AudioCtrl::IsMusicPlaying(MusicType::Shop));
   EXPECT_FALSE(AudioCtrl::IsMusicPlaying(MusicType::Lobby));
   EXPECT_TRUE(AudioCtrl::IsSoundPlaying(SoundType::Pay));
-  EXPECT_EQ(mixer->ClipsDecoded(), 3u);  // two music files and one sound, each decoded by the mixer
+  // Two music files and one sound, each decoded by the mixer (music on a worker
+  // thread: the frames go on meanwhile).
+  for (int i = 0; i < 300 && mixer->ClipsDecoded() < 3u; ++i) {
+    SDL_Delay(10);
+    loop.RunFrame(1.0 / 60);
+  }
+  EXPECT_EQ(mixer->ClipsDecoded(), 3u);
   EXPECT_FALSE(log.Contains("Audio: cannot")) << "a clip of data/Audio is missing or does not decode";
 }

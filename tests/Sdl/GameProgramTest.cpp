@@ -61,6 +61,7 @@ TEST(GameProgram, ParsesItsOptions) {
   const ParsedOptions shot = ParseGameOptions({"--gallery", "--screenshot", "/tmp/g.png", "--frames", "3"});
   EXPECT_EQ(shot.options.screenshotFile, "/tmp/g.png");
   EXPECT_EQ(shot.options.frames, 3);
+  EXPECT_NE(ParseGameOptions({"--screenshot", "/tmp/g.png"}).error.find("give --gallery too"), std::string::npos);
   for (const char* bad : {"0", "-2", "3x", "many"})
     EXPECT_EQ(ParseGameOptions({"--frames", bad}).error, "--frames needs a count of 1 or more") << bad;
   EXPECT_EQ(ParseGameOptions({"--frobnicate"}).error, "unknown option --frobnicate");

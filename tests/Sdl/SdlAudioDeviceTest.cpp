@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "Engine/Audio/AudioClip.h"
@@ -64,6 +65,34 @@ TEST(SdlAudioDevice, AsksForAFrameWhenASoundEnds) {
   EXPECT_GT(Wake::Loop::Next(), 0.3);
   EXPECT_LE(Wake::Loop::Next(), 0.6);
   Wake::Loop::Begin();
+}
+
+// A large clip is decoded on a worker thread: Play returns at once with a voice
+// that counts as playing, and the clip is heard after a Pump once decoded; a
+// voice stopped while it waits never starts.
+TEST(SdlAudioDevice, ALargeClipDecodesInTheBackground) {
+  TestSupport::DataFolder data;
+  WriteWav(data.Path() + "/Audio/music.wav", 7.0f);  // 22050 Hz mono 16-bit: over 300 KB
+  ASSERT_GE(std::filesystem::file_size(data.Path() + "/Audio/music.wav"), SdlAudioDevice::kBackgroundDecodeBytes);
+  SdlAudioDevice device;
+  ASSERT_TRUE(device.Audible());
+  const AudioClip music = AudioClip::Load("Audio/music");
+  const VoiceId stopped = device.Play(music, false, 1, "Test/first");
+  const VoiceId heard = device.Play(music, true, 0.5f, "Test/second");
+  EXPECT_TRUE(device.IsPlaying(stopped));
+  EXPECT_TRUE(device.IsPlaying(heard));
+  device.Stop(stopped);
+  EXPECT_FALSE(device.IsPlaying(stopped));
+  ASSERT_TRUE(Eventually([&] {
+    device.Pump();
+    return device.ClipsDecoded() == 1;
+  }));
+  EXPECT_TRUE(device.IsPlaying(heard));
+  EXPECT_FALSE(device.IsPlaying(stopped));
+  EXPECT_EQ(Mix_Playing(-1), 1);  // the loop plays; the stopped voice never started
+  device.Stop(heard);
+  EXPECT_FALSE(device.IsPlaying(heard));
+  EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 TEST(SdlAudioDevice, PlaysStopsAndEndsClipsOnTheirOwnChannels) {

@@ -3,6 +3,8 @@
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Wake.h"
 #include "Engine/Host/TestHost.h"
 #include "Vexlo/Stageworks/Time/TimeTrigger.h"
 #include "Vexlo/Stageworks/Time/VxTimeCountdown.h"
@@ -35,6 +37,21 @@ TEST_F(CountdownTest, ReportsWholeSecondsAndEndsOnce) {
   EXPECT_EQ(overs, 1);
   EXPECT_FALSE(countdown.IsPlaying());
   EXPECT_EQ(countdown.NowSec(), 0);
+}
+
+// A playing countdown asks an idle window to wake when its whole seconds
+// change (in real seconds: game time runs faster at a larger time scale).
+TEST_F(CountdownTest, AsksForAFrameWhenItsSecondsChangeNext) {
+  countdown.Play(2.6f);
+  host.Step();  // 2.35 s left: the shown 2 changes in 0.35 s
+  EXPECT_NEAR(Engine::Wake::Loop::Next(), 0.35, 1e-4);
+  Engine::Time::SetTimeScale(2);
+  host.Step();  // 1.85 s left, at double speed
+  EXPECT_NEAR(Engine::Wake::Loop::Next(), 0.85 / 2, 1e-4);
+  Engine::Time::SetTimeScale(1);
+  countdown.Pause();
+  host.Step();
+  EXPECT_GT(Engine::Wake::Loop::Next(), 1e9);  // paused: nothing to wake for
 }
 
 TEST_F(CountdownTest, ALoopStartsAgainAndNeverEnds) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "App/tolvane/TimeServerSetting.h"
-#include "Engine/Core/ArgReader.h"
 #include "Engine/Ads/SimulatedAdNetwork.h"
+#include "Engine/Core/ArgReader.h"
 
 namespace Tolvane::GameProgram {
 
@@ -27,9 +27,9 @@ std::string GameUsage() {
          "                          \"timeServer\" in settings.json beside the save\n"
          "  --screenshot-tour DIR   draw every screen to a PNG file in DIR and exit;\n"
          "                          needs no display\n"
-         "  --screenshot FILE       draw the screen the window would open on (with\n"
-         "                          --gallery: the gallery) to the PNG FILE and exit;\n"
-         "                          needs no display\n"
+         "  --gallery --screenshot FILE\n"
+         "                          draw the gallery to the PNG FILE and exit; needs\n"
+         "                          no display (the game's screens: --screenshot-tour)\n"
          "  --frames N              quit after N frames (to time the start)\n"
          "  --ads OUTCOME           how the simulated advertising network answers every\n"
          "                          load: fill (default), no-fill, error or slow\n"
@@ -98,6 +98,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       return parsed;
     }
   }
+  if (!o.screenshotFile.empty() && !o.gallery)
+    parsed.error = "--screenshot draws the gallery: give --gallery too (the game's screens: --screenshot-tour DIR)";
   return parsed;
 }
 

@@ -14,7 +14,7 @@ struct GameOptions {
   std::string dataPath;        // empty: the data folder found beside the program
   std::string screenshotDir;   // set: render every screen there, no window
   std::string timeServer;      // set: the time server's address (http or https)
-  std::string screenshotFile;  // set: render the screen the window opens on to this PNG, no window
+  std::string screenshotFile;  // set (with gallery): render the gallery to this PNG, no window
   int frames = 0;              // above 0: the window quits after this many frames
   std::string ads;             // set: the simulated advertising network's outcome
 };

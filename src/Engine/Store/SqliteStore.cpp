@@ -38,9 +38,11 @@ class Statement {
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
   sqlite3_stmt* get() { return stmt_; }
+  // The text is not copied: every use binds, steps and resets (which clears
+  // the bindings) while the text it bound is still alive.
   void Bind(int i, std::string_view text) {
     // An empty view may carry no pointer, which SQLite would bind as NULL.
-    sqlite3_bind_text(stmt_, i, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt_, i, text.empty() ? "" : text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
   }
   void Reset() {
     sqlite3_reset(stmt_);

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
@@ -39,6 +41,8 @@ SdlAudioDevice::SdlAudioDevice() {
 
 SdlAudioDevice::~SdlAudioDevice() {
   if (!open_) return;
+  for (auto& [file, decoding] : decoding_)
+    if (Mix_Chunk* chunk = decoding.get().first) Mix_FreeChunk(chunk);
   Mix_HaltChannel(-1);
   for (auto& [file, chunk] : chunks_)
     if (chunk) Mix_FreeChunk(chunk);
@@ -63,7 +67,11 @@ VoiceId SdlAudioDevice::AddSilent(const AudioClip& clip, bool loop, float volume
   const VoiceId silent = silent_.Play(clip, loop, volume, source);
   if (!silent) return 0;
   const VoiceId id = next_++;
-  voices_[id] = Voice{-1, silent, nullptr, loop, false, 0};
+  Voice v;
+  v.silentId = silent;
+  v.loop = loop;
+  v.volume = volume;
+  voices_[id] = std::move(v);
   return id;
 }
 
@@ -86,24 +94,81 @@ VoiceId SdlAudioDevice::Play(const AudioClip& clip, bool loop, float volume, std
   if (!clip) return 0;
   Forget();
   if (!open_) return AddSilent(clip, loop, volume, source);
+  const std::string& file = clip.File();
+  if (!file.empty() && !chunks_.count(file)) {
+    std::error_code ec;
+    const uintmax_t bytes = std::filesystem::file_size(file, ec);
+    if (decoding_.count(file) || (!ec && bytes >= kBackgroundDecodeBytes)) {
+      if (!decoding_.count(file))
+        decoding_.emplace(file, std::async(std::launch::async, [file] {
+                            Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+                            return std::make_pair(chunk, chunk ? std::string() : std::string(Mix_GetError()));
+                          }));
+      const VoiceId id = next_++;
+      Voice v;
+      v.channel = kWaiting;
+      v.loop = loop;
+      v.clip = std::make_shared<AudioClip>(clip);
+      v.volume = volume;
+      v.source = std::string(source);
+      voices_[id] = std::move(v);
+      return id;
+    }
+  }
   Mix_Chunk* chunk = Chunk(clip);
   if (!chunk) return AddSilent(clip, loop, volume, source);
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  const VoiceId id = next_++;
+  Voice v;
+  v.loop = loop;
+  v.volume = volume;
+  if (!StartOnChannel(id, v, chunk, clip.Path())) return 0;
+  voices_[id] = std::move(v);
+  return id;
+}
+
+bool SdlAudioDevice::StartOnChannel(VoiceId id, Voice& v, Mix_Chunk* chunk, const std::string& path) {
+  int channel = Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0);
   if (channel < 0) {
     // Every channel is busy: add more.
     channels_ = Mix_AllocateChannels(channels_ * 2);
     channelOwner_.resize(channels_, 0);
-    channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    channel = Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0);
   }
   if (channel < 0) {
-    Log::Warning(Format("Audio: cannot play \"{0}\": {1}", clip.Path(), Mix_GetError()));
-    return 0;
+    Log::Warning(Format("Audio: cannot play \"{0}\": {1}", path, Mix_GetError()));
+    return false;
   }
-  Mix_Volume(channel, MixVolume(volume));
-  const VoiceId id = next_++;
+  Mix_Volume(channel, MixVolume(v.volume));
   channelOwner_[channel] = id;
-  voices_[id] = Voice{channel, 0, chunk, loop, false, SDL_GetTicks64()};
-  return id;
+  v.channel = channel;
+  v.chunk = chunk;
+  v.started = SDL_GetTicks64();
+  return true;
+}
+
+void SdlAudioDevice::CollectDecoded() {
+  if (decoding_.empty()) return;
+  for (auto it = decoding_.begin(); it != decoding_.end();) {
+    if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    auto [chunk, why] = it->second.get();
+    if (!chunk) Log::Warning(Format("Audio: cannot load clip file {0}: {1}; it plays silently", it->first, why));
+    chunks_.emplace(it->first, chunk);
+    it = decoding_.erase(it);
+  }
+  for (auto& [id, v] : voices_) {
+    if (v.channel != kWaiting || v.stopped) continue;
+    auto held = chunks_.find(v.clip->File());
+    if (held == chunks_.end()) continue;
+    const AudioClip clip = *v.clip;
+    v.clip.reset();
+    if (!held->second || !StartOnChannel(id, v, held->second, clip.Path())) {
+      v.channel = -1;
+      v.silentId = silent_.Play(clip, v.loop, v.volume, v.source);
+    }
+  }
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
@@ -111,6 +176,7 @@ void SdlAudioDevice::Stop(VoiceId voice) {
   if (it == voices_.end()) return;
   Voice& v = it->second;
   v.stopped = true;
+  if (v.channel == kWaiting) return;  // it will never start
   if (v.channel < 0) {
     silent_.Stop(v.silentId);
   } else if (OwnsChannel(voice, v)) {
@@ -123,6 +189,8 @@ void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
   Voice& v = it->second;
+  v.volume = volume;
+  if (v.channel == kWaiting) return;
   if (v.channel < 0)
     silent_.SetVolume(v.silentId, volume);
   else if (OwnsChannel(voice, v))
@@ -135,6 +203,7 @@ void SdlAudioDevice::SetLoop(VoiceId voice, bool loop) {
   Voice& v = it->second;
   if (v.loop == loop) return;
   v.loop = loop;
+  if (v.channel == kWaiting) return;
   if (v.channel < 0) {
     silent_.SetLoop(v.silentId, loop);
     return;
@@ -155,6 +224,7 @@ bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
   auto it = voices_.find(voice);
   if (it == voices_.end() || it->second.stopped) return false;
   const Voice& v = it->second;
+  if (v.channel == kWaiting) return true;  // heard once its clip is decoded
   if (v.channel < 0) return silent_.IsPlaying(v.silentId);
   if (!OwnsChannel(voice, v)) return false;
   return Mix_Playing(v.channel) != 0 || v.loop;  // a loop between its end and Pump's restart still plays
@@ -162,6 +232,8 @@ bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
 
 void SdlAudioDevice::Pump() {
   if (!open_) return;
+  CollectDecoded();
+  if (!decoding_.empty()) Wake::FrameIn(0.05);  // look again soon for what is being decoded
   const Uint64 now = SDL_GetTicks64();
   for (auto& [id, v] : voices_) {
     if (v.channel < 0 || v.stopped || !OwnsChannel(id, v)) continue;

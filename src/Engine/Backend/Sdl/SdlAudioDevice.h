@@ -5,8 +5,13 @@
 // goes to the headless device, which plays nothing and keeps time for
 // is-playing: the game runs the same, silently. A clip whose file is missing
 // or cannot be decoded is logged once and plays silently the same way.
+//
+// A large file (music) is decoded on a worker thread, so that starting it
+// never holds up a frame: its voice counts as playing at once and is heard
+// from the first Pump after the decoding ends.
 #include <SDL_mixer.h>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,16 +45,27 @@ class SdlAudioDevice final : public AudioDevice {
 
   int Channels() const { return channels_; }
   size_t ClipsDecoded() const { return chunks_.size(); }
+  // Files of at least this many bytes are decoded on a worker thread.
+  static constexpr uintmax_t kBackgroundDecodeBytes = 256 * 1024;
 
  private:
   struct Voice {
-    int channel = -1;  // -1: a silent voice of `silent_`
+    int channel = -1;  // -1: a silent voice of `silent_`; kWaiting: its clip is being decoded
     VoiceId silentId = 0;
     Mix_Chunk* chunk = nullptr;
     bool loop = false;
     bool stopped = false;
     Uint64 started = 0;  // SDL ticks
+    // While waiting for its clip: what it plays, and how, once decoded.
+    std::shared_ptr<AudioClip> clip;
+    float volume = 1;
+    std::string source;
   };
+  static constexpr int kWaiting = -2;
+  // Starts `chunk` on a free channel for voice `id`; false when none can be had.
+  bool StartOnChannel(VoiceId id, Voice& v, Mix_Chunk* chunk, const std::string& path);
+  // Takes the clips whose decoding ended and starts the voices that waited for them.
+  void CollectDecoded();
   Mix_Chunk* Chunk(const AudioClip& clip);
   VoiceId AddSilent(const AudioClip& clip, bool loop, float volume, std::string_view source);
   bool OwnsChannel(VoiceId id, const Voice& v) const;
@@ -60,6 +76,8 @@ class SdlAudioDevice final : public AudioDevice {
   int channels_ = 0;
   int frequency_ = 0, outputChannels_ = 0, bytesPerSample_ = 2;
   std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by file; nothing for a file that failed
+  // By file: the decoded clip, or nothing and the reason.
+  std::unordered_map<std::string, std::future<std::pair<Mix_Chunk*, std::string>>> decoding_;
   std::map<VoiceId, Voice> voices_;
   std::vector<VoiceId> channelOwner_;
   HeadlessAudioDevice silent_;

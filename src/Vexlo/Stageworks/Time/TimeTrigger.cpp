@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "Engine/Core/Time.h"
+#include "Engine/Core/Wake.h"
 #include "Vexlo/Helper/VxTimeHelper.h"
 
 namespace Vexlo {
@@ -11,7 +12,11 @@ void TimeTrigger::FixedUpdate() {
   OnFixedUpdate();
   if (!isPlay) return;
   triggerTimeNow -= Engine::Time::DeltaTime();
-  if (triggerTimeNow > 0) return;
+  if (triggerTimeNow > 0) {
+    // An idle window wakes in time for the trigger.
+    if (Engine::Time::TimeScale() > 0) Engine::Wake::FrameIn(triggerTimeNow / Engine::Time::TimeScale());
+    return;
+  }
   if (bTriggerLoop) {
     triggerTimeNow = triggerTimeMax;
   } else {

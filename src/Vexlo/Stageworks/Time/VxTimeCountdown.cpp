@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/Wake.h"
 
 namespace Vexlo {
 namespace {
@@ -37,6 +39,9 @@ void VxTimeCountdown::Update() {
     }
   }
   UpdateTimeEvent.Raise(NowSec());
+  // An idle window wakes when the whole seconds shown change next.
+  if (isPlay && nowSec > 0 && Engine::Time::TimeScale() > 0)
+    Engine::Wake::FrameIn((nowSec - std::floor(nowSec)) / Engine::Time::TimeScale());
 }
 
 void VxTimeCountdown::Set(float sec) {
