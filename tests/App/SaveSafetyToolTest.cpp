@@ -111,15 +111,16 @@ TEST(SaveToolSafety, InspectionChangesNoFileAndRefusesWhatIsNotASave) {
   WritePlayedSave(save);
   const std::string bytes = Bytes(save);
   const auto listing = Listing(dir.Path());
+  const std::string exported = dir.Path() + "-export.json";  // beside the folder, whose listing must not change
   for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-           {"list"}, {"get", "PlayerSchema"}, {"dump"}, {"check"}, {"export", dir.File("../i17-export.json")}}) {
+           {"list"}, {"get", "PlayerSchema"}, {"dump"}, {"check"}, {"export", exported}}) {
     args.insert(args.begin(), {"--save", save});
     const Result r = Tool(args);
     EXPECT_EQ(r.code, 0) << args[2] << ": " << r.err;
     EXPECT_EQ(Bytes(save), bytes) << args[2];
     EXPECT_EQ(Listing(dir.Path()), listing) << args[2];
   }
-  fs::remove(dir.File("../i17-export.json"));
+  fs::remove(exported);
 
   // A zero-length file is not turned into a save by looking at it.
   const std::string empty = dir.File("empty.db");
