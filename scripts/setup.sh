@@ -14,7 +14,7 @@ packages=(
   libpng-dev libvorbis-dev
   fonts-dejavu-core fonts-noto-cjk
   xvfb xauth
-  clang
+  clang libclang-rt-14-dev
 )
 
 missing=()
