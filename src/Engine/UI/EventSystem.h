@@ -80,7 +80,6 @@ class EventSystem {
   bool pressing_ = false;
   bool dragging_ = false;
   float dragThreshold_ = 10;
-  EventSystem* previous_ = nullptr;
 };
 
 }  // namespace Engine
