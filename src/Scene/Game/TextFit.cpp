@@ -20,6 +20,8 @@ void TextFit::LateUpdate() {
 }
 
 namespace {
+constexpr float kWordSlack = 2.0f;
+
 // The widest stretch of the text between two line-break opportunities: a
 // word that would have to be cut between its letters when wider than the box.
 float WidestSegment(const Text& text, int size) {
@@ -50,7 +52,10 @@ void TextFit::Refit() {
   text->SetFontSize(size);
   while (size > leastSize) {
     const TextLayoutResult& laid = text->Layout();
-    if (laid.height <= box.y + 0.5f && laid.width <= box.x + 0.5f && WidestSegment(*text, size) <= box.x + 0.5f) break;
+    // A word must fit with a little room: the line layout places glyphs on
+    // whole pixels, so a word measured a hair under the box can still wrap.
+    if (laid.height <= box.y + 0.5f && laid.width <= box.x + 0.5f && WidestSegment(*text, size) <= box.x - kWordSlack)
+      break;
     size = std::max(leastSize, size - 2);
     text->SetFontSize(size);
   }
