@@ -134,7 +134,13 @@ void ImagePainter::Flush(SDL_Texture* texture) {
     }
     const int flip = (flipX_ ? SDL_FLIP_HORIZONTAL : 0) | (flipY_ ? SDL_FLIP_VERTICAL : 0);
     for (const Quad& q : quads_) {
-      const SDL_FRect dest = map_->ToPixelsF(q.rect);
+      // Edges on whole pixels, each rounded once: the renderer would cut the
+      // position and the size apart, leaving a pixel's gap between the pieces
+      // of a sliced picture that meet at a fraction of a pixel.
+      SDL_FRect dest = map_->ToPixelsF(q.rect);
+      const float left = std::round(dest.x), top = std::round(dest.y);
+      dest = {left, top, std::round(dest.x + dest.w) - left, std::round(dest.y + dest.h) - top};
+      if (dest.w <= 0 || dest.h <= 0) continue;
       if (!texture) {
         SDL_RenderFillRectF(renderer_, &dest);
         continue;
