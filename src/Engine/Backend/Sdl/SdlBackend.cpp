@@ -122,6 +122,11 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
       normal_.softwareRenderer = gl;
     }
   }
+  if (!options_.software && !settings.softwareRenderer.empty())
+    Log::Info(
+        Format("Window: {0} remembers that the OpenGL driver {1} draws in software; delete its \"{2}\" to "
+               "try OpenGL again",
+               options_.settingsFile, settings.softwareRenderer, "softwareRenderer"));
   if (!sdlRenderer_) {
     // The window surface is then a plain shared-memory image, not a texture
     // of yet another accelerated renderer.
