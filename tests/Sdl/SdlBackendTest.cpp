@@ -7,6 +7,7 @@
 
 #include "Engine/Backend/Sdl/SdlBackend.h"
 #include "Engine/Backend/Sdl/SdlKeys.h"
+#include "Engine/Backend/Sdl/SoftwareGl.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -82,7 +83,10 @@ TEST(SdlBackend, OpensAPortraitWindowAndRemembersItsSize) {
     EXPECT_EQ(resized.back().height, 500);
     EXPECT_EQ(backend.ScreenWidth(), 300);
   }
-  EXPECT_EQ(LoadWindowSettings(settings), (WindowSettings{300, 500, false}));
+  const WindowSettings kept = LoadWindowSettings(settings);
+  EXPECT_EQ(kept.width, 300);
+  EXPECT_EQ(kept.height, 500);
+  EXPECT_FALSE(kept.maximized);
   SdlBackend again(Options(settings));
   EXPECT_EQ(again.ScreenWidth(), 300);
   EXPECT_EQ(again.ScreenHeight(), 500);
@@ -214,12 +218,57 @@ TEST(WindowSettings, DefaultsForWhatCannotBeRead) {
   EXPECT_EQ(LoadWindowSettings(dir.File("bad.json")), WindowSettings{});
   EXPECT_TRUE(log.Contains(dir.File("bad.json")));
   std::ofstream(dir.File("odd.json")) << R"({"windowWidth":5,"windowHeight":99999,"maximized":true,"volume":3})";
-  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{200, 8192, true}));
+  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{200, 8192, true, {}}));
   // Writing keeps what else the file holds.
-  ASSERT_TRUE(SaveWindowSettings(dir.File("odd.json"), WindowSettings{640, 1136, false}));
-  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{640, 1136, false}));
+  ASSERT_TRUE(SaveWindowSettings(dir.File("odd.json"), WindowSettings{640, 1136, false, {}}));
+  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{640, 1136, false, {}}));
   std::ifstream in(dir.File("odd.json"));
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(text.find("\"volume\":3"), std::string::npos);
   EXPECT_EQ(SettingsFileBeside("/home/u/.local/share/tolvane/save.db"), "/home/u/.local/share/tolvane/settings.json");
+}
+
+TEST(WindowSettings, RemembersASoftwareOpenGlDriverUntilTheEntryIsDeleted) {
+  TestSupport::TempDir dir;
+  const std::string file = dir.File("settings.json");
+  std::ofstream(file) << R"({"timeServer":"time.example:123"})";
+  WindowSettings found;
+  found.softwareRenderer = "llvmpipe (LLVM 15.0.6, 256 bits)";
+  ASSERT_TRUE(SaveWindowSettings(file, found));
+  EXPECT_EQ(LoadWindowSettings(file), found);
+  // A window opened with the finding uses SDL's software renderer at once,
+  // and keeps the finding when it closes.
+  {
+    SdlBackend backend(Options(file));
+    EXPECT_FALSE(backend.Accelerated());
+    EXPECT_EQ(backend.RendererName(), "software");
+  }
+  EXPECT_EQ(LoadWindowSettings(file).softwareRenderer, found.softwareRenderer);
+  // Settings without it (the player deleted the entry) write none back;
+  // what else the file holds stays.
+  ASSERT_TRUE(SaveWindowSettings(file, WindowSettings{}));
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text.find("softwareRenderer"), std::string::npos) << text;
+  EXPECT_NE(text.find("timeServer"), std::string::npos) << text;
+  // An entry that is not a driver's name is no finding.
+  std::ofstream(file) << R"({"softwareRenderer":true})";
+  EXPECT_EQ(LoadWindowSettings(file).softwareRenderer, "");
+}
+
+TEST(SoftwareGl, TellsCpuRasterisersFromGraphicsCards) {
+  const struct {
+    const char* glRenderer;
+    bool software;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Mesa X11 swrast", true},
+      {"GDI Generic Software Rasterizer", true},
+      {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},  // LLVM, but a card
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsSoftwareGlDriver(c.glRenderer), c.software) << c.glRenderer;
 }

@@ -8,6 +8,7 @@
 
 #include "Engine/Backend/Sdl/SameFrame.h"
 #include "Engine/Backend/Sdl/SdlKeys.h"
+#include "Engine/Backend/Sdl/SoftwareGl.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
@@ -109,12 +110,29 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   }
   SDL_SetWindowMinimumSize(window_, 180, 320);
 
-  if (!options_.software) {
+  if (!options_.software && settings.softwareRenderer.empty()) {
     sdlRenderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!sdlRenderer_) Log::Info(Format("Window: no accelerated renderer ({0}); drawing in software", SDL_GetError()));
+    if (const std::string gl = GlDriverName(sdlRenderer_); IsSoftwareGlDriver(gl)) {
+      // Remembered beside the save, so that later starts skip OpenGL at once.
+      Log::Info(Format("Window: the OpenGL driver {0} draws in software; SDL's software renderer is quicker", gl));
+      SDL_DestroyRenderer(sdlRenderer_);
+      sdlRenderer_ = nullptr;
+      normal_.softwareRenderer = gl;
+    }
   }
-  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!options_.software && !settings.softwareRenderer.empty())
+    Log::Info(
+        Format("Window: {0} remembers that the OpenGL driver {1} draws in software; delete its \"{2}\" to "
+               "try OpenGL again",
+               options_.settingsFile, settings.softwareRenderer, "softwareRenderer"));
+  if (!sdlRenderer_) {
+    // The window surface is then a plain shared-memory image, not a texture
+    // of yet another accelerated renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!sdlRenderer_) {
     const std::string reason = SDL_GetError();
     SDL_DestroyWindow(window_);
@@ -138,6 +156,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   // some renderers) is not news to anyone.
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
+  if (!normal_.softwareRenderer.empty() && settings.softwareRenderer.empty()) SaveSettings();
   Log::Info(Format("Window: {0} x {1} points, {2} x {3} pixels; renderer {4} ({5}, vsync {6}); video driver {7}",
                    windowWidth_, windowHeight_, pixelWidth_, pixelHeight_, RendererName(),
                    accelerated_ ? "accelerated" : "software", vsync_ ? "on" : "off", VideoDriver()));

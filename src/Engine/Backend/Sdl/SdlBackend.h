@@ -2,7 +2,8 @@
 // The desktop backend: one resizable portrait window on SDL2, drawn by the
 // accelerated renderer where there is one (with vsync when the driver offers
 // it; the frame loop's cap paces frames otherwise) and by SDL's software
-// renderer where there is not. High-DPI aware: the screen the engine sees is
+// renderer where there is not, or where the accelerated one turns out to be
+// a software OpenGL driver (a finding remembered in the settings file). High-DPI aware: the screen the engine sees is
 // the drawable in pixels, whatever the window's size in points.
 //
 // A frame that would draw the same pixels as the one on screen is not drawn

@@ -13,6 +13,7 @@ namespace Engine::Sdl {
 namespace fs = std::filesystem;
 namespace {
 constexpr int kSmallest = 200, kLargest = 8192;
+constexpr const char* kSoftwareRenderer = "softwareRenderer";
 int Clamp(int v) { return std::clamp(v, kSmallest, kLargest); }
 }  // namespace
 
@@ -41,6 +42,8 @@ WindowSettings LoadWindowSettings(const std::string& file) {
   settings.width = Clamp(number("windowWidth", settings.width));
   settings.height = Clamp(number("windowHeight", settings.height));
   if (const auto* m = o.if_contains("maximized"); m && m->is_bool()) settings.maximized = m->as_bool();
+  if (const auto* r = o.if_contains(kSoftwareRenderer); r && r->is_string() && !r->as_string().empty())
+    settings.softwareRenderer = std::string(r->as_string());
   return settings;
 }
 
@@ -60,6 +63,10 @@ bool SaveWindowSettings(const std::string& file, const WindowSettings& settings)
   o["windowWidth"] = Clamp(settings.width);
   o["windowHeight"] = Clamp(settings.height);
   o["maximized"] = settings.maximized;
+  if (settings.softwareRenderer.empty())
+    o.erase(kSoftwareRenderer);
+  else
+    o[kSoftwareRenderer] = settings.softwareRenderer;
   std::error_code ec;
   const fs::path path(file);
   if (!path.parent_path().empty()) fs::create_directories(path.parent_path(), ec);

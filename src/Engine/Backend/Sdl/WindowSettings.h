@@ -10,6 +10,9 @@ struct WindowSettings {
   int width = 540;  // window points, portrait by default
   int height = 960;
   bool maximized = false;
+  // Why the accelerated renderer is skipped (the OpenGL driver's name, e.g.
+  // "llvmpipe"); empty: try it. Written as "softwareRenderer".
+  std::string softwareRenderer;
   friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };
 
