@@ -9,6 +9,7 @@
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Scrollbar.h"
 #include "Scene/Game/TextFit.h"
 #include "Tolvane/Common/AudioCtrl.h"
@@ -202,18 +203,10 @@ Text& ScrollText(Scene& scene, const std::string& name, GameObject& parent, Rect
   GameObject& viewport = Cover(scene, "Viewport", o, 8);
   viewport.AddComponent<RectMask>();
   viewport.AddComponent<Image>().SetColor({0, 0, 0, 0});
-  GameObject& content = scene.CreateUIObject("Content", &viewport);
-  RectTransform* c = content.rectTransform();
-  c->SetAnchors({0, 1}, {1, 1});
-  c->SetPivot({0, 1});
-  c->SetAnchoredPosition({0, 0});
-  c->SetSizeDelta({0, 0});
+  GameObject& content = AddScrollContent(scene, viewport);
   auto& column = content.AddComponent<VerticalLayoutGroup>();
   column.SetPadding({24, 24, 16, 16});
-  column.SetChildControlWidth(true);
-  column.SetChildControlHeight(true);
-  column.SetChildForceExpandWidth(true);
-  column.SetChildForceExpandHeight(false);
+  FullWidthColumn(column);
   content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
   GameObject& line = scene.CreateUIObject("Text", &content);
   Text& text = line.AddComponent<Text>();
@@ -221,10 +214,7 @@ Text& ScrollText(Scene& scene, const std::string& name, GameObject& parent, Rect
   text.SetColor(Theme::kText);
   text.SetRichText(false);
   text.SetRaycastTarget(false);
-  ScrollRect& scroll = o.AddComponent<ScrollRect>();
-  scroll.content = c;
-  scroll.viewport = viewport.rectTransform();
-  scroll.horizontal = false;
+  AddVerticalScroll(o, content, viewport);
   return text;
 }
 
@@ -251,24 +241,13 @@ GameObject& ScrollColumn(Scene& scene, const std::string& name, GameObject& pare
   GameObject& viewport = Cover(scene, "Viewport", o, 8);
   viewport.AddComponent<RectMask>();
   viewport.AddComponent<Image>().SetColor({0, 0, 0, 0});
-  GameObject& content = scene.CreateUIObject("Content", &viewport);
-  RectTransform* c = content.rectTransform();
-  c->SetAnchors({0, 1}, {1, 1});
-  c->SetPivot({0, 1});
-  c->SetAnchoredPosition({0, 0});
-  c->SetSizeDelta({0, 0});
+  GameObject& content = AddScrollContent(scene, viewport);
   auto& column = content.AddComponent<VerticalLayoutGroup>();
   column.SetPadding({16, 16, 12, 12});
   column.SetSpacing(spacing);
-  column.SetChildControlWidth(true);
-  column.SetChildControlHeight(true);
-  column.SetChildForceExpandWidth(true);
-  column.SetChildForceExpandHeight(false);
+  FullWidthColumn(column);
   content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-  ScrollRect& scroll = o.AddComponent<ScrollRect>();
-  scroll.content = c;
-  scroll.viewport = viewport.rectTransform();
-  scroll.horizontal = false;
+  AddVerticalScroll(o, content, viewport);
   return content;
 }
 
