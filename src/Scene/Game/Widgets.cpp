@@ -197,7 +197,10 @@ Vexlo::VxScrollbar& Slider(Scene& scene, const std::string& name, GameObject& pa
   return slider;
 }
 
-Text& ScrollText(Scene& scene, const std::string& name, GameObject& parent, Rect rect, int size) {
+namespace {
+// A scroll view on the inset sprite whose content is a full-width column.
+GameObject& InsetScrollColumn(Scene& scene, const std::string& name, GameObject& parent, Rect rect, Padding padding,
+                              float spacing) {
   GameObject& o = Box(scene, name, parent, rect);
   UseSliced(o.AddComponent<Image>(), Theme::kSpriteInset);
   GameObject& viewport = Cover(scene, "Viewport", o, 8);
@@ -205,16 +208,23 @@ Text& ScrollText(Scene& scene, const std::string& name, GameObject& parent, Rect
   viewport.AddComponent<Image>().SetColor({0, 0, 0, 0});
   GameObject& content = AddScrollContent(scene, viewport);
   auto& column = content.AddComponent<VerticalLayoutGroup>();
-  column.SetPadding({24, 24, 16, 16});
+  column.SetPadding(padding);
+  column.SetSpacing(spacing);
   FullWidthColumn(column);
   content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  AddVerticalScroll(o, content, viewport);
+  return content;
+}
+}  // namespace
+
+Text& ScrollText(Scene& scene, const std::string& name, GameObject& parent, Rect rect, int size) {
+  GameObject& content = InsetScrollColumn(scene, name, parent, rect, {24, 24, 16, 16}, 0);
   GameObject& line = scene.CreateUIObject("Text", &content);
   Text& text = line.AddComponent<Text>();
   text.SetFontSize(size);
   text.SetColor(Theme::kText);
   text.SetRichText(false);
   text.SetRaycastTarget(false);
-  AddVerticalScroll(o, content, viewport);
   return text;
 }
 
@@ -236,19 +246,7 @@ GameObject& ItemRow(Scene& scene, const std::string& name, GameObject& parent, R
 }
 
 GameObject& ScrollColumn(Scene& scene, const std::string& name, GameObject& parent, Rect rect, float spacing) {
-  GameObject& o = Box(scene, name, parent, rect);
-  UseSliced(o.AddComponent<Image>(), Theme::kSpriteInset);
-  GameObject& viewport = Cover(scene, "Viewport", o, 8);
-  viewport.AddComponent<RectMask>();
-  viewport.AddComponent<Image>().SetColor({0, 0, 0, 0});
-  GameObject& content = AddScrollContent(scene, viewport);
-  auto& column = content.AddComponent<VerticalLayoutGroup>();
-  column.SetPadding({16, 16, 12, 12});
-  column.SetSpacing(spacing);
-  FullWidthColumn(column);
-  content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-  AddVerticalScroll(o, content, viewport);
-  return content;
+  return InsetScrollColumn(scene, name, parent, rect, {16, 16, 12, 12}, spacing);
 }
 
 GameObject& Hidden(Scene& scene, const std::string& name, GameObject& parent) {
