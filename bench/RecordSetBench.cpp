@@ -5,19 +5,13 @@
 
 #include <filesystem>
 
+#include "BenchItem.h"
 #include "Engine/Store/Store.h"
-#include "Vexlo/Service/Item/VxItem.h"
 #include "Vexlo/Stageworks/LocalStore/VxStringSet.h"
 
 namespace {
 
-struct ItemSchema : Vexlo::VxItemSchema {
-  bool isNew = true;
-  int32_t magazine = 30;
-  std::vector<int64_t> itemAttributeIds{1, 5, 8};
-  std::vector<float> itemAttributeIValues{12, 0.05f, 3.5f};
-};
-BOOST_DESCRIBE_STRUCT(ItemSchema, (Vexlo::VxItemSchema), (isNew, magazine, itemAttributeIds, itemAttributeIValues))
+using Bench::ItemSchema;
 
 enum Backend { Memory, Sqlite, SqliteFrames };
 

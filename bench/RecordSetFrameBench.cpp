@@ -5,51 +5,27 @@
 // within 1.5x of the bare one and flat from 100 to 10,000 records. Also: a set
 // filled with 10,000 creates in one frame.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "BenchItem.h"
+#include "BenchSaves.h"
 #include "Engine/Store/Store.h"
-#include "Vexlo/Service/Item/VxItem.h"
 #include "Vexlo/Stageworks/LocalStore/VxStringSet.h"
 
 namespace {
 
 constexpr int kUpdatesPerFrame = 20;
 
-struct ItemSchema : Vexlo::VxItemSchema {
-  bool isNew = true;
-  int32_t magazine = 30;
-  std::vector<int64_t> itemAttributeIds{1, 5, 8};
-  std::vector<float> itemAttributeIValues{12, 0.05f, 3.5f};
-};
-BOOST_DESCRIBE_STRUCT(ItemSchema, (Vexlo::VxItemSchema), (isNew, magazine, itemAttributeIds, itemAttributeIValues))
+using Bench::ItemSchema;
 using Items = Vexlo::VxStringSet<ItemSchema>;
-
-class TempFolder {
- public:
-  TempFolder() {
-    char pattern[] = "/tmp/tolvane-set-bench.XXXXXX";
-    if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string File(const char* name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 // A set of `records` items committed to a new save in frame mode.
 struct FilledSave {
-  TempFolder folder;
+  Bench::TempFolder folder{"tolvane-set-bench"};
   std::shared_ptr<Engine::Store> store = Engine::OpenSqliteStore(folder.File("save.db"));
   std::unique_ptr<Items> items;
   explicit FilledSave(int records) {
@@ -90,58 +66,6 @@ BENCHMARK(BM_RecordSetFrame)->Arg(100)->Arg(1000)->Arg(10000)->UseRealTime()->Un
 
 // ---- bare SQLite, the yardstick ----
 
-class BareDb {
- public:
-  explicit BareDb(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-      throw std::runtime_error("cannot open " + path);
-    Exec("PRAGMA locking_mode=EXCLUSIVE");
-    Exec("PRAGMA journal_mode=WAL");
-    Exec("PRAGMA synchronous=NORMAL");
-    Exec("CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
-    begin_ = Prepare("BEGIN IMMEDIATE");
-    commit_ = Prepare("COMMIT");
-    upsert_ =
-        Prepare("INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-  }
-  ~BareDb() {
-    sqlite3_finalize(begin_);
-    sqlite3_finalize(commit_);
-    sqlite3_finalize(upsert_);
-    sqlite3_close(db_);
-  }
-  BareDb(const BareDb&) = delete;
-  BareDb& operator=(const BareDb&) = delete;
-
-  bool Begin() { return Step(begin_); }
-  bool Commit() { return Step(commit_); }
-  bool Upsert(const std::string& key, const std::string& value) {
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(upsert_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    return Step(upsert_);
-  }
-
- private:
-  void Exec(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-      throw std::runtime_error(std::string(sql) + ": " + sqlite3_errmsg(db_));
-  }
-  sqlite3_stmt* Prepare(const char* sql) {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
-      throw std::runtime_error(std::string(sql) + ": " + sqlite3_errmsg(db_));
-    return s;
-  }
-  static bool Step(sqlite3_stmt* s) {
-    const int rc = sqlite3_step(s);
-    sqlite3_reset(s);
-    return rc == SQLITE_DONE;
-  }
-
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt *begin_ = nullptr, *commit_ = nullptr, *upsert_ = nullptr;
-};
-
 // The same save contents (the set's own texts, id list included), then 20
 // upserts of ready texts per transaction.
 void BM_BareSqliteFrame(benchmark::State& state) {
@@ -154,8 +78,8 @@ void BM_BareSqliteFrame(benchmark::State& state) {
       values.push_back(save.store->Get(key));
     }
   }
-  TempFolder folder;
-  BareDb db(folder.File("bare.db"));
+  Bench::TempFolder folder{"tolvane-set-bench"};
+  Bench::BareDb db(folder.File("bare.db"));
   db.Begin();
   for (size_t i = 0; i < keys.size(); ++i) db.Upsert(keys[i], values[i]);
   db.Commit();
@@ -188,7 +112,7 @@ void BM_RecordSetFill10000(benchmark::State& state) {
   const bool sqlite = state.range(0) != 0;
   for (auto _ : state) {
     state.PauseTiming();
-    TempFolder folder;
+    Bench::TempFolder folder{"tolvane-set-bench"};
     auto store = sqlite ? Engine::OpenSqliteStore(folder.File("save.db")) : Engine::MakeMemoryStore();
     Engine::Store::SetCurrent(store);
     store->SetFrameMode(true);

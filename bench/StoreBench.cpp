@@ -4,8 +4,6 @@
 // table of the same shape with the same pragmas. The frame commit should stay
 // within 1.5x of the bare form.
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSaves.h"
 #include "Engine/Store/Store.h"
 
 namespace {
@@ -31,27 +30,9 @@ std::string RecordText(int uid, long long count) {
 
 std::string RecordKey(int uid) { return "ItemSchema:" + std::to_string(uid); }
 
-// A fresh folder for one benchmark's save, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    char pattern[] = "/tmp/tolvane-store-bench.XXXXXX";
-    if (!mkdtemp(pattern)) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string File(const char* name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 enum class Kind { Sqlite, Memory };
 
-std::shared_ptr<Engine::Store> OpenStore(Kind kind, const TempFolder& folder) {
+std::shared_ptr<Engine::Store> OpenStore(Kind kind, const Bench::TempFolder& folder) {
   auto store = kind == Kind::Sqlite ? Engine::OpenSqliteStore(folder.File("save.db")) : Engine::MakeMemoryStore();
   store->SetFrameMode(true);
   for (int uid = 0; uid < kRecords; ++uid) store->Set(RecordKey(uid), RecordText(uid, 0));
@@ -71,7 +52,7 @@ struct Writes {
 };
 
 void StoreSet(benchmark::State& state, Kind kind) {
-  TempFolder folder;
+  Bench::TempFolder folder{"tolvane-store-bench"};
   auto store = OpenStore(kind, folder);
   const Writes writes(kRecords * 8);
   size_t i = 0;
@@ -84,7 +65,7 @@ void StoreSet(benchmark::State& state, Kind kind) {
 }
 
 void StoreFrameCommit(benchmark::State& state, Kind kind) {
-  TempFolder folder;
+  Bench::TempFolder folder{"tolvane-store-bench"};
   auto store = OpenStore(kind, folder);
   store->SetFrameMode(true);
   const Writes writes(kRecords * 8);
@@ -101,65 +82,18 @@ void StoreFrameCommit(benchmark::State& state, Kind kind) {
 
 // ---- bare SQLite, the yardstick ----
 
-class BareDb {
- public:
-  explicit BareDb(const std::string& path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-      throw std::runtime_error("cannot open " + path);
-    Exec("PRAGMA locking_mode=EXCLUSIVE");
-    Exec("PRAGMA journal_mode=WAL");
-    Exec("PRAGMA synchronous=NORMAL");
-    Exec("CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
-    begin_ = Prepare("BEGIN IMMEDIATE");
-    commit_ = Prepare("COMMIT");
-    upsert_ =
-        Prepare("INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    Step(begin_);
-    for (int uid = 0; uid < kRecords; ++uid) Upsert(RecordKey(uid), RecordText(uid, 0));
-    Step(commit_);
-  }
-  ~BareDb() {
-    sqlite3_finalize(begin_);
-    sqlite3_finalize(commit_);
-    sqlite3_finalize(upsert_);
-    sqlite3_close(db_);
-  }
-  BareDb(const BareDb&) = delete;
-  BareDb& operator=(const BareDb&) = delete;
-
-  bool Begin() { return Step(begin_); }
-  bool Commit() { return Step(commit_); }
-  bool Upsert(const std::string& key, const std::string& value) {
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_text(upsert_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    return Step(upsert_);
-  }
-
- private:
-  void Exec(const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-      throw std::runtime_error(std::string(sql) + ": " + sqlite3_errmsg(db_));
-  }
-  sqlite3_stmt* Prepare(const char* sql) {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
-      throw std::runtime_error(std::string(sql) + ": " + sqlite3_errmsg(db_));
-    return s;
-  }
-  static bool Step(sqlite3_stmt* s) {
-    const int rc = sqlite3_step(s);
-    sqlite3_reset(s);
-    return rc == SQLITE_DONE;
-  }
-
-  sqlite3* db_ = nullptr;
-  sqlite3_stmt *begin_ = nullptr, *commit_ = nullptr, *upsert_ = nullptr;
-};
+// The bare table, filled with the records the store's save starts with.
+void FillBare(Bench::BareDb& db) {
+  db.Begin();
+  for (int uid = 0; uid < kRecords; ++uid) db.Upsert(RecordKey(uid), RecordText(uid, 0));
+  db.Commit();
+}
 
 // One upsert, committed on its own (what Store::Set does outside frame mode).
 void BareSqliteSet(benchmark::State& state) {
-  TempFolder folder;
-  BareDb db(folder.File("bare.db"));
+  Bench::TempFolder folder{"tolvane-store-bench"};
+  Bench::BareDb db(folder.File("bare.db"));
+  FillBare(db);
   const Writes writes(kRecords * 8);
   size_t i = 0;
   for (auto _ : state) {
@@ -170,8 +104,9 @@ void BareSqliteSet(benchmark::State& state) {
 }
 
 void BareSqliteFrameCommit(benchmark::State& state) {
-  TempFolder folder;
-  BareDb db(folder.File("bare.db"));
+  Bench::TempFolder folder{"tolvane-store-bench"};
+  Bench::BareDb db(folder.File("bare.db"));
+  FillBare(db);
   const Writes writes(kRecords * 8);
   size_t i = 0;
   for (auto _ : state) {

@@ -5,14 +5,10 @@
 #include <string_view>
 
 #include "App/tolvane-save/SaveDump.h"
-#include "Engine/Core/Log.h"
+#include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    Engine::Log::SetSink([](const Engine::LogLine&) {});
-    return true;
-  }();
-  (void)quiet;
+  Fuzz::QuietLog();
   using namespace Tolvane::SaveTool;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Entries entries;

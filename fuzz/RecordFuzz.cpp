@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "Engine/Core/Error.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Json/Record.h"
+#include "FuzzSupport.h"
 #include "Tolvane/Item/ItemSchema.h"
 #include "Tolvane/Player/PlayerSchema.h"
 #include "Tolvane/Quest/QuestSchema.h"
@@ -35,11 +35,7 @@ void RoundTrip(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    Engine::Log::SetSink([](const Engine::LogLine&) {});
-    return true;
-  }();
-  (void)quiet;
+  Fuzz::QuietLog();
   if (size == 0) return 0;
   // The first byte picks the record type, the rest is the stored text.
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Engine/Core/Error.h"
-#include "Engine/Core/Log.h"
+#include "FuzzSupport.h"
 #include "Tolvane/Table/Data/ItemTableData.h"
 #include "Tolvane/Table/Data/MapTableData.h"
 #include "Tolvane/Table/Data/QuestTableData.h"
@@ -39,11 +39,7 @@ void Load(const char* key, const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    Engine::Log::SetSink([](const Engine::LogLine&) {});
-    return true;
-  }();
-  (void)quiet;
+  Fuzz::QuietLog();
   if (size == 0) return 0;
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   switch (data[0] % 3) {

@@ -1,10 +1,16 @@
 #pragma once
 // Small helpers shared by the tests.
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Resources/Resources.h"
@@ -63,5 +69,30 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// A file's bytes ("" when it cannot be read).
+inline std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The names in a folder, sorted.
+inline std::vector<std::string> Listing(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Overwrites `count` bytes at `offset` with random bytes drawn from `seed`.
+inline void Damage(const std::string& path, off_t offset, size_t count, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::string junk(count, '\0');
+  for (char& c : junk) c = static_cast<char>(rng());
+  const int fd = ::open(path.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::pwrite(fd, junk.data(), junk.size(), offset), static_cast<ssize_t>(junk.size()));
+  ::close(fd);
+}
 
 }  // namespace TestSupport

@@ -31,17 +31,8 @@ Result Tool(std::vector<std::string> args) {
   return {code, out.str(), err.str()};
 }
 
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-std::vector<std::string> Listing(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using TestSupport::Bytes;
+using TestSupport::Listing;
 
 // A save about as large as a played one: a few hundred records in sets.
 void WritePlayedSave(const std::string& path) {
@@ -60,15 +51,7 @@ void WritePlayedSave(const std::string& path) {
   ASSERT_TRUE(store->CommitFrame());
 }
 
-void Damage(const std::string& path, off_t offset, size_t count) {
-  std::mt19937 rng(17);
-  std::string junk(count, '\0');
-  for (char& c : junk) c = static_cast<char>(rng());
-  const int fd = ::open(path.c_str(), O_WRONLY);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::pwrite(fd, junk.data(), junk.size(), offset), static_cast<ssize_t>(junk.size()));
-  ::close(fd);
-}
+void Damage(const std::string& path, off_t offset, size_t count) { TestSupport::Damage(path, offset, count, 17); }
 
 size_t LineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
 

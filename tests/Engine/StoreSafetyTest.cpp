@@ -22,17 +22,8 @@ using Engine::StoreError;
 
 namespace {
 
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-std::vector<std::string> Listing(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using TestSupport::Bytes;
+using TestSupport::Listing;
 
 // A save of `keys` records of `size` bytes each, closed (its log folded in).
 void WriteSave(const std::string& path, int keys, size_t size) {
@@ -44,13 +35,7 @@ void WriteSave(const std::string& path, int keys, size_t size) {
 
 // Overwrites `count` bytes at `offset` with seeded random bytes.
 void Damage(const std::string& path, off_t offset, size_t count, unsigned seed = 7) {
-  std::mt19937 rng(seed);
-  std::string junk(count, '\0');
-  for (char& c : junk) c = static_cast<char>(rng());
-  const int fd = ::open(path.c_str(), O_WRONLY);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::pwrite(fd, junk.data(), junk.size(), offset), static_cast<ssize_t>(junk.size()));
-  ::close(fd);
+  TestSupport::Damage(path, offset, count, seed);
 }
 
 template <class E>

@@ -23,9 +23,7 @@ class Careers : public GameScreens {
  protected:
   // A named player whose root career is at `level`, on the career page.
   void OpenAtLevel(int level) {
-    PlayerService::EditName("Ayla");
-    if (level > 1) CareerService::AddExp(TableManager::playerLvUp().Find(level).expTotal);
-    Restart();
+    RestartNamedAtLevel(level);
     Host().Click("LobbyPage/buttonJob");
     ASSERT_TRUE(Host().IsShown("CareerPage/nowMenu"));
   }

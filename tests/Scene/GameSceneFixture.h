@@ -13,6 +13,9 @@
 #include "Scene/Game/GameScene.h"
 #include "TestSupport.h"
 #include "Tolvane/Ads/AdResidentBanner.h"
+#include "Tolvane/Career/CareerService.h"
+#include "Tolvane/Player/PlayerService.h"
+#include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
 namespace GameSceneFixture {
@@ -50,6 +53,12 @@ class GameScreens : public ::testing::Test {
     host_.reset();
     Engine::Runtime::Restart();
     Build();
+  }
+  // A named player ("Ayla") whose root career is at `level`, the game started afresh.
+  void RestartNamedAtLevel(int level) {
+    Tolvane::PlayerService::EditName("Ayla");
+    if (level > 1) Tolvane::CareerService::AddExp(Tolvane::TableManager::playerLvUp().Find(level).expTotal);
+    Restart();
   }
   static std::string Text(const std::string& key) { return Vexlo::VxLanguageManager::GetLanguageText(key); }
 

@@ -20,9 +20,7 @@ constexpr int64_t kRoot = CareerService::NEW_CAREER_ID;
 class Skills : public GameScreens {
  protected:
   void Open(int rootLevel) {
-    PlayerService::EditName("Ayla");
-    if (rootLevel > 1) CareerService::AddExp(TableManager::playerLvUp().Find(rootLevel).expTotal);
-    Restart();
+    RestartNamedAtLevel(rootLevel);
     Host().Click("LobbyPage/buttonSkill");
     ASSERT_TRUE(Host().IsShown("SkillPage/skillMenu"));
   }

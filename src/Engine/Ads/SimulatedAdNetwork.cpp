@@ -11,6 +11,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Centred.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
@@ -44,19 +45,7 @@ class AdLayer : public Component {
 
 Text& AddLabel(Scene& scene, GameObject& parent, const std::string& name, Rect rect, const std::string& text,
                int size) {
-  GameObject& o = scene.CreateUIObject(name, &parent);
-  RectTransform* r = o.rectTransform();
-  r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  r->SetPivot({0.5f, 0.5f});
-  r->SetAnchoredPosition({rect.x, rect.y});
-  r->SetSizeDelta({rect.width, rect.height});
-  Text& t = o.AddComponent<Text>();
-  t.SetText(text);
-  t.SetFontSize(size);
-  t.SetAlignment(TextAnchor::MiddleCenter);
-  t.SetHorizontalOverflow(Text::HorizontalWrap::Wrap);
-  t.SetRaycastTarget(false);
-  return t;
+  return AddCentredText(CentredChild(scene, parent, name, rect), text, size);
 }
 
 }  // namespace

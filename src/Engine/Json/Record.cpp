@@ -3,40 +3,10 @@
 #include <atomic>
 
 #include "Engine/Core/Log.h"
+#include "Engine/UI/Utf8.h"
 
 namespace Engine::Json {
 namespace {
-
-// The length of the well-formed UTF-8 sequence at text[i], or 0 for a byte
-// that starts none (a stray continuation, an overlong form, a surrogate, a
-// point past U+10FFFF, a cut-off sequence).
-size_t SequenceLength(std::string_view text, size_t i) {
-  const auto c = static_cast<unsigned char>(text[i]);
-  size_t extra;
-  uint32_t point;
-  if (c < 0x80) return 1;
-  if ((c & 0xE0) == 0xC0) {
-    extra = 1;
-    point = c & 0x1F;
-  } else if ((c & 0xF0) == 0xE0) {
-    extra = 2;
-    point = c & 0x0F;
-  } else if ((c & 0xF8) == 0xF0) {
-    extra = 3;
-    point = c & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + extra >= text.size()) return 0;
-  for (size_t k = 1; k <= extra; ++k) {
-    const auto d = static_cast<unsigned char>(text[i + k]);
-    if ((d & 0xC0) != 0x80) return 0;
-    point = (point << 6) | (d & 0x3F);
-  }
-  static constexpr uint32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
-  if (point < kMinimum[extra] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
-  return extra + 1;
-}
 
 std::atomic<bool> invalidTextTold{false};
 
@@ -55,7 +25,8 @@ void WriteString(std::string& out, std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (static_cast<unsigned char>(c) >= 0x80) {
-      const size_t length = SequenceLength(text, i);
+      char32_t point;
+      const size_t length = Utf8::WellFormed(text, i, point);
       if (length == 0) {
         // A byte that is not UTF-8 would make text its own reader refuses.
         out += "\xEF\xBF\xBD";

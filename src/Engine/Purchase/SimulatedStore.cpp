@@ -8,6 +8,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/Centred.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
@@ -17,31 +18,15 @@ namespace {
 
 constexpr int kLayerOrder = 30001;  // above the game and its advertisements
 
-// A centred child at (x, y) from the panel's centre, in reference units.
-GameObject& Placed(Scene& scene, GameObject& parent, const std::string& name, Rect rect) {
-  GameObject& o = scene.CreateUIObject(name, &parent);
-  RectTransform* r = o.rectTransform();
-  r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  r->SetPivot({0.5f, 0.5f});
-  r->SetAnchoredPosition({rect.x, rect.y});
-  r->SetSizeDelta({rect.width, rect.height});
-  return o;
-}
-
 Text& AddText(GameObject& o, const std::string& text, int size, Color color) {
-  Text& t = o.AddComponent<Text>();
-  t.SetText(text);
-  t.SetFontSize(size);
+  Text& t = AddCentredText(o, text, size);
   t.SetColor(color);
-  t.SetAlignment(TextAnchor::MiddleCenter);
-  t.SetHorizontalOverflow(Text::HorizontalWrap::Wrap);
-  t.SetRaycastTarget(false);
   return t;
 }
 
 Button& AddButton(Scene& scene, GameObject& parent, const std::string& name, Rect rect, const std::string& caption,
                   Color color) {
-  GameObject& o = Placed(scene, parent, name, rect);
+  GameObject& o = CentredChild(scene, parent, name, rect);
   o.AddComponent<Image>().SetColor(color);
   GameObject& label = scene.CreateUIObject("Text", &o);
   label.rectTransform()->Stretch();
@@ -83,12 +68,12 @@ void SimulatedStore::Buy(const Product& product, PurchaseCallback done) {
   GameObject& panel = scene->CreateUIObject("PurchasePanel", &layer);
   panel.rectTransform()->Stretch();
   panel.AddComponent<Image>().SetColor({0, 0, 0, 0.7f});
-  GameObject& box = Placed(*scene, panel, "Box", {0, 0, 900, 760});
+  GameObject& box = CentredChild(*scene, panel, "Box", {0, 0, 900, 760});
   box.AddComponent<Image>().SetColor({0.96f, 0.96f, 0.97f, 1});
   const Color ink{0.1f, 0.1f, 0.14f, 1};
-  AddText(Placed(*scene, box, "txtTitle", {0, 280, 820, 100}), texts.title, 56, ink);
-  AddText(Placed(*scene, box, "txtProduct", {0, 150, 820, 120}), product.title, 44, ink);
-  AddText(Placed(*scene, box, "txtPrice", {0, 10, 820, 140}), Format(texts.price, product.price), 36,
+  AddText(CentredChild(*scene, box, "txtTitle", {0, 280, 820, 100}), texts.title, 56, ink);
+  AddText(CentredChild(*scene, box, "txtProduct", {0, 150, 820, 120}), product.title, 44, ink);
+  AddText(CentredChild(*scene, box, "txtPrice", {0, 10, 820, 140}), Format(texts.price, product.price), 36,
           {0.55f, 0.2f, 0.1f, 1});
   AddButton(*scene, box, "btnCancel", {-215, -260, 370, 130}, texts.cancel, {0.45f, 0.47f, 0.52f, 1})
       .onClick.Add([this] { Cancel(); });

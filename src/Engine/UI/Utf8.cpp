@@ -34,6 +34,35 @@ char32_t Next(std::string_view text, size_t& at) {
   return c;
 }
 
+size_t WellFormed(std::string_view text, size_t at, char32_t& point) {
+  const auto c = static_cast<unsigned char>(text[at]);
+  size_t extra;
+  if (c < 0x80) {
+    point = c;
+    return 1;
+  } else if ((c & 0xE0) == 0xC0) {
+    extra = 1;
+    point = c & 0x1F;
+  } else if ((c & 0xF0) == 0xE0) {
+    extra = 2;
+    point = c & 0x0F;
+  } else if ((c & 0xF8) == 0xF0) {
+    extra = 3;
+    point = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (at + extra >= text.size()) return 0;
+  for (size_t k = 1; k <= extra; ++k) {
+    const auto d = static_cast<unsigned char>(text[at + k]);
+    if ((d & 0xC0) != 0x80) return 0;
+    point = (point << 6) | (d & 0x3F);
+  }
+  static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+  if (point < kLeast[extra] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
+  return extra + 1;
+}
+
 size_t Length(std::string_view text) {
   size_t n = 0;
   for (size_t i = 0; i < text.size();) {

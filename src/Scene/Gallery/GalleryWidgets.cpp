@@ -4,6 +4,7 @@
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectMask.h"
+#include "Engine/UI/ScrollView.h"
 
 namespace Tolvane::Gallery {
 
@@ -100,27 +101,16 @@ ScrollRect& ScrollList(Scene& scene, const std::string& name, GameObject& parent
   GameObject& viewport = Box(scene, "Viewport", o, {0, 0, rect.width - kBarWidth, rect.height});
   viewport.AddComponent<RectMask>();
   viewport.AddComponent<Image>().SetColor(Theme::kPanel);
-  GameObject& content = scene.CreateUIObject("Content", &viewport);
-  RectTransform* c = content.rectTransform();
-  c->SetAnchors({0, 1}, {1, 1});
-  c->SetPivot({0, 1});
-  c->SetAnchoredPosition({0, 0});
-  c->SetSizeDelta({0, 0});
+  GameObject& content = AddScrollContent(scene, viewport);
   auto& column = content.AddComponent<VerticalLayoutGroup>();
   column.SetPadding({16, 16, 8, 8});
   column.SetSpacing(4);
-  column.SetChildControlWidth(true);
-  column.SetChildControlHeight(true);
-  column.SetChildForceExpandWidth(true);
-  column.SetChildForceExpandHeight(false);
+  FullWidthColumn(column);
   content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
   Scrollbar& bar = Bar(scene, "Scrollbar", o, {rect.width - kBarWidth, 0, kBarWidth, rect.height},
                        Scrollbar::Direction::BottomToTop);
-  ScrollRect& scroll = o.AddComponent<ScrollRect>();
-  scroll.content = c;
-  scroll.viewport = viewport.rectTransform();
+  ScrollRect& scroll = AddVerticalScroll(o, content, viewport);
   scroll.verticalScrollbar = &bar;
-  scroll.horizontal = false;
   return scroll;
 }
 

@@ -9,6 +9,7 @@
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Scrollbar.h"
 #include "Scene/Game/TextFit.h"
 #include "Tolvane/Common/AudioCtrl.h"
@@ -196,35 +197,34 @@ Vexlo::VxScrollbar& Slider(Scene& scene, const std::string& name, GameObject& pa
   return slider;
 }
 
-Text& ScrollText(Scene& scene, const std::string& name, GameObject& parent, Rect rect, int size) {
+namespace {
+// A scroll view on the inset sprite whose content is a full-width column.
+GameObject& InsetScrollColumn(Scene& scene, const std::string& name, GameObject& parent, Rect rect, Padding padding,
+                              float spacing) {
   GameObject& o = Box(scene, name, parent, rect);
   UseSliced(o.AddComponent<Image>(), Theme::kSpriteInset);
   GameObject& viewport = Cover(scene, "Viewport", o, 8);
   viewport.AddComponent<RectMask>();
   viewport.AddComponent<Image>().SetColor({0, 0, 0, 0});
-  GameObject& content = scene.CreateUIObject("Content", &viewport);
-  RectTransform* c = content.rectTransform();
-  c->SetAnchors({0, 1}, {1, 1});
-  c->SetPivot({0, 1});
-  c->SetAnchoredPosition({0, 0});
-  c->SetSizeDelta({0, 0});
+  GameObject& content = AddScrollContent(scene, viewport);
   auto& column = content.AddComponent<VerticalLayoutGroup>();
-  column.SetPadding({24, 24, 16, 16});
-  column.SetChildControlWidth(true);
-  column.SetChildControlHeight(true);
-  column.SetChildForceExpandWidth(true);
-  column.SetChildForceExpandHeight(false);
+  column.SetPadding(padding);
+  column.SetSpacing(spacing);
+  FullWidthColumn(column);
   content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  AddVerticalScroll(o, content, viewport);
+  return content;
+}
+}  // namespace
+
+Text& ScrollText(Scene& scene, const std::string& name, GameObject& parent, Rect rect, int size) {
+  GameObject& content = InsetScrollColumn(scene, name, parent, rect, {24, 24, 16, 16}, 0);
   GameObject& line = scene.CreateUIObject("Text", &content);
   Text& text = line.AddComponent<Text>();
   text.SetFontSize(size);
   text.SetColor(Theme::kText);
   text.SetRichText(false);
   text.SetRaycastTarget(false);
-  ScrollRect& scroll = o.AddComponent<ScrollRect>();
-  scroll.content = c;
-  scroll.viewport = viewport.rectTransform();
-  scroll.horizontal = false;
   return text;
 }
 
@@ -246,30 +246,7 @@ GameObject& ItemRow(Scene& scene, const std::string& name, GameObject& parent, R
 }
 
 GameObject& ScrollColumn(Scene& scene, const std::string& name, GameObject& parent, Rect rect, float spacing) {
-  GameObject& o = Box(scene, name, parent, rect);
-  UseSliced(o.AddComponent<Image>(), Theme::kSpriteInset);
-  GameObject& viewport = Cover(scene, "Viewport", o, 8);
-  viewport.AddComponent<RectMask>();
-  viewport.AddComponent<Image>().SetColor({0, 0, 0, 0});
-  GameObject& content = scene.CreateUIObject("Content", &viewport);
-  RectTransform* c = content.rectTransform();
-  c->SetAnchors({0, 1}, {1, 1});
-  c->SetPivot({0, 1});
-  c->SetAnchoredPosition({0, 0});
-  c->SetSizeDelta({0, 0});
-  auto& column = content.AddComponent<VerticalLayoutGroup>();
-  column.SetPadding({16, 16, 12, 12});
-  column.SetSpacing(spacing);
-  column.SetChildControlWidth(true);
-  column.SetChildControlHeight(true);
-  column.SetChildForceExpandWidth(true);
-  column.SetChildForceExpandHeight(false);
-  content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-  ScrollRect& scroll = o.AddComponent<ScrollRect>();
-  scroll.content = c;
-  scroll.viewport = viewport.rectTransform();
-  scroll.horizontal = false;
-  return content;
+  return InsetScrollColumn(scene, name, parent, rect, {16, 16, 12, 12}, spacing);
 }
 
 GameObject& Hidden(Scene& scene, const std::string& name, GameObject& parent) {

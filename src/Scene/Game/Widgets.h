@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -94,6 +95,16 @@ Engine::GameObject& Hidden(Engine::Scene& scene, const std::string& name, Engine
 Engine::GameObject& PageRoot(Engine::Scene& scene, const std::string& name, bool shown = false);
 // The page's title line below the back button's row.
 Engine::Text& PageTitle(Engine::Scene& scene, Engine::GameObject& page, const std::string& key);
+// The head of a page under its root: its page component, the back button
+// (kept in the component's field `back`) and the title keyed by `titleKey`.
+template <class Page>
+Page& PageHead(Engine::Scene& scene, Engine::GameObject& page, const std::string& titleKey,
+               Engine::Ref<Engine::Button> Page::*back) {
+  Page& component = page.AddComponent<Page>();
+  component.*back = &BackButton(scene, page);
+  PageTitle(scene, page, titleKey);
+  return component;
+}
 
 // ---- panels ----
 // The frame of a modal panel: the dimming background button

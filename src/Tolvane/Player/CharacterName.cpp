@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Engine/UI/Utf8.h"
+
 namespace Tolvane {
 
 namespace {
@@ -9,33 +11,11 @@ namespace {
 // Decodes strictly: false on any malformed, overlong or surrogate sequence.
 bool Decode(std::string_view text, std::vector<char32_t>& out) {
   for (size_t i = 0; i < text.size();) {
-    const unsigned char b = static_cast<unsigned char>(text[i]);
-    int extra = 0;
-    char32_t c = 0;
-    if (b < 0x80) {
-      c = b;
-    } else if ((b & 0xE0) == 0xC0) {
-      extra = 1;
-      c = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-      extra = 2;
-      c = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-      extra = 3;
-      c = b & 0x07;
-    } else {
-      return false;
-    }
-    if (i + static_cast<size_t>(extra) >= text.size() && extra > 0) return false;
-    for (int k = 1; k <= extra; ++k) {
-      const unsigned char n = static_cast<unsigned char>(text[i + k]);
-      if ((n & 0xC0) != 0x80) return false;
-      c = (c << 6) | (n & 0x3F);
-    }
-    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-    if (c < kLeast[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    char32_t c;
+    const size_t length = Engine::Utf8::WellFormed(text, i, c);
+    if (length == 0) return false;
     out.push_back(c);
-    i += static_cast<size_t>(extra) + 1;
+    i += length;
   }
   return true;
 }

@@ -3,24 +3,16 @@
 // `itemId`; Remove deletes the stored item whose uid is `itemId`. One action
 // per tick of isEdit, logged and kept in lastResult.
 #include <cstdint>
-#include <string>
 
-#include "Engine/Core/Component.h"
-#include "Tolvane/Super/SuperTypes.h"
+#include "Tolvane/Super/SuperEditor.h"
 
 namespace Tolvane {
 
-class ItemSuper : public Engine::Component {
+class ItemSuper : public SuperEditor {
  public:
-  CtrlType ctrlType = CtrlType::Add;
   int64_t itemId = 0;
-  bool isEdit = false;
-  std::string lastResult;
 
-  void Perform();
-
- protected:
-  void Update() override;
+  void Perform() override;
 };
 
 }  // namespace Tolvane

@@ -3,25 +3,17 @@
 // Remove changes nothing. One action per tick of isEdit, logged with the
 // player's record and kept in lastResult.
 #include <cstdint>
-#include <string>
 
-#include "Engine/Core/Component.h"
-#include "Tolvane/Super/SuperTypes.h"
+#include "Tolvane/Super/SuperEditor.h"
 
 namespace Tolvane {
 
-class PlayerSuper : public Engine::Component {
+class PlayerSuper : public SuperEditor {
  public:
-  CtrlType ctrlType = CtrlType::Add;
   PlayerAttributesType AttrType = PlayerAttributesType::Money;
   int32_t number = 0;
-  bool isEdit = false;
-  std::string lastResult;
 
-  void Perform();
-
- protected:
-  void Update() override;
+  void Perform() override;
 };
 
 }  // namespace Tolvane

@@ -30,7 +30,7 @@ std::string Attempt(const char* editor, Action&& action) {
 
 }  // namespace
 
-void CareerSuper::Update() {
+void SuperEditor::Update() {
   if (!isEdit) return;
   isEdit = false;
   Perform();
@@ -60,12 +60,6 @@ void CareerSuper::Perform() {
   });
 }
 
-void ItemSuper::Update() {
-  if (!isEdit) return;
-  isEdit = false;
-  Perform();
-}
-
 void ItemSuper::Perform() {
   lastResult = Attempt("ItemSuper", [this] {
     ItemService::Ptr data;
@@ -81,12 +75,6 @@ void ItemSuper::Perform() {
     return Engine::Format("ItemSuper {0} data = {1}", Vexlo::VxHelper::ToString(ctrlType),
                           data ? Vexlo::VxHelper::ToJson(*data) : std::string("null"));
   });
-}
-
-void PlayerSuper::Update() {
-  if (!isEdit) return;
-  isEdit = false;
-  Perform();
 }
 
 void PlayerSuper::Perform() {

@@ -106,6 +106,26 @@ Button& CycleButton(Scene& scene, const std::string& name, GameObject& parent, R
   return b;
 }
 
+// An editor on `row`, with its name and the button that cycles its action.
+template <class Editor>
+Editor& EditorRow(Scene& scene, GameObject& row, const std::string& caption) {
+  Editor& editor = row.AddComponent<Editor>();
+  Label(scene, "txtName", row, {0, 0, 170, kField}, caption, Theme::kTypeSecondary);
+  Ref<Editor> ref(&editor);
+  CycleButton(scene, "btnCtrl", row, {170, 0, 190, kField}, "Add", [ref] {
+    ref->ctrlType = NextCtrl(ref->ctrlType);
+    return Vexlo::VxHelper::ToString(ref->ctrlType);
+  });
+  return editor;
+}
+
+// The "Edit" button at the end of an editor's row.
+Button& EditButton(Scene& scene, GameObject& row) {
+  Button& b = TextButton(scene, "btnEdit", row, {828, 0, 156, kField}, "");
+  b.GetComponentInChildren<Text>()->SetText("Edit");
+  return b;
+}
+
 }  // namespace
 
 void BuildDebugOverlay(GameBuild& build) {
@@ -126,18 +146,11 @@ void BuildDebugOverlay(GameBuild& build) {
 
   // Careers: action, career id, experience.
   GameObject& career = Box(scene, "CareerSuper", root, {m, 200, 984, kRow});
-  CareerSuper& cs = career.AddComponent<CareerSuper>();
-  overlay.careerSuper = &cs;
-  Label(scene, "txtName", career, {0, 0, 170, kField}, "Career", Theme::kTypeSecondary);
-  Ref<CareerSuper> csRef(&cs);
-  CycleButton(scene, "btnCtrl", career, {170, 0, 190, kField}, "Add", [csRef] {
-    csRef->ctrlType = NextCtrl(csRef->ctrlType);
-    return Vexlo::VxHelper::ToString(csRef->ctrlType);
-  });
+  Ref<CareerSuper> csRef = &EditorRow<CareerSuper>(scene, career, "Career");
+  overlay.careerSuper = csRef;
   Ref<InputField> careerId = &Field(scene, "inId", career, {376, 0, 240, kField}, "100000");
   Ref<InputField> careerExp = &Field(scene, "inExp", career, {632, 0, 180, kField}, "50");
-  TextButton(scene, "btnEdit", career, {828, 0, 156, kField}, "").GetComponentInChildren<Text>()->SetText("Edit");
-  career.Find("btnEdit")->GetComponent<Button>()->onClick += [csRef, careerId, careerExp] {
+  EditButton(scene, career).onClick += [csRef, careerId, careerExp] {
     csRef->carrerId = Number<int64_t>(careerId.Get(), 0);
     csRef->exp = Number<int32_t>(careerExp.Get(), 0);
     csRef->isEdit = true;
@@ -145,39 +158,25 @@ void BuildDebugOverlay(GameBuild& build) {
 
   // Items: action, item id (the uid for Remove).
   GameObject& item = Box(scene, "ItemSuper", root, {m, 200 + kRow, 984, kRow});
-  ItemSuper& is = item.AddComponent<ItemSuper>();
-  overlay.itemSuper = &is;
-  Label(scene, "txtName", item, {0, 0, 170, kField}, "Item", Theme::kTypeSecondary);
-  Ref<ItemSuper> isRef(&is);
-  CycleButton(scene, "btnCtrl", item, {170, 0, 190, kField}, "Add", [isRef] {
-    isRef->ctrlType = NextCtrl(isRef->ctrlType);
-    return Vexlo::VxHelper::ToString(isRef->ctrlType);
-  });
+  Ref<ItemSuper> isRef = &EditorRow<ItemSuper>(scene, item, "Item");
+  overlay.itemSuper = isRef;
   Ref<InputField> itemId = &Field(scene, "inId", item, {376, 0, 436, kField}, "");
-  TextButton(scene, "btnEdit", item, {828, 0, 156, kField}, "").GetComponentInChildren<Text>()->SetText("Edit");
-  item.Find("btnEdit")->GetComponent<Button>()->onClick += [isRef, itemId] {
+  EditButton(scene, item).onClick += [isRef, itemId] {
     isRef->itemId = Number<int64_t>(itemId.Get(), 0);
     isRef->isEdit = true;
   };
 
   // Money and lives: action, attribute, number.
   GameObject& player = Box(scene, "PlayerSuper", root, {m, 200 + 2 * kRow, 984, kRow});
-  PlayerSuper& ps = player.AddComponent<PlayerSuper>();
-  overlay.playerSuper = &ps;
-  Label(scene, "txtName", player, {0, 0, 170, kField}, "Player", Theme::kTypeSecondary);
-  Ref<PlayerSuper> psRef(&ps);
-  CycleButton(scene, "btnCtrl", player, {170, 0, 190, kField}, "Add", [psRef] {
-    psRef->ctrlType = NextCtrl(psRef->ctrlType);
-    return Vexlo::VxHelper::ToString(psRef->ctrlType);
-  });
+  Ref<PlayerSuper> psRef = &EditorRow<PlayerSuper>(scene, player, "Player");
+  overlay.playerSuper = psRef;
   CycleButton(scene, "btnAttr", player, {376, 0, 200, kField}, "Money", [psRef] {
     psRef->AttrType =
         psRef->AttrType == PlayerAttributesType::Money ? PlayerAttributesType::Life : PlayerAttributesType::Money;
     return Vexlo::VxHelper::ToString(psRef->AttrType);
   });
   Ref<InputField> number = &Field(scene, "inNumber", player, {592, 0, 220, kField}, "1000");
-  TextButton(scene, "btnEdit", player, {828, 0, 156, kField}, "").GetComponentInChildren<Text>()->SetText("Edit");
-  player.Find("btnEdit")->GetComponent<Button>()->onClick += [psRef, number] {
+  EditButton(scene, player).onClick += [psRef, number] {
     psRef->number = Number<int32_t>(number.Get(), 0);
     psRef->isEdit = true;
   };

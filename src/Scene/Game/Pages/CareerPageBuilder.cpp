@@ -82,10 +82,8 @@ void Breadcrumb(Scene& scene, Vexlo::VxBreadcrumb& crumb) {
 GameObject& BuildCareerPage(GameBuild& build) {
   Scene& scene = build.scene;
   GameObject& page = PageRoot(scene, PageName::PageCareer);
-  auto& career = page.AddComponent<CareerPage>();
+  auto& career = PageHead(scene, page, "ui_lobby_career", &CareerPage::btnBack);
   constexpr float m = Theme::kMargin, w = Theme::kWidth - 2 * m;
-  career.btnBack = &BackButton(scene, page);
-  PageTitle(scene, page, "ui_lobby_career");
   career.txtSkillPoints = &Label(scene, "txtSkillPoints", page, {780, m, Theme::kWidth - 780 - m, Theme::kTouch}, "",
                                  Theme::kTypeSecondary, TextAnchor::MiddleRight, Theme::kTextDim);
 

@@ -93,11 +93,7 @@ AlloyPanel& BuildAlloyPanel(Scene& scene, GameObject& panels) {
 GameObject& BuildEquipPage(GameBuild& build) {
   Scene& scene = build.scene;
   GameObject& page = PageRoot(scene, PageName::PageEquip);
-  BuildTradeSprites(scene, page);
-  auto& equip = page.AddComponent<EquipPage>();
-  equip.btnBack = &BackButton(scene, page);
-  PageTitle(scene, page, "ui_lobby_item");
-  BuildWallet(scene, page);
+  auto& equip = TradePageHead(scene, page, "ui_lobby_item", &EquipPage::btnBack);
   equip.equipUi = &BuildSlots(scene, page);
   equip.equipPageSelect = &BuildModeTabs(scene, page);
   ItemGridStyle style;

@@ -30,9 +30,7 @@ constexpr Slot kSlots[5] = {
 GameObject& BuildMapPage(GameBuild& build) {
   Scene& scene = build.scene;
   GameObject& page = PageRoot(scene, PageName::PageMap);
-  Map::MapPage& map = page.AddComponent<Map::MapPage>();
-  map.btnBack = &BackButton(scene, page);
-  PageTitle(scene, page, "ui_map_title");
+  auto& map = PageHead(scene, page, "ui_map_title", &Map::MapPage::btnBack);
 
   // The farther pictures first, so that the nearer ones lie over them.
   for (int i : {0, 4, 1, 3, 2}) {

@@ -43,9 +43,7 @@ QuestMenuItem& QuestRowTemplate(Scene& scene, GameObject& pool) {
 GameObject& BuildQuestPage(GameBuild& build) {
   Scene& scene = build.scene;
   GameObject& page = PageRoot(scene, PageName::PageQuest);
-  auto& quest = page.AddComponent<QuestPage>();
-  quest.btnBack = &BackButton(scene, page);
-  PageTitle(scene, page, "ui_lobby_quest");
+  auto& quest = PageHead(scene, page, "ui_lobby_quest", &QuestPage::btnBack);
 
   const float tab = (w - Theme::kGap) / 2;
   quest.btnDay = &TextButton(scene, "btnDay", page, {m, 196, tab, 120}, "ui_quest_day", Theme::kButtonQuiet);

@@ -68,11 +68,7 @@ void BuildAdButton(Scene& scene, GameObject& page, ShopPage& shop) {
 GameObject& BuildShopPage(GameBuild& build) {
   Scene& scene = build.scene;
   GameObject& page = PageRoot(scene, PageName::PageShop);
-  BuildTradeSprites(scene, page);
-  auto& shop = page.AddComponent<ShopPage>();
-  shop.btnBack = &BackButton(scene, page);
-  PageTitle(scene, page, "ui_lobby_shop");
-  BuildWallet(scene, page);
+  auto& shop = TradePageHead(scene, page, "ui_lobby_shop", &ShopPage::btnBack);
   shop.shopTypeToggle = &BuildTierTabs(scene, page);
   ItemGridStyle style;
   style.columns = 4;
@@ -106,11 +102,7 @@ GameObject& BuildShopPage(GameBuild& build) {
 GameObject& BuildStorePage(GameBuild& build) {
   Scene& scene = build.scene;
   GameObject& page = PageRoot(scene, PageName::PageStore);
-  BuildTradeSprites(scene, page);
-  auto& store = page.AddComponent<StorePage>();
-  store.btnBackPage = &BackButton(scene, page);
-  PageTitle(scene, page, "ui_store_title");
-  BuildWallet(scene, page);
+  auto& store = TradePageHead(scene, page, "ui_store_title", &StorePage::btnBackPage);
 
   constexpr float kRow = 250;
   const float width = Theme::kWidth - 2 * Theme::kMargin;

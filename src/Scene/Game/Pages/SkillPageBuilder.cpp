@@ -67,9 +67,7 @@ SkillCareerUi& CareerBox(Scene& scene, GameObject& page) {
 GameObject& BuildSkillPage(GameBuild& build) {
   Scene& scene = build.scene;
   GameObject& page = PageRoot(scene, PageName::PageSkill);
-  auto& skill = page.AddComponent<SkillPage>();
-  skill.btnBack = &BackButton(scene, page);
-  PageTitle(scene, page, "ui_lobby_skill");
+  auto& skill = PageHead(scene, page, "ui_lobby_skill", &SkillPage::btnBack);
   skill.txtSkillPoints = &Label(scene, "txtSkillPoints", page, {780, m, Theme::kWidth - 780 - m, Theme::kTouch}, "",
                                 Theme::kTypeSecondary, TextAnchor::MiddleRight, Theme::kTextDim);
   skill.careerUi = &CareerBox(scene, page);

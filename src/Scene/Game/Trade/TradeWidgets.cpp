@@ -6,6 +6,7 @@
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/ScrollView.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/SpritesName.h"
 #include "Tolvane/Shop/WalletText.h"
@@ -40,12 +41,7 @@ ItemMenu& BuildItemGrid(Scene& scene, const std::string& name, GameObject& paren
   GameObject& viewport = Stretched(scene, "Viewport", o);
   viewport.AddComponent<RectMask>();
   viewport.AddComponent<Image>().SetColor(Theme::kPanel);
-  GameObject& content = scene.CreateUIObject("Content", &viewport);
-  RectTransform* c = content.rectTransform();
-  c->SetAnchors({0, 1}, {1, 1});
-  c->SetPivot({0, 1});
-  c->SetAnchoredPosition({0, 0});
-  c->SetSizeDelta({0, 0});
+  GameObject& content = AddScrollContent(scene, viewport);
   auto& grid = content.AddComponent<GridLayoutGroup>();
   const float spare = rect.width - style.columns * style.cell.x;
   const float gap = std::max(8.0f, spare / (style.columns + 1));
@@ -54,10 +50,7 @@ ItemMenu& BuildItemGrid(Scene& scene, const std::string& name, GameObject& paren
   grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, style.columns);
   grid.SetPadding({gap, gap, Theme::kGap, Theme::kGap});
   content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-  ScrollRect& scroll = o.AddComponent<ScrollRect>();
-  scroll.content = c;
-  scroll.viewport = viewport.rectTransform();
-  scroll.horizontal = false;
+  AddVerticalScroll(o, content, viewport);
 
   // The template row and the pool, kept out of sight.
   GameObject& hidden = scene.CreateUIObject("Templates", &o);

@@ -43,6 +43,17 @@ void BuildWallet(Engine::Scene& scene, Engine::GameObject& page);
 // badges 10, 20, 30, 50), under `parent`, unless the scene holds them.
 void BuildTradeSprites(Engine::Scene& scene, Engine::GameObject& parent);
 
+// The head of a trade page under its root: the trade sprites, the page's
+// component, back button and title (as PageHead), and the wallet.
+template <class Page>
+Page& TradePageHead(Engine::Scene& scene, Engine::GameObject& page, const std::string& titleKey,
+                    Engine::Ref<Engine::Button> Page::*back) {
+  BuildTradeSprites(scene, page);
+  Page& component = PageHead(scene, page, titleKey, back);
+  BuildWallet(scene, page);
+  return component;
+}
+
 // A balloon tip over the area {0, 0, 1080, areaHeight} of the panels canvas
 // ("<name>/Box/txtContent"), hidden.
 Vexlo::VxBalloons& BuildBalloon(Engine::Scene& scene, const std::string& name, Engine::GameObject& panels,
