@@ -11,6 +11,7 @@
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
 #include "Scene/Game/GameScene.h"
+#include "Vexlo/Helper/VxRand.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
 namespace Tolvane::GameProgram {
@@ -47,6 +48,9 @@ std::vector<std::string> GalleryTour(const std::string& folder, int width, int h
 
 }  // namespace
 
+// Every shot starts from the same draws, so that two tours draw the same pictures.
+constexpr uint64_t kTourSeed = 20270104;
+
 std::vector<std::string> RunGameTour(const std::string& folder, const GameTourRun& run) {
   MakeFolder(folder);
   const std::shared_ptr<Engine::Store> before = Engine::Store::CurrentShared();
@@ -60,6 +64,7 @@ std::vector<std::string> RunGameTour(const std::string& folder, const GameTourRu
         if (run.only && *run.only != shot.save) continue;
         Engine::Runtime::Restart();
         Engine::Store::SetCurrent(Engine::MakeMemoryStore());
+        Vexlo::VxRand::Seed(kTourSeed);  // the same shop, quests and fights on every run
         Game::PrepareSaveState(shot.save);
         Vexlo::VxLanguageManager::SelectLanguage(sample.language);
         Engine::Scene scene;
