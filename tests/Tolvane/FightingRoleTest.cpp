@@ -488,6 +488,7 @@ TEST_F(PlayerFighter, CritsAndDodgesAreReportedToTheQuests) {
   EXPECT_EQ(QuestCount(QuestType::CountCritical), 2);
   enemy.critRate = 1;  // the enemy's crits are not the player's
   enemy.missRate = 100;
+  player.hitRate = 0;  // a dodge is certain only against an attacker with no accuracy
   enemy.OnActiveSkill(0);
   player.OnActiveSkill(0);  // dodged by the enemy
   EXPECT_EQ(QuestCount(QuestType::CountCritical), 3);
