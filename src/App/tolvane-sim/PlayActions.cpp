@@ -127,9 +127,9 @@ void SortDrops(const PlayPolicy& policy, int64_t& dropCount, ActionTally& tally)
 
 void BuyAmmunition(const PlayPolicy& policy, ActionTally& tally) {
   if (!GunEquipped() || policy.ammoTarget <= 0) return;
-  const ItemTableData& row = TableManager::item().Find(ShopService::ARMS_ITEM_ID);
-  const int32_t price = row.moneyBuy * row.lowItemLv;
-  while (AmmoStock() < policy.ammoTarget && PlayerService::GetMoney() - price >= 0) {
+  const int32_t price =
+      ShopService::PriceOf(TableManager::item().Find(ShopService::ARMS_ITEM_ID), ShopType::Low).amount;
+  while (AmmoStock() < policy.ammoTarget && PlayerService::GetMoney() >= price) {
     ItemSchema offer;
     offer.itemId = ShopService::ARMS_ITEM_ID;
     if (!ShopService::BuyItem(offer, ShopType::Low)) break;
@@ -150,14 +150,10 @@ void BuyUpgrades(const PlayPolicy& policy, ActionTally& tally) {
       const ItemPtr equipped = EquipService::GetEquip(offer.Type());
       const double have = equipped ? ItemScore(*equipped) : 0;
       if (ItemScore(offer) < have * policy.upgradeFactor || ItemScore(offer) <= have) continue;
-      const bool diamonds = tier != ShopType::Low;
-      const int32_t level = tier == ShopType::High  ? row.hiItemLv
-                            : tier == ShopType::Mid ? row.midItemLv
-                                                    : row.lowItemLv;
-      const int32_t price = diamonds ? std::max(level * row.diamondBuy, 1) : row.moneyBuy * level;
-      const int32_t balance = diamonds ? PlayerService::GetCoin() : PlayerService::GetMoney();
-      const int32_t reserve = diamonds ? policy.diamondReserve : policy.moneyReserve;
-      if (balance - price < reserve) continue;
+      const ShopService::Price price = ShopService::PriceOf(row, tier);
+      const int32_t balance = price.isMoney ? PlayerService::GetMoney() : PlayerService::GetCoin();
+      const int32_t reserve = price.isMoney ? policy.moneyReserve : policy.diamondReserve;
+      if (balance - price.amount < reserve) continue;
       const auto offers = [&] {
         const auto ids = ShopService::GetItemIds(tier);
         return std::count(ids.begin(), ids.end(), itemId);

@@ -30,8 +30,9 @@ int64_t DayOf(Engine::TimePoint t) {
   return std::chrono::duration_cast<std::chrono::hours>(t.time_since_epoch()).count() / 24;
 }
 
-// Follows the player's balances through the services' notifications; made
-// anew after every runtime restart, when the old notifications are gone.
+// Follows the player's balances through the services' notifications; it
+// listens again after every runtime restart, when the old notifications are
+// gone with the services that raised them.
 struct Ledger {
   int64_t moneyEarned = 0, moneySpent = 0, diamondsEarned = 0, diamondsSpent = 0;
   int64_t lowestMoney = 0, lowestDiamonds = 0;
@@ -134,16 +135,9 @@ class Player {
 
   // A new run of the game: every service rebuilds itself from the store.
   void StartSession() {
-    auto keep = ledger_;
     runner_.reset();
     Engine::Runtime::Restart();
     day_ = DayOf(Engine::Clock::UtcNow());
-    ledger_ = std::make_shared<Ledger>();
-    if (keep) {
-      ledger_->moneyEarned = keep->moneyEarned, ledger_->moneySpent = keep->moneySpent;
-      ledger_->diamondsEarned = keep->diamondsEarned, ledger_->diamondsSpent = keep->diamondsSpent;
-      ledger_->lowestMoney = keep->lowestMoney, ledger_->lowestDiamonds = keep->lowestDiamonds;
-    }
     ledger_->Listen(ledger_);
     runner_ = std::make_unique<WalkRunner>();
   }
@@ -246,7 +240,7 @@ class Player {
   const int64_t lastMap_;
   PlayResult result_;
   Progress progress_;
-  std::shared_ptr<Ledger> ledger_;
+  std::shared_ptr<Ledger> ledger_ = std::make_shared<Ledger>();
   std::unique_ptr<WalkRunner> runner_;
   std::vector<std::string> pending_;
   int64_t day_ = 0, dropCount_ = 0;
