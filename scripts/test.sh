@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure -j"${BUILD_JOBS:-$(nproc)}"
 # The fuzz targets for about a minute each (all at once), when clang is here.
 bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
