@@ -64,10 +64,18 @@ void FrameLoop::Frame(double realSeconds, bool draw) {
 
   // 3. input
   Input::BeginFrame();
-  for (const InputEvent& e : pending_)
-    if (!std::holds_alternative<ScreenResized>(e) && !std::holds_alternative<ApplicationPaused>(e) &&
-        !std::holds_alternative<QuitAsked>(e))
+  for (const InputEvent& e : pending_) {
+    if (std::holds_alternative<ScreenResized>(e) || std::holds_alternative<ApplicationPaused>(e) ||
+        std::holds_alternative<QuitAsked>(e))
+      continue;
+    if (!TouchPointer::IsFinger(e)) {
       events_.Process(scene_, e);
+      continue;
+    }
+    fromFingers_.clear();
+    touch_.Translate(e, fromFingers_);
+    for (const InputEvent& p : fromFingers_) events_.Process(scene_, p);
+  }
 
   // 4. start
   scene_.RunStarts();

@@ -6,7 +6,8 @@
 //               requests from the platform's events
 //   2. clock    the frame begins (Time::Loop::BeginFrame)
 //   3. input    keys, pointer and text to Input and the event system (enter,
-//               exit, press, move, release, click, drag, typing)
+//               exit, press, move, release, click, drag, typing); fingers
+//               drive the pointer through TouchPointer
 //   4. start    Start of what was enabled before this frame
 //   5. fixed    the fixed steps owed: FixedUpdate, then the physics step
 //               (contact reports), per step
@@ -37,6 +38,7 @@
 
 #include "Engine/Core/Scene.h"
 #include "Engine/Host/Backend.h"
+#include "Engine/Input/TouchPointer.h"
 #include "Engine/UI/DrawList.h"
 #include "Engine/UI/EventSystem.h"
 
@@ -72,6 +74,8 @@ class FrameLoop {
   Scene& scene_;
   Backend& backend_;
   EventSystem events_;
+  TouchPointer touch_;
+  std::vector<InputEvent> fromFingers_;
   DrawList frame_;
   std::vector<InputEvent> pending_;
   bool finished_ = false;

@@ -84,6 +84,10 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Fingers arrive as themselves (the frame loop makes them the pointer); SDL
+  // must not also imitate a mouse with them, nor a finger with the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(kVideo) != 0) throw NoDisplayError(Format("No display: {0}", SDL_GetError()));
 
   WindowSettings settings;
@@ -272,13 +276,14 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& events) 
       if (e.window.windowID == SDL_GetWindowID(window_)) WindowEvent(e.window, events);
       break;
     case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger's imitation: the finger itself comes too
       pointer_ = PointerPosition(e.motion.x, e.motion.y);
       events.push_back(PointerMoved{pointer_});
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const auto button = ButtonFromSdl(e.button.button);
-      if (!button) break;
+      if (!button || e.button.which == SDL_TOUCH_MOUSEID) break;
       pointer_ = PointerPosition(e.button.x, e.button.y);
       if (e.type == SDL_MOUSEBUTTONDOWN) {
         Remove(buttonsHeld_, *button);
@@ -294,6 +299,21 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& events) 
       const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
       events.push_back(PointerScrolled{PointerPosition(e.wheel.mouseX, e.wheel.mouseY),
                                        {e.wheel.preciseX * flip, e.wheel.preciseY * flip}});
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Finger positions are fractions of the window, y down.
+      const Vector2 at{e.tfinger.x * static_cast<float>(pixelWidth_),
+                       (1 - e.tfinger.y) * static_cast<float>(pixelHeight_)};
+      const long long finger = static_cast<long long>(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN)
+        events.push_back(FingerDown{finger, at});
+      else if (e.type == SDL_FINGERMOTION)
+        events.push_back(FingerMoved{finger, at});
+      else
+        events.push_back(FingerUp{finger, at});
       break;
     }
     case SDL_KEYDOWN: {
