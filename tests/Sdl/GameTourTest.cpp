@@ -3,6 +3,8 @@
 // a glyph.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 #include "App/tolvane/ScreenshotTour.h"
@@ -13,6 +15,45 @@
 #include "TestSupport.h"
 
 using namespace Engine;
+
+TEST(GameTour, ThePhoneShapeDrawsNothingInTheNotchOrTheGestureBar) {
+  TestSupport::TempDir dir;
+  const std::vector<Tolvane::GameProgram::TourVariant> variants = Tolvane::GameProgram::TourVariants();
+  const auto phone = std::find_if(variants.begin(), variants.end(), [](const auto& v) { return v.folder == "phone"; });
+  ASSERT_NE(phone, variants.end());
+  Tolvane::GameProgram::GameTourRun run = phone->run;
+  EXPECT_EQ(run.width, 360);
+  EXPECT_EQ(run.height, 780);
+  ASSERT_GT(run.insets.top, 0);
+  ASSERT_GT(run.insets.bottom, 0);
+  const float low = static_cast<float>(run.insets.bottom), high = static_cast<float>(run.height - run.insets.top);
+  size_t checked = 0;
+  run.inspect = [&](const std::string& file, const DrawList& frame) {
+    if (Text::Language() != SystemLanguage::English) return;
+    for (const DrawCommand& command : frame.commands) {
+      Rect at;
+      std::optional<Rect> clip;
+      std::string object;
+      if (const auto* image = std::get_if<DrawImage>(&command)) {
+        at = image->rect, clip = image->clip, object = image->object;
+      } else if (const auto* text = std::get_if<DrawText>(&command)) {
+        if (text->lines.empty()) continue;
+        at = text->rect, clip = text->clip, object = text->object;
+      } else {
+        continue;
+      }
+      float bottom = at.y, top = at.y + at.height;
+      if (clip) bottom = std::max(bottom, clip->y), top = std::min(top, clip->y + clip->height);
+      if (top <= bottom) continue;  // clipped away
+      ++checked;
+      EXPECT_GE(bottom, low - 0.5f) << file << " " << object;
+      EXPECT_LE(top, high + 0.5f) << file << " " << object;
+    }
+  };
+  const std::vector<std::string> files = Tolvane::GameProgram::RunGameTour(dir.Path(), run);
+  EXPECT_FALSE(files.empty());
+  EXPECT_GT(checked, files.size() / 7 * 10);
+}
 
 TEST(GameTour, FirstStartScreensKeepEveryTextInItsBoxWithEveryGlyph) {
   TestSupport::TempDir dir;

@@ -92,6 +92,43 @@ TEST(SdlBackend, OpensAPortraitWindowAndRemembersItsSize) {
   EXPECT_EQ(again.ScreenHeight(), 500);
 }
 
+TEST(SdlBackend, OpensAtAPhonesSizeWithItsSafeAreaAndRemembersBoth) {
+  TestSupport::TempDir dir;
+  const std::string settings = dir.File("settings.json");
+  {
+    SdlBackendOptions o = Options(settings);
+    o.width = 360;
+    o.height = 700;
+    o.safeArea = std::pair{32, 24};
+    SdlBackend backend(o);
+    EXPECT_EQ(backend.ScreenWidth(), 360);
+    EXPECT_EQ(backend.ScreenHeight(), 700);
+    EXPECT_EQ(backend.SafeAreaInsets(), (Engine::Application::SafeInsets{32, 24}));
+  }
+  const WindowSettings kept = LoadWindowSettings(settings);
+  EXPECT_EQ(kept.width, 360);
+  EXPECT_EQ(kept.height, 700);
+  EXPECT_EQ(kept.safeAreaTop, 32);
+  EXPECT_EQ(kept.safeAreaBottom, 24);
+  {
+    SdlBackend again(Options(settings));  // the next start, without the options
+    EXPECT_EQ(again.ScreenWidth(), 360);
+    EXPECT_EQ(again.SafeAreaInsets(), (Engine::Application::SafeInsets{32, 24}));
+  }
+  // 0,0 takes the strips away; a remembered inset beyond a quarter of the
+  // height is cut to it.
+  {
+    SdlBackendOptions o = Options(settings);
+    o.safeArea = std::pair{0, 0};
+    SdlBackend none(o);
+    EXPECT_EQ(none.SafeAreaInsets(), (Engine::Application::SafeInsets{0, 0}));
+  }
+  EXPECT_EQ(LoadWindowSettings(settings).safeAreaTop, 0);
+  std::ofstream(settings) << R"({"windowWidth":360,"windowHeight":700,"safeAreaTop":900,"safeAreaBottom":-4})";
+  EXPECT_EQ(LoadWindowSettings(settings).safeAreaTop, 175);
+  EXPECT_EQ(LoadWindowSettings(settings).safeAreaBottom, 0);
+}
+
 TEST(SdlBackend, TranslatesInputWithTheOriginAtTheLowerLeft) {
   SdlBackend backend(Options());
   SDL_Event e{};
@@ -218,10 +255,10 @@ TEST(WindowSettings, DefaultsForWhatCannotBeRead) {
   EXPECT_EQ(LoadWindowSettings(dir.File("bad.json")), WindowSettings{});
   EXPECT_TRUE(log.Contains(dir.File("bad.json")));
   std::ofstream(dir.File("odd.json")) << R"({"windowWidth":5,"windowHeight":99999,"maximized":true,"volume":3})";
-  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{200, 8192, true, {}}));
+  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{200, 8192, true, {}, 0, 0}));
   // Writing keeps what else the file holds.
-  ASSERT_TRUE(SaveWindowSettings(dir.File("odd.json"), WindowSettings{640, 1136, false, {}}));
-  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{640, 1136, false, {}}));
+  ASSERT_TRUE(SaveWindowSettings(dir.File("odd.json"), WindowSettings{640, 1136, false, {}, 0, 0}));
+  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{640, 1136, false, {}, 0, 0}));
   std::ifstream in(dir.File("odd.json"));
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(text.find("\"volume\":3"), std::string::npos);

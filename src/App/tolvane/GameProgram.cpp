@@ -17,8 +17,8 @@
 #include "Engine/Store/Store.h"
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
-#include "Vexlo/Helper/VxTimeHelper.h"
 #include "Scene/Game/GameScene.h"
+#include "Vexlo/Helper/VxTimeHelper.h"
 
 namespace Tolvane::GameProgram {
 namespace {
@@ -60,6 +60,9 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
   Engine::Sdl::SdlBackendOptions window;
   window.title = Engine::Application::ProductName();
   window.settingsFile = Engine::Sdl::SettingsFileBeside(savePath);
+  window.width = o.windowWidth;
+  window.height = o.windowHeight;
+  window.safeArea = o.safeArea;
   UseTimeServer(o, window.settingsFile, err);
   Engine::Sdl::SdlBackend backend(window);
   Engine::Scene scene;

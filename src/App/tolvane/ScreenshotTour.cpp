@@ -57,6 +57,7 @@ std::vector<std::string> RunGameTour(const std::string& folder, const GameTourRu
   const Engine::SystemLanguage language = Engine::Text::Language();
   std::vector<std::string> written;
   Engine::Sdl::OffscreenBackend backend(run.width, run.height);
+  backend.SetSafeAreaInsets(run.insets);
   const std::vector<Game::TourShot> shots = Game::TourShots();
   try {
     for (const Gallery::LanguageSample& sample : Gallery::kLanguageSamples) {
@@ -66,6 +67,7 @@ std::vector<std::string> RunGameTour(const std::string& folder, const GameTourRu
         Engine::Store::SetCurrent(Engine::MakeMemoryStore());
         Vexlo::VxRand::Seed(kTourSeed);  // the same shop, quests and fights on every run
         Game::PrepareSaveState(shot.save);
+        if (run.settings) run.settings();
         Vexlo::VxLanguageManager::SelectLanguage(sample.language);
         Engine::Scene scene;
         Game::BuildGameScene(scene);
@@ -100,7 +102,21 @@ std::vector<std::string> RunScreenshotTour(const std::string& folder, int width,
   run.width = width;
   run.height = height;
   for (std::string& file : RunGameTour(folder, run)) written.push_back(std::move(file));
+  for (const TourVariant& variant : TourVariants())
+    for (std::string& file : RunGameTour((std::filesystem::path(folder) / variant.folder).string(), variant.run))
+      written.push_back(std::move(file));
   return written;
+}
+
+std::vector<TourVariant> TourVariants() {
+  std::vector<TourVariant> variants;
+  // A phone's shape: 360 x 780 with a notch and a gesture bar.
+  GameTourRun phone;
+  phone.width = 360;
+  phone.height = 780;
+  phone.insets = {32, 24};
+  variants.push_back({"phone", phone});
+  return variants;
 }
 
 void RenderGalleryScreenshot(const std::string& file, int width, int height) {

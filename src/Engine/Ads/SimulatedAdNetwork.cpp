@@ -297,7 +297,12 @@ class SimulatedBanner : public BannerView, public std::enable_shared_from_this<S
 
   std::optional<Rect> ScreenRect() const override {
     if (!strip_) return std::nullopt;
-    return Place(Application::ScreenWidth(), Application::ScreenHeight());
+    // The layer's canvas covers the safe area, so the strip stays out of a
+    // phone's notch and gesture bar.
+    const Rect safe = Application::SafeArea();
+    Rect at = Place(static_cast<int>(safe.width), static_cast<int>(safe.height));
+    at.y += safe.y;
+    return at;
   }
 
  private:
@@ -330,7 +335,8 @@ class SimulatedBanner : public BannerView, public std::enable_shared_from_this<S
     GameObject* layer = network_.Layer();
     if (!layer || strip_) return;
     Scene& scene = layer->GetScene();
-    const Rect at = Place(Application::ScreenWidth(), Application::ScreenHeight());
+    const Rect safe = Application::SafeArea();
+    const Rect at = Place(static_cast<int>(safe.width), static_cast<int>(safe.height));
     GameObject& strip = scene.CreateUIObject("Banner", layer);
     RectTransform* r = strip.rectTransform();
     r->SetAnchors({0, 0}, {0, 0});

@@ -2,8 +2,8 @@
 // FrameLoop: runs a scene on a platform, one frame after another, on one
 // thread. The order of a frame, coded once in FrameLoop::RunFrame:
 //
-//   1. window   screen size, pause/resume (OnApplicationPause) and quit
-//               requests from the platform's events
+//   1. window   screen size and safe area, pause/resume (OnApplicationPause)
+//               and quit requests from the platform's events
 //   2. clock    the frame begins (Time::Loop::BeginFrame)
 //   3. input    keys, pointer and text to Input and the event system (enter,
 //               exit, press, move, release, click, drag, typing); fingers
@@ -81,6 +81,7 @@ class FrameLoop {
   bool finished_ = false;
   bool awake_ = false;
   int previousWidth_ = 0, previousHeight_ = 0;
+  Application::SafeInsets previousInsets_;
 };
 
 }  // namespace Engine

@@ -108,6 +108,8 @@ class TestHost {
   const DrawList& LastFrame() const { return backend_.LastFrame(); }
 
   void Resize(int width, int height);
+  // A phone's notch and gesture bar, in pixels; runs a frame.
+  void SetSafeArea(int top, int bottom);
   void Pause();
   void Resume();
 

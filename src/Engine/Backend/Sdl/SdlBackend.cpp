@@ -92,6 +92,15 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
 
   WindowSettings settings;
   if (!options_.settingsFile.empty()) settings = LoadWindowSettings(options_.settingsFile);
+  if (options_.width > 0 && options_.height > 0) {
+    settings.width = std::clamp(options_.width, 200, 8192);
+    settings.height = std::clamp(options_.height, 200, 8192);
+    settings.maximized = false;
+  }
+  if (options_.safeArea) {
+    settings.safeAreaTop = std::clamp(options_.safeArea->first, 0, settings.height / 4);
+    settings.safeAreaBottom = std::clamp(options_.safeArea->second, 0, settings.height / 4);
+  }
   normal_ = settings;
   // A remembered size larger than this display shrinks to fit, keeping its shape.
   SDL_Rect usable;
@@ -208,6 +217,12 @@ WindowSettings SdlBackend::CurrentSettings() const {
 void SdlBackend::SaveSettings() {
   if (options_.settingsFile.empty()) return;
   SaveWindowSettings(options_.settingsFile, CurrentSettings());
+}
+
+Application::SafeInsets SdlBackend::SafeAreaInsets() const {
+  const float ky = windowHeight_ > 0 ? static_cast<float>(pixelHeight_) / windowHeight_ : 1;
+  return {static_cast<int>(std::lround(normal_.safeAreaTop * ky)),
+          static_cast<int>(std::lround(normal_.safeAreaBottom * ky))};
 }
 
 Vector2 SdlBackend::PointerPosition(int x, int y) const {
