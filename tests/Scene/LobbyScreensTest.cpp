@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Common/AudioCtrl.h"
+#include "Tolvane/Common/ViewSettings.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Item/ItemService.h"
@@ -192,6 +193,32 @@ TEST_F(Lobby, VolumesFollowTheSlidersAndAreKept) {
   EXPECT_FLOAT_EQ(AudioCtrl::SoundSize(), sound);
   Host().Click("LobbyPage/buttonSetting");
   EXPECT_FLOAT_EQ(Host().Get<Engine::Scrollbar>(bar).Value(), 0);
+}
+
+TEST_F(Lobby, TextSizePaletteAndLessMotionStepShowTheirChoiceAndAreKept) {
+  Login("Ayla");
+  Host().Click("LobbyPage/buttonSetting");
+  const std::string box = "Panels/SettingPanel/Box/";
+  EXPECT_EQ(Host().TextOf(box + "btnTextSize"), "100 %");
+  EXPECT_EQ(Host().TextOf(box + "btnPalette"), Text("ui_setting_palette_0"));
+  EXPECT_EQ(Host().TextOf(box + "btnLessMotion"), Text("ui_setting_off"));
+  Host().Click(box + "btnTextSize");
+  Host().Click(box + "btnTextSize");
+  Host().Click(box + "btnPalette");
+  Host().Click(box + "btnLessMotion");
+  EXPECT_EQ(Host().TextOf(box + "btnTextSize"), "150 %");
+  EXPECT_EQ(Host().TextOf(box + "btnPalette"), Text("ui_setting_palette_1"));
+  EXPECT_EQ(Host().TextOf(box + "btnLessMotion"), Text("ui_setting_on"));
+  // The buttons' words follow a change of language.
+  Host().Click(box + "btnLanguage");
+  EXPECT_EQ(Host().TextOf(box + "btnLessMotion"), Text("ui_setting_on"));
+  Restart();
+  EXPECT_EQ(ViewSettings::TextSize(), 150);
+  EXPECT_EQ(ViewSettings::GetPalette(), Palette::RedGreen);
+  EXPECT_TRUE(ViewSettings::LessMotion());
+  Host().Click("LobbyPage/buttonSetting");
+  EXPECT_EQ(Host().TextOf(box + "btnPalette"), Text("ui_setting_palette_1"));
+  EXPECT_EQ(Host().TextOf(box + "btnLessMotion"), Text("ui_setting_on"));
 }
 
 TEST_F(Lobby, SettingsShowTheVersionAndTheCredits) {

@@ -9,6 +9,7 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Time.h"
 #include "Scene/Fight/FightingSprites.h"
+#include "Tolvane/Common/ViewSettings.h"
 #include "Tolvane/Fighting/DataCtrl/FightingTypes.h"
 
 namespace Tolvane::Fight {
@@ -71,7 +72,8 @@ void HurtItem::Update() {
   if (!playing_) return;
   age_ += Engine::Time::DeltaTime();
   const float t = std::min(age_ / LIFE_SECONDS, 1.0f);
-  if (Engine::RectTransform* r = rectTransform()) {
+  // With less motion the number stays where it appeared and only fades.
+  if (Engine::RectTransform* r = rectTransform(); r && !ViewSettings::LessMotion()) {
     const float eased = 1 - (1 - t) * (1 - t);
     r->SetAnchoredPosition({r->AnchoredPosition().x, startY_ + RISE_PIXELS * eased});
   }
