@@ -202,8 +202,16 @@ TEST_F(Lobby, TextSizePaletteAndLessMotionStepShowTheirChoiceAndAreKept) {
   EXPECT_EQ(Host().TextOf(box + "btnTextSize"), "100 %");
   EXPECT_EQ(Host().TextOf(box + "btnPalette"), Text("ui_setting_palette_0"));
   EXPECT_EQ(Host().TextOf(box + "btnLessMotion"), Text("ui_setting_off"));
+  auto shownSize = [&](const std::string& object) {
+    const Engine::DrawText* text = Host().LastFrame().FindText(object);
+    return text && !text->lines.empty() && !text->lines[0].runs.empty() ? text->lines[0].runs[0].fontSize : 0.0f;
+  };
+  const float music = shownSize("Panels/SettingPanel/Box/txtMusic");
+  ASSERT_GT(music, 0);
   Host().Click(box + "btnTextSize");
   Host().Click(box + "btnTextSize");
+  // Every text follows at once, the panel's own labels and the lobby behind.
+  EXPECT_NEAR(shownSize("Panels/SettingPanel/Box/txtMusic"), music * 1.5f, 1);
   Host().Click(box + "btnPalette");
   Host().Click(box + "btnLessMotion");
   EXPECT_EQ(Host().TextOf(box + "btnTextSize"), "150 %");

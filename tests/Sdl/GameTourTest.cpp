@@ -55,16 +55,23 @@ TEST(GameTour, ThePhoneShapeDrawsNothingInTheNotchOrTheGestureBar) {
   EXPECT_GT(checked, files.size() / 7 * 10);
 }
 
-TEST(GameTour, FirstStartScreensKeepEveryTextInItsBoxWithEveryGlyph) {
-  TestSupport::TempDir dir;
-  auto fonts = std::make_shared<Sdl::FontStack>();
-  Sdl::OffscreenTarget target(64, 64);
-  Sdl::TextPainter painter(target.Renderer(), *fonts);
+namespace {
+
+// Checks every drawn line of every shot of `run` against its text's box and
+// the fonts' glyphs; counts the languages and the texts seen.
+struct BoxCheck {
+  std::shared_ptr<Sdl::FontStack> fonts = std::make_shared<Sdl::FontStack>();
+  Sdl::OffscreenTarget target{64, 64};
+  Sdl::TextPainter painter{target.Renderer(), *fonts};
   std::set<std::string> languages;
   size_t texts = 0;
-  Tolvane::GameProgram::GameTourRun run;
-  run.only = Tolvane::Game::SaveState::FirstStart;
-  run.inspect = [&](const std::string& file, const DrawList& frame) {
+
+  std::vector<std::string> Run(const std::string& folder, Tolvane::GameProgram::GameTourRun run) {
+    run.inspect = [this](const std::string& file, const DrawList& frame) { Inspect(file, frame); };
+    return Tolvane::GameProgram::RunGameTour(folder, run);
+  }
+
+  void Inspect(const std::string& file, const DrawList& frame) {
     const SystemLanguage language = Text::Language();
     languages.insert(SystemLanguageName(language));
     for (const DrawCommand& command : frame.commands) {
@@ -84,10 +91,32 @@ TEST(GameTour, FirstStartScreensKeepEveryTextInItsBoxWithEveryGlyph) {
         EXPECT_TRUE(painter.Shape(shown, language).missing.empty()) << where;
       }
     }
-  };
-  const std::vector<std::string> files = Tolvane::GameProgram::RunGameTour(dir.Path(), run);
+  }
+};
+
+}  // namespace
+
+TEST(GameTour, FirstStartScreensKeepEveryTextInItsBoxWithEveryGlyph) {
+  TestSupport::TempDir dir;
+  BoxCheck check;
+  Tolvane::GameProgram::GameTourRun run;
+  run.only = Tolvane::Game::SaveState::FirstStart;
+  const std::vector<std::string> files = check.Run(dir.Path(), run);
   EXPECT_FALSE(files.empty());
   EXPECT_EQ(files.size() % 7, 0u);
-  EXPECT_EQ(languages.size(), 7u);
-  EXPECT_GT(texts, files.size() * 3);
+  EXPECT_EQ(check.languages.size(), 7u);
+  EXPECT_GT(check.texts, files.size() * 3);
+}
+
+// Every screen of the tour at the largest text size, in the seven languages.
+TEST(GameTour, AtTheLargestTextSizeEveryTextStaysInItsBox) {
+  TestSupport::TempDir dir;
+  const auto variants = Tolvane::GameProgram::TourVariants();
+  const auto large =
+      std::find_if(variants.begin(), variants.end(), [](const auto& v) { return v.folder == "text150"; });
+  ASSERT_NE(large, variants.end());
+  BoxCheck check;
+  const std::vector<std::string> files = check.Run(dir.Path(), large->run);
+  EXPECT_EQ(files.size(), 7 * Tolvane::Game::TourShots().size());
+  EXPECT_EQ(check.languages.size(), 7u);
 }

@@ -11,6 +11,7 @@
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
 #include "Scene/Game/GameScene.h"
+#include "Tolvane/Common/ViewSettings.h"
 #include "Vexlo/Helper/VxRand.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
@@ -116,6 +117,10 @@ std::vector<TourVariant> TourVariants() {
   phone.height = 780;
   phone.insets = {32, 24};
   variants.push_back({"phone", phone});
+  // The largest text size.
+  GameTourRun large;
+  large.settings = [] { ViewSettings::SetTextSize(150); };
+  variants.push_back({"text150", large});
   return variants;
 }
 

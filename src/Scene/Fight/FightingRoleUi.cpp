@@ -128,7 +128,7 @@ void FightingRoleUi::AddShowTextUpAni(int32_t number, int32_t type) {
   Engine::RectTransform* r = item.rectTransform();
   r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   r->SetPivot({0.5f, 0.5f});
-  r->SetSizeDelta({320, 90});
+  r->SetSizeDelta({320, 180});  // room for a critical hit's number at the largest text size
   r->SetAnchoredPosition({kNumberOffsets[spawned_ % 4], 0});
   ++spawned_;
   auto label = [&](const char* name, int size) -> Engine::Text& {
