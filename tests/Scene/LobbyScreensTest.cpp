@@ -9,6 +9,7 @@
 #include "Engine/UI/Scrollbar.h"
 #include "GameSceneFixture.h"
 #include "Scene/Game/Credits.h"
+#include "Scene/Game/Theme.h"
 #include "TestSupport.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Common/AudioCtrl.h"
@@ -201,6 +202,8 @@ TEST_F(Lobby, TextSizePaletteAndLessMotionStepShowTheirChoiceAndAreKept) {
   const std::string box = "Panels/SettingPanel/Box/";
   EXPECT_EQ(Host().TextOf(box + "btnTextSize"), "100 %");
   EXPECT_EQ(Host().TextOf(box + "btnPalette"), Text("ui_setting_palette_0"));
+  const Engine::Color usual = Host().ImageOf("ShopPage/btnAds").GetColor();
+  EXPECT_EQ((Engine::Color{usual.r, usual.g, usual.b, 1}), Tolvane::Game::Theme::kPaletteUsual.gain);
   EXPECT_EQ(Host().TextOf(box + "btnLessMotion"), Text("ui_setting_off"));
   auto shownSize = [&](const std::string& object) {
     const Engine::DrawText* text = Host().LastFrame().FindText(object);
@@ -217,6 +220,9 @@ TEST_F(Lobby, TextSizePaletteAndLessMotionStepShowTheirChoiceAndAreKept) {
   EXPECT_EQ(Host().TextOf(box + "btnTextSize"), "150 %");
   EXPECT_EQ(Host().TextOf(box + "btnPalette"), Text("ui_setting_palette_1"));
   EXPECT_EQ(Host().TextOf(box + "btnLessMotion"), Text("ui_setting_on"));
+  // The meaningful colours follow the palette at once, on every page.
+  Engine::Color gain = Host().ImageOf("ShopPage/btnAds").GetColor();
+  EXPECT_EQ((Engine::Color{gain.r, gain.g, gain.b, 1}), Tolvane::Game::Theme::kPaletteRedGreen.gain);
   // The buttons' words follow a change of language.
   Host().Click(box + "btnLanguage");
   EXPECT_EQ(Host().TextOf(box + "btnLessMotion"), Text("ui_setting_on"));

@@ -108,15 +108,19 @@ TEST(GameTour, FirstStartScreensKeepEveryTextInItsBoxWithEveryGlyph) {
   EXPECT_GT(check.texts, files.size() * 3);
 }
 
-// Every screen of the tour at the largest text size, in the seven languages.
-TEST(GameTour, AtTheLargestTextSizeEveryTextStaysInItsBox) {
-  TestSupport::TempDir dir;
+// Every screen of the tour at the largest text size and in the red-green
+// palette, in the seven languages.
+TEST(GameTour, AtTheLargestTextSizeAndInTheSafePaletteEveryTextStaysInItsBox) {
   const auto variants = Tolvane::GameProgram::TourVariants();
-  const auto large =
-      std::find_if(variants.begin(), variants.end(), [](const auto& v) { return v.folder == "text150"; });
-  ASSERT_NE(large, variants.end());
-  BoxCheck check;
-  const std::vector<std::string> files = check.Run(dir.Path(), large->run);
-  EXPECT_EQ(files.size(), 7 * Tolvane::Game::TourShots().size());
-  EXPECT_EQ(check.languages.size(), 7u);
+  for (const char* folder : {"text150", "redgreen"}) {
+    SCOPED_TRACE(folder);
+    const auto variant =
+        std::find_if(variants.begin(), variants.end(), [&](const auto& v) { return v.folder == folder; });
+    ASSERT_NE(variant, variants.end());
+    TestSupport::TempDir dir;
+    BoxCheck check;
+    const std::vector<std::string> files = check.Run(dir.Path(), variant->run);
+    EXPECT_EQ(files.size(), 7 * Tolvane::Game::TourShots().size());
+    EXPECT_EQ(check.languages.size(), 7u);
+  }
 }

@@ -121,6 +121,10 @@ std::vector<TourVariant> TourVariants() {
   GameTourRun large;
   large.settings = [] { ViewSettings::SetTextSize(150); };
   variants.push_back({"text150", large});
+  // The palette for red-green colour blindness.
+  GameTourRun redGreen;
+  redGreen.settings = [] { ViewSettings::SetPalette(Palette::RedGreen); };
+  variants.push_back({"redgreen", redGreen});
   return variants;
 }
 

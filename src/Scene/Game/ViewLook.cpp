@@ -2,11 +2,15 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Text.h"
+#include "Scene/Game/Theme.h"
 #include "Tolvane/Common/ViewSettings.h"
 
 namespace Tolvane::Game {
 
-void ViewLook::Apply() { Engine::Text::SetSizeScale(static_cast<float>(ViewSettings::TextSize()) / 100.0f); }
+void ViewLook::Apply() {
+  Engine::Text::SetSizeScale(static_cast<float>(ViewSettings::TextSize()) / 100.0f);
+  Theme::UsePalette(static_cast<int>(ViewSettings::GetPalette()));
+}
 
 void ViewLook::Awake() {
   Apply();
@@ -16,6 +20,9 @@ void ViewLook::Awake() {
   });
 }
 
-void ViewLook::OnDestroy() { Engine::Text::SetSizeScale(1); }
+void ViewLook::OnDestroy() {
+  Engine::Text::SetSizeScale(1);
+  Theme::UsePalette(0);
+}
 
 }  // namespace Tolvane::Game

@@ -9,6 +9,7 @@
 #include "Scene/Fight/FightingRoleUi.h"
 #include "Scene/Fight/FightingSprites.h"
 #include "Scene/Fight/FightingTextUi.h"
+#include "Scene/Game/ThemeColour.h"
 #include "Scene/Game/Trade/TradeWidgets.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PageName.h"
@@ -24,11 +25,12 @@ namespace {
 constexpr float kM = Theme::kMargin;
 constexpr float kInner = Theme::kWidth - 2 * kM;
 constexpr float kPortrait = 300;
-constexpr Color kTrail{0.98f, 0.90f, 0.70f, 1};
-constexpr Color kArmorColor{0.62f, 0.80f, 0.98f, 1};
 
 // A gauge: the track, the trailing fill and the front fill, left to right.
-Vexlo::AniPowerBar& Gauge(Scene& scene, const std::string& name, GameObject& parent, Rect rect, Color front) {
+// A bar whose front is the palette's colour of `role` over the trail of what
+// was just lost.
+Vexlo::AniPowerBar& Gauge(Scene& scene, const std::string& name, GameObject& parent, Rect rect,
+                          Color Theme::MeaningColours::*role) {
   Image& track = Fill(scene, name, parent, rect, {1, 1, 1, 1});
   track.SetSprite(Fight::FightingSprites::Ui("bar_bg"));
   track.SetType(ImageType::Sliced);
@@ -42,8 +44,10 @@ Vexlo::AniPowerBar& Gauge(Scene& scene, const std::string& name, GameObject& par
     return image;
   };
   auto& bar = track.gameObject().AddComponent<Vexlo::AniPowerBar>();
-  bar.imgBarDownShow = &filled("trail", kTrail);
-  bar.imgBarUpShow = &filled("front", front);
+  bar.imgBarDownShow = &filled("trail", Theme::kPaletteUsual.trail);
+  UseMeaningColour(bar.imgBarDownShow->gameObject(), &Theme::MeaningColours::trail);
+  bar.imgBarUpShow = &filled("front", Theme::kPaletteUsual.*role);
+  UseMeaningColour(bar.imgBarUpShow->gameObject(), role);
   bar.timeRunMax = 0.6f;
   return bar;
 }
@@ -81,7 +85,7 @@ FightingRoleUi& EnemyPanel(Scene& scene, GameObject& page) {
   // Two lines (the name, then the experience it gives).
   ui.txtMonsterName = &Label(scene, "txtMonsterName", panel, {kM, 0, kInner, 86}, "", Theme::kTypeSecondary,
                              TextAnchor::MiddleCenter, Theme::kText);
-  ui.barHp = &Gauge(scene, "barHp", panel, {190, 90, 700, 30}, Theme::kLife);
+  ui.barHp = &Gauge(scene, "barHp", panel, {190, 90, 700, 30}, &Theme::MeaningColours::life);
   ui.barArmor = nullptr;
   Portrait(scene, panel, ui, 124);
   return ui;
@@ -91,9 +95,9 @@ FightingRoleUi& PlayerPanel(Scene& scene, GameObject& page) {
   GameObject& panel = Box(scene, "player", page, {0, 676, Theme::kWidth, 390});
   FightingRoleUi& ui = panel.AddComponent<FightingRoleUi>();
   ui.isPlayer = true;
-  ui.barArmor = &Gauge(scene, "barArmor", panel, {150, 0, 560, 26}, kArmorColor);
+  ui.barArmor = &Gauge(scene, "barArmor", panel, {150, 0, 560, 26}, &Theme::MeaningColours::armour);
   ui.barArmor->SetBarValue(0);
-  ui.barHp = &Gauge(scene, "barHp", panel, {150, 34, 560, 36}, Theme::kLife);
+  ui.barHp = &Gauge(scene, "barHp", panel, {150, 34, 560, 36}, &Theme::MeaningColours::life);
   // One short line; it shrinks back to the least size rather than leave its box.
   Text& armor =
       Label(scene, "txtArmor", panel, {788, 0, 244, 70}, "", Theme::kTypeMin, TextAnchor::MiddleLeft, Theme::kTextDim);
