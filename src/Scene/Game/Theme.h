@@ -59,6 +59,7 @@ inline constexpr float kPanelWidth = 900;
 
 // Canvas sort orders: pages, then the shared panels, then the debug overlay.
 inline constexpr int kOrderPage = 0;
+inline constexpr int kOrderBanner = 50;  // the banner advertisement: over pages, under panels
 inline constexpr int kOrderPanels = 100;
 inline constexpr int kOrderDebug = 1000;
 

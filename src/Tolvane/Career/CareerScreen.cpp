@@ -52,30 +52,43 @@ void CareerInfoUi::OnUpdateInfo(int64_t careerId) {
 
 // ---- the page ----
 
+// The career tree on the breadcrumb, named in the current language.
+void CareerPage::FillBreadcrumb() {
+  if (!breadcrumb) return;
+  breadcrumb->SetItems<CareerTableData>(
+      [] {
+        std::vector<CareerTableData> rows;
+        for (const auto& r : TableManager::career().Rows()) rows.push_back(*r);
+        return rows;
+      }(),
+      [](const CareerTableData& row) {
+        Vexlo::BreadcrumbItem item;
+        item.id = row.careerId;
+        item.prevId = row.lastCareerId;
+        item.index = row.Index();
+        item.name = row.Name();
+        return item;
+      });
+}
+
 void CareerPage::OnStart() {
   if (btnBack) btnBack->onClick += [] { BackPage(); };
   Engine::Ref<CareerPage> self(this);
+  FillBreadcrumb();
   if (breadcrumb) {
-    breadcrumb->SetItems<CareerTableData>(
-        [] {
-          std::vector<CareerTableData> rows;
-          for (const auto& r : TableManager::career().Rows()) rows.push_back(*r);
-          return rows;
-        }(),
-        [](const CareerTableData& row) {
-          Vexlo::BreadcrumbItem item;
-          item.id = row.careerId;
-          item.prevId = row.lastCareerId;
-          item.index = row.Index();
-          item.name = row.Name();
-          return item;
-        });
     breadcrumb->clickEvent += [self](int64_t careerId) {
       if (!self) return;
       self->OnUpdateMenu(careerId);
       if (self->infoUi) self->infoUi->OnUpdateInfo(careerId);
     };
   }
+  // The careers' names follow a change of language at once.
+  VxLanguageManager::RegisterChangeLanguage([self] {
+    if (!self || !self->breadcrumb) return;
+    const int64_t shown = self->breadcrumb->CurrentLabelId();
+    self->FillBreadcrumb();
+    self->Select(shown ? shown : CareerService::CareerUseId());
+  });
   CareerService::updateCareerInfoEvent().Add([self](int64_t careerId) {
     if (self) self->OnUpdateMenu(careerId);
   });
