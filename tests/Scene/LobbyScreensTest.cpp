@@ -4,8 +4,10 @@
 
 #include <set>
 
+#include "Engine/Input/Clipboard.h"
 #include "Engine/UI/DrawList.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/Scrollbar.h"
 #include "GameSceneFixture.h"
 #include "Scene/Game/Credits.h"
@@ -50,6 +52,24 @@ TEST_F(Lobby, AFirstStartAsksForANameAndRefusesAnEmptyOne) {
   EXPECT_EQ(Host().TextOf("LoginPage/txtNameError"), Vexlo::VxLanguageManager::GetLanguageText("login_name_long", 16));
   EXPECT_FALSE(PlayerService::IsEditName());
   EXPECT_EQ(TestSupport::store().Get("PlayerSchema").find("\"name\":\"A name"), std::string::npos);
+}
+
+TEST_F(Lobby, TheNameFieldTakesEnterPastesByTheRuleAndDropsAStaleRefusal) {
+  Host().Click("LoginPage/inName");
+  Host().PressKey(Engine::Key::Return);  // an empty name: refused, and said so
+  EXPECT_EQ(Host().TextOf("LoginPage/txtNameError"), Text("login_name_empty"));
+  Host().Click("LoginPage/inName");
+  Host().TypeText("A");
+  EXPECT_EQ(Host().TextOf("LoginPage/txtNameError"), "");  // the name changed
+  // A pasted control character is dropped: the rule refuses it in a name.
+  Engine::Clipboard::Set("y\x07la");
+  Host().HoldKey(Engine::Key::LeftControl);
+  Host().PressKey(Engine::Key::V);
+  Host().ReleaseKey(Engine::Key::LeftControl);
+  EXPECT_EQ(Host().Get<Engine::InputField>("LoginPage/inName").GetText(), "Ayla");
+  Host().PressKey(Engine::Key::KeypadEnter);
+  EXPECT_TRUE(Host().IsShown("LobbyPage/buttonStart"));
+  EXPECT_EQ(PlayerService::player().name, "Ayla");
 }
 
 TEST_F(Lobby, AGoodNameIsStoredTrimmedAndTheLobbyOpens) {

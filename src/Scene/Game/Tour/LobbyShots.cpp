@@ -1,5 +1,6 @@
 #include "Scene/Game/Tour/LobbyShots.h"
 
+#include "Engine/UI/InputField.h"
 #include "Scene/Game/Debug/DebugOverlay.h"
 
 namespace Tolvane::Game {
@@ -9,6 +10,14 @@ void AddLobbyShots(std::vector<TourShot>& shots) {
   shots.push_back({"login_refused", SaveState::FirstStart, [](TourStage& s) {
                      s.Type("LoginPage/inName", "   ");
                      s.Press("LoginPage/btnLogin");
+                   }});
+  // Typing: the caret after an input method's composition, not yet committed.
+  shots.push_back({"login_typing", SaveState::FirstStart, [](TourStage& s) {
+                     s.Type("LoginPage/inName", "Ayla");
+                     auto* input = s.GetScene().Find("LoginPage/inName")->GetComponent<Engine::InputField>();
+                     input->ActivateInputField();
+                     input->OnTextEditing("\u3042\u3084");
+                     s.Step();
                    }});
   shots.push_back({"lobby_first", SaveState::FirstStart, [](TourStage& s) {
                      s.Type("LoginPage/inName", "Ayla");
