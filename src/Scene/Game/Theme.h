@@ -62,5 +62,6 @@ inline constexpr int kOrderPage = 0;
 inline constexpr int kOrderBanner = 50;  // the banner advertisement: over pages, under panels
 inline constexpr int kOrderPanels = 100;
 inline constexpr int kOrderDebug = 1000;
+inline constexpr int kOrderFocus = 1500;  // the keyboard's focus ring, over everything of the game
 
 }  // namespace Tolvane::Game::Theme

@@ -2,6 +2,7 @@
 
 #include "Engine/UI/InputField.h"
 #include "Scene/Game/Debug/DebugOverlay.h"
+#include "Vexlo/Stageworks/2D/Focus/VxKeyboardFocus.h"
 
 namespace Tolvane::Game {
 
@@ -30,6 +31,20 @@ void AddLobbyShots(std::vector<TourShot>& shots) {
                    }});
   shots.push_back({"lobby", SaveState::MidGame, nullptr});
   shots.push_back({"settings", SaveState::MidGame, [](TourStage& s) { s.Press("LobbyPage/buttonSetting"); }});
+  // The keyboard's focus ring, on a page and on a panel.
+  shots.push_back({"lobby_keyboard", SaveState::MidGame, [](TourStage& s) {
+                     s.GetScene()
+                         .Find("KeyboardFocus")
+                         ->GetComponent<Vexlo::VxKeyboardFocus>()
+                         ->Focus(s.GetScene().Find("LobbyPage/buttonJob"));
+                   }});
+  shots.push_back({"settings_keyboard", SaveState::MidGame, [](TourStage& s) {
+                     s.Press("LobbyPage/buttonSetting");
+                     s.GetScene()
+                         .Find("KeyboardFocus")
+                         ->GetComponent<Vexlo::VxKeyboardFocus>()
+                         ->Focus(s.GetScene().Find("Panels/SettingPanel/Box/btnLanguage"));
+                   }});
   shots.push_back({"credits", SaveState::MidGame, [](TourStage& s) {
                      s.Press("LobbyPage/buttonSetting");
                      s.Press("Panels/SettingPanel/Box/btnCredits");
