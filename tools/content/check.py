@@ -59,6 +59,7 @@ LANG_ASSETS = ["LanguageTable", "LanguageEnum", "LanguageAttribute", "LanguageIt
                "LanguageCareer", "LanguageSkill", "LanguageMap", "LanguageQuest",
                "LanguageEnemy"]
 INT32 = (-2 ** 31, 2 ** 31 - 1)
+ENEMY_FIGURE_MAX = 2 ** 30
 COUNTED_QUEST_TYPES = {M.Q_DEAD, M.Q_CRIT, M.Q_MISS, M.Q_KILL, M.Q_CAREER_UP,
                        M.Q_CAREER_CHANGE, M.Q_OVER_VALUE, M.Q_MAP_MOVE, M.Q_MAP_COMPLETE}
 MAP_QUEST_TYPES = {M.Q_MAP_MOVE, M.Q_MAP_COMPLETE}
@@ -179,6 +180,12 @@ def check_folder(folder):
     reach = max(e.get("exp", 0) for e in enemies.values())
     if levels[-1]["expTotal"] < reach * 100 * 1000:
         P("level table: the last row is within reach of play")
+    # the fight adds buffers' hit points and multiplies crits on 32-bit figures: keep headroom
+    for eid, e in enemies.items():
+        for f in ("hpMax", "physicsAtk"):
+            if e.get(f, 0) > ENEMY_FIGURE_MAX:
+                P("enemy %s: %s %s leaves the fight's 32-bit figures no headroom (at most %d)"
+                  % (eid, f, e[f], ENEMY_FIGURE_MAX))
 
     # careers -------------------------------------------------------------------
     if 100000 not in careers or careers[100000].get("lastCareerId", 0) != 0:

@@ -183,8 +183,13 @@ def _enemy_stats(m, g, kind, species_skills):
 
 
 def enemy_exp(g, kind):
+    """6 x 1.075^g over the first eight roads; past them a kill pays as on the
+    Starless Pass, so that no walk comes near the level table's closing row."""
     mult = {"guardian": 4, "lord": 10}.get(kind, 1)
-    return int(round(6 * 1.075 ** g)) * mult
+    return int(round(6 * 1.075 ** min(g, EXP_EARLY_SEGMENTS))) * mult
+
+
+EXP_EARLY_SEGMENTS = 10 * M.FIRST_HALF - 1
 
 
 def build_enemies_and_maps(area_names=None):

@@ -646,3 +646,12 @@ QUESTS = {
              "Eleve sua Defesa física a 150 com carreiras e equipamento fundido.",
              "Tingkatkan Pertahanan Fisik hingga 150 lewat profesi dan perlengkapan gabungan.")),
 }
+
+# ---------------------------------------------------------------------------
+# The long road (maps 9-16) keeps its texts in text_roads.py.
+
+import text_roads as _roads  # noqa: E402
+
+MATERIALS.update(_roads.MATERIALS)
+MAPS.update(_roads.MAPS)
+ENEMIES.update(_roads.ENEMIES)
