@@ -650,26 +650,98 @@ STORE_PACKAGES = [
 
 # ---------------------------------------------------------------------------
 # Quests: id, run type, quest type, attribute (BasicValueType) or 0, map or 0,
-# need, money, reward items
+# need, money, reward items. Every row counts on any road (map quests name
+# map 0, "any road"), so whatever the draw gives can be worked on wherever the
+# player walks. Rows of two sorts:
+# - plain rows (kills, crits, misses, falls, levels, kilometres, roads
+#   finished): modest money and an early item, worth most in the first hours;
+# - staged rows: an attribute gathered by merging gear (or the careers' total),
+#   sized to the gear of a stage map s so that they are met there in a walk or
+#   two, and paying about two walks' sales at that stage: these keep a day's
+#   quests worth a visit on the late roads.
 
-QUESTS = [
-    # daily
-    (1001, RUN_DAY, Q_KILL, 0, 0, 30, 300, [111001]),
-    (1002, RUN_DAY, Q_KILL, 0, 0, 80, 600, [611001]),
-    (1003, RUN_DAY, Q_CRIT, 0, 0, 40, 300, [211001]),
-    (1004, RUN_DAY, Q_MISS, 0, 0, 40, 300, [511001]),
-    (1005, RUN_DAY, Q_DEAD, 0, 0, 2, 200, []),
-    (1006, RUN_DAY, Q_CAREER_UP, 0, 0, 3, 400, [411001]),
-    (1007, RUN_DAY, Q_MAP_MOVE, 0, 1, 500, 400, [311001]),
-    (1008, RUN_DAY, Q_MAP_MOVE, 0, 2, 300, 700, [312001]),
-    (1009, RUN_DAY, Q_OVER_VALUE, BASIC_TYPE["physicsAtk"], 0, 30, 400, [612001]),
-    (1010, RUN_DAY, Q_OVER_VALUE, BASIC_TYPE["hpMax"], 0, 300, 400, [112001]),
-    # weekly
-    (2001, RUN_WEEK, Q_MAP_COMPLETE, 0, 1, 1, 2000, [811001, 911001]),
-    (2002, RUN_WEEK, Q_MAP_COMPLETE, 0, 2, 1, 3500, [812001, 912001]),
-    (2003, RUN_WEEK, Q_CAREER_CHANGE, 0, 0, 1, 2500, [213001]),
-    (2004, RUN_WEEK, Q_KILL, 0, 0, 600, 4000, [613001]),
-    (2005, RUN_WEEK, Q_OVER_VALUE, BASIC_TYPE["critRate"], 0, 10, 3000, [813001]),
-    (2006, RUN_WEEK, Q_MAP_MOVE, 0, 3, 1000, 5000, [913001]),
-    (2007, RUN_WEEK, Q_OVER_VALUE, BASIC_TYPE["physicsDef"], 0, 150, 3000, [313001]),
+ANY_ROAD = 0
+
+
+def _nice(v):
+    """v rounded to two significant digits, so the texts read well."""
+    if v < 100:
+        return int(round(v))
+    d = 10 ** (len(str(int(v))) - 2)
+    return int(round(v / d) * d)
+
+
+def staged_need(per_walk, s):
+    return _nice(per_walk * item_growth(s))
+
+
+def staged_money(walks, s):
+    """About `walks` walks' sales at stage s: a walk sells some 100 drops at half price."""
+    return _nice(walks * 50 * money_price(ITEM_HEAD, s))
+
+
+def staged_items(s):
+    return [map_item_id(ITEM_GUN, s), map_item_id(ITEM_SPECIAL, s)]
+
+
+# Merged attack a walk gathers at a stage, per unit of item growth (blades,
+# rifles and launchers merged into the equipped ones), and merged defence.
+ATK_PER_WALK, DEF_PER_WALK = 600, 60
+# Hit points come from the careers' total (raise-to): the stages' figures.
+HP_STAGES = {"mid": 5000, "late": 40000}
+
+# id: (run, type, attribute, stage map or None, need, money, items) for the plain rows
+PLAIN_QUESTS = [
+    (1001, RUN_DAY, Q_KILL, 0, 30, 500, [111001]),
+    (1002, RUN_DAY, Q_KILL, 0, 80, 1200, [611001]),
+    (1003, RUN_DAY, Q_CRIT, 0, 40, 600, [211001]),
+    (1004, RUN_DAY, Q_MISS, 0, 40, 600, [511001]),
+    (1005, RUN_DAY, Q_DEAD, 0, 2, 300, []),
+    (1006, RUN_DAY, Q_CAREER_UP, 0, 3, 800, [411001]),
+    (1007, RUN_DAY, Q_MAP_MOVE, 0, 500, 1000, [311001]),
+    (1008, RUN_DAY, Q_MAP_COMPLETE, 0, 1, 2500, [312001]),
+    (1010, RUN_DAY, Q_OVER_VALUE, BASIC_TYPE["hpMax"], 300, 400, [112001]),
+    (2001, RUN_WEEK, Q_MAP_COMPLETE, 0, 5, 10000, [811001, 911001]),
+    (2002, RUN_WEEK, Q_MAP_MOVE, 0, 1000, 5000, [812001, 912001]),
+    (2003, RUN_WEEK, Q_CAREER_CHANGE, 0, 1, 4000, [213001]),
+    (2004, RUN_WEEK, Q_KILL, 0, 600, 8000, [613001]),
+    (2005, RUN_WEEK, Q_OVER_VALUE, BASIC_TYPE["critRate"], 10, 6000, [813001]),
 ]
+
+# id: (run, attribute, stage map) for the staged rows; dailies take about two
+# walks' gear of their stage, weeklies about ten.
+STAGED_QUESTS = [
+    (1009, RUN_DAY, "physicsAtk", 4),
+    (1011, RUN_DAY, "physicsAtk", 8),
+    (1012, RUN_DAY, "physicsAtk", 11),
+    (1013, RUN_DAY, "physicsAtk", 14),
+    (1014, RUN_DAY, "hpMax", "mid"),
+    (1015, RUN_DAY, "hpMax", "late"),
+    (2006, RUN_WEEK, "physicsAtk", 10),
+    (2007, RUN_WEEK, "physicsDef", 6),
+    (2008, RUN_WEEK, "physicsAtk", 15),
+    (2009, RUN_WEEK, "physicsDef", 13),
+]
+HP_STAGE_MAP = {"mid": 7, "late": 13}  # the map whose money and items a hit-point stage pays
+
+
+def staged_row(qid, run, attr, stage):
+    walks = 2 if run == RUN_DAY else 10
+    if attr == "hpMax":
+        s = HP_STAGE_MAP[stage]
+        need = HP_STAGES[stage]
+    else:
+        s = stage
+        need = staged_need((ATK_PER_WALK if attr == "physicsAtk" else DEF_PER_WALK) * walks, s)
+    return (qid, run, Q_OVER_VALUE, BASIC_TYPE[attr], ANY_ROAD, need, staged_money(walks, s),
+            staged_items(s))
+
+
+def quest_rows():
+    rows = [(qid, run, t, attr, ANY_ROAD, need, money, items)
+            for qid, run, t, attr, need, money, items in PLAIN_QUESTS]
+    rows += [staged_row(*q) for q in STAGED_QUESTS]
+    return sorted(rows)
+
+
+QUESTS = quest_rows()

@@ -172,3 +172,98 @@ ENEMIES = {
     "dawn_dragon": T("The Dawn Dragon", "曙光之龍", "曙光之龙", "暁の竜", "새벽의 용", "O Dragão da Aurora",
                      "Naga Fajar"),
 }
+
+# ---------------------------------------------------------------------------
+# Quests of any road: id -> (name, description). The staged rows' figures come
+# from model.QUESTS, so the texts follow the tables when they are retuned.
+
+import model as _M  # noqa: E402
+
+_COLUMNS = ("en_us", "zh_tw", "zh_cn", "ja_jp", "ko_kr", "pt_br", "id_id")
+_GROUPING = {"en_us": ",", "zh_tw": ",", "zh_cn": ",", "ja_jp": ",", "ko_kr": ",", "pt_br": ".", "id_id": "."}
+
+
+def _figure(n, column):
+    return format(n, ",").replace(",", _GROUPING[column])
+
+
+def _filled(template, n):
+    return {c: template[c].replace("{n}", _figure(n, c)) for c in _COLUMNS}
+
+
+_NEED = {q[0]: q[5] for q in _M.QUESTS}
+
+_ATTACK = T("Gather {n} Attack in one day: every merged piece of gear adds its Attack, and your careers' total counts too.",
+            "一天內累積 {n} 點物理攻擊：每次合鑄都會加上裝備的物理攻擊，職業提供的總值也算在內。",
+            "一天内累积 {n} 点物理攻击：每次合铸都会加上装备的物理攻击，职业提供的总值也算在内。",
+            "1日で物理攻撃を{n}集めよう。装備を合成するたびにその物理攻撃が加わり、職業による合計も数えられる。",
+            "하루 안에 물리 공격 {n}을(를) 모으세요. 장비를 합성할 때마다 그 물리 공격이 더해지고, 직업으로 얻는 합계도 인정됩니다.",
+            "Reúna {n} de Ataque físico em um dia: cada equipamento fundido soma seu Ataque, e o total das carreiras também conta.",
+            "Kumpulkan {n} Serangan Fisik dalam sehari: setiap perlengkapan yang digabung menambah Serangannya, dan total dari profesi juga dihitung.")
+_ATTACK_WEEK = T("Gather {n} Attack this week: every merged piece of gear adds its Attack, and your careers' total counts too.",
+                 "本週累積 {n} 點物理攻擊：每次合鑄都會加上裝備的物理攻擊，職業提供的總值也算在內。",
+                 "本周累积 {n} 点物理攻击：每次合铸都会加上装备的物理攻击，职业提供的总值也算在内。",
+                 "今週中に物理攻撃を{n}集めよう。装備を合成するたびにその物理攻撃が加わり、職業による合計も数えられる。",
+                 "이번 주에 물리 공격 {n}을(를) 모으세요. 장비를 합성할 때마다 그 물리 공격이 더해지고, 직업으로 얻는 합계도 인정됩니다.",
+                 "Reúna {n} de Ataque físico nesta semana: cada equipamento fundido soma seu Ataque, e o total das carreiras também conta.",
+                 "Kumpulkan {n} Serangan Fisik minggu ini: setiap perlengkapan yang digabung menambah Serangannya, dan total dari profesi juga dihitung.")
+_DEFENSE_WEEK = T("Gather {n} Defense this week: every merged piece of gear adds its Defense, and your careers' total counts too.",
+                  "本週累積 {n} 點物理防禦：每次合鑄都會加上裝備的物理防禦，職業提供的總值也算在內。",
+                  "本周累积 {n} 点物理防御：每次合铸都会加上装备的物理防御，职业提供的总值也算在内。",
+                  "今週中に物理防御を{n}集めよう。装備を合成するたびにその物理防御が加わり、職業による合計も数えられる。",
+                  "이번 주에 물리 방어 {n}을(를) 모으세요. 장비를 합성할 때마다 그 물리 방어가 더해지고, 직업으로 얻는 합계도 인정됩니다.",
+                  "Reúna {n} de Defesa física nesta semana: cada equipamento fundido soma sua Defesa, e o total das carreiras também conta.",
+                  "Kumpulkan {n} Pertahanan Fisik minggu ini: setiap perlengkapan yang digabung menambah Pertahanannya, dan total dari profesi juga dihitung.")
+_HP = T("Raise the Max HP your careers grant to {n}.", "讓職業提供的生命上限達到 {n}。", "让职业提供的生命上限达到 {n}。",
+        "職業による最大HPを{n}まで上げよう。", "직업으로 얻는 최대 HP를 {n}까지 올리세요.",
+        "Eleve a Vida máx. concedida pelas carreiras a {n}.", "Tingkatkan HP Maks dari profesi hingga {n}.")
+
+QUESTS = {
+    1007: (T("Fifty Kilometers", "五十公里", "五十公里", "50キロの道のり", "50킬로미터", "Cinquenta Quilômetros",
+             "Lima Puluh Kilometer"),
+           T("Reach kilometer 50 on any road (progress counts 10 per kilometer).",
+             "在任意路線抵達第 50 公里（每公里計為 10 點進度）。", "在任意路线抵达第 50 公里（每公里计为 10 点进度）。",
+             "どの道でもいいので50km地点に到達しよう（1kmごとに進捗10）。", "아무 길에서나 50km 지점에 도달하세요. (1km마다 진행도 10)",
+             "Chegue ao quilômetro 50 de qualquer estrada (cada quilômetro conta 10 de progresso).",
+             "Capai kilometer 50 di jalur mana pun (setiap kilometer dihitung 10 progres).")),
+    1008: (T("Road's End", "走到盡頭", "走到尽头", "道の果てまで", "길의 끝까지", "Fim da Estrada", "Ujung Jalan"),
+           T("Walk any road to its very end.", "把任意一條路線走到底。", "把任意一条路线走到底。",
+             "どの道でもいいので最後まで踏破しよう。", "아무 길이나 끝까지 완주하세요.",
+             "Percorra qualquer estrada até o fim.", "Tempuh jalur mana pun sampai ujungnya.")),
+    1009: (T("Honed Edge", "磨利鋒刃", "磨利锋刃", "研ぎ澄まされた刃", "벼려진 칼날", "Fio Afiado", "Bilah Terasah"),
+           _filled(_ATTACK, _NEED[1009])),
+    1011: (T("Tempered Edge", "淬火鋒刃", "淬火锋刃", "焼き入れた刃", "담금질한 칼날", "Fio Temperado", "Bilah Tempaan"),
+           _filled(_ATTACK, _NEED[1011])),
+    1012: (T("Stormforged Edge", "雷鍛鋒刃", "雷锻锋刃", "雷で鍛えた刃", "폭풍에 벼린 칼날", "Fio Forjado na Tormenta",
+             "Bilah Tempaan Badai"),
+           _filled(_ATTACK, _NEED[1012])),
+    1013: (T("Dawnforged Edge", "曙鍛鋒刃", "曙锻锋刃", "暁に鍛えた刃", "새벽에 벼린 칼날", "Fio Forjado na Aurora",
+             "Bilah Tempaan Fajar"),
+           _filled(_ATTACK, _NEED[1013])),
+    1014: (T("Seasoned Walker", "老練旅人", "老练旅人", "歴戦の旅人", "노련한 나그네", "Andarilho Experiente",
+             "Pengembara Kawakan"),
+           _filled(_HP, _NEED[1014])),
+    1015: (T("Unbreakable Walker", "不屈旅人", "不屈旅人", "不屈の旅人", "꺾이지 않는 나그네", "Andarilho Inquebrável",
+             "Pengembara Tak Terpatahkan"),
+           _filled(_HP, _NEED[1015])),
+    2001: (T("Five Roads", "五條路", "五条路", "五つの道", "다섯 갈래 길", "Cinco Estradas", "Lima Jalan"),
+           T("Walk roads to their very end five times this week.", "本週把路線走到底 5 次。", "本周把路线走到底 5 次。",
+             "今週中に道を最後まで5回踏破しよう。", "이번 주에 길을 끝까지 5번 완주하세요.",
+             "Percorra estradas até o fim cinco vezes nesta semana.", "Tempuh jalur sampai ujungnya lima kali minggu ini.")),
+    2002: (T("The Full Hundred", "整整一百公里", "整整一百公里", "百キロ踏破", "꼬박 100킬로미터", "Os Cem Completos",
+             "Seratus Penuh"),
+           T("Reach kilometer 100 on any road (progress counts 10 per kilometer).",
+             "在任意路線抵達第 100 公里（每公里計為 10 點進度）。", "在任意路线抵达第 100 公里（每公里计为 10 点进度）。",
+             "どの道でもいいので100km地点に到達しよう（1kmごとに進捗10）。", "아무 길에서나 100km 지점에 도달하세요. (1km마다 진행도 10)",
+             "Chegue ao quilômetro 100 de qualquer estrada (cada quilômetro conta 10 de progresso).",
+             "Capai kilometer 100 di jalur mana pun (setiap kilometer dihitung 10 progres).")),
+    2006: (T("Week of the Forge", "熔爐之週", "熔炉之周", "鍛冶の一週間", "대장간의 주간", "Semana da Forja", "Pekan Tempa"),
+           _filled(_ATTACK_WEEK, _NEED[2006])),
+    2007: (T("Iron Hide", "鐵皮", "铁皮", "鉄の皮膚", "강철 피부", "Couro de Ferro", "Kulit Besi"),
+           _filled(_DEFENSE_WEEK, _NEED[2007])),
+    2008: (T("Week of the Dawn Forge", "曙光熔爐之週", "曙光熔炉之周", "暁の鍛冶の一週間", "새벽 대장간의 주간",
+             "Semana da Forja da Aurora", "Pekan Tempa Fajar"),
+           _filled(_ATTACK_WEEK, _NEED[2008])),
+    2009: (T("Stone Hide", "石膚", "石肤", "岩の皮膚", "바위 피부", "Couro de Pedra", "Kulit Batu"),
+           _filled(_DEFENSE_WEEK, _NEED[2009])),
+}
