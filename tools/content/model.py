@@ -363,10 +363,10 @@ ITEM_GROWTH = 1.9                              # items of map m + 1 against map 
 # Past the eighth road the map factors grow less: hit points, attack and
 # experience are 32-bit figures in the fight, and the lord of the last road
 # must stay well inside them.
-LATE_ATK_MAP_GROWTH = 1.52
+LATE_ATK_MAP_GROWTH = 1.25
 LATE_HP_MAP_GROWTH = 1.4
 LATE_ELEM_MAP_GROWTH = 1.3
-LATE_ITEM_GROWTH = 1.45
+LATE_ITEM_GROWTH = 1.05
 HP_RAMP = 20.0             # extra hit points reached over the first two maps
 HP_RAMP_SEGMENTS = 20
 
@@ -377,7 +377,7 @@ def map_growth(m, early, late):
 
 
 # The eighth and the last road are climaxes: their enemies stand a step above the curve.
-MAP_BUMP = {8: 1.2, 16: 1.2}
+MAP_BUMP = {8: 1.2}
 # The later roads hit less hard than the curve would have them: tuned with
 # tools/content/sim_report.py, which found them walled for a fully merged
 # walker (see docs/content.md, "Simulator figures").
@@ -435,6 +435,10 @@ SPECIES_KINDS = {
     "guardian": {"hp": 6.0, "atk": 1.8, "def": 1.5, "speed": 6.5, "miss": 3.0, "hit": 8.0},
     "lord":    {"hp": 12.0, "atk": 1.75, "def": 1.8, "speed": 7.0, "miss": 5.0, "hit": 12.0},
 }
+
+# The first guardian (kilometer 10 of the first road) is beaten on the first
+# walk, with the levels and nothing else: its hit points and attack scaled.
+FIRST_GUARDIAN = {"hp": 0.35, "atk": 0.6}
 
 # key, kind, enemy skills (type, level offset from the map), drop kinds.
 # An enemy casts skill rows of level min(10, map + offset): ordinary enemies
@@ -604,8 +608,13 @@ DIAMOND_PRICE = {3: 2, 4: 3, 5: 4, 6: 6, 7: 9, 8: 12, 9: 14, 10: 16, 11: 18, 12:
 LOW_TIER_LV, MID_TIER_LV, HIGH_TIER_LV = 2, 5, 10
 
 
+# The bazaar sells the long road's gear in bundles worth several drops, at
+# several times the price: where a merging player's late money goes.
+LATE_LOW_TIER_LV = 60
+
+
 def tier_levels(m):
-    low = LOW_TIER_LV
+    low = LOW_TIER_LV if m <= FIRST_HALF else LATE_LOW_TIER_LV
     mid = MID_TIER_LV if m >= 3 else 0
     high = HIGH_TIER_LV if m >= 5 else 0
     return low, mid, high

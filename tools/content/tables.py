@@ -125,8 +125,11 @@ def build_items():
             diamond = M.DIAMOND_PRICE.get(m, 0)
             if kind == M.ITEM_SPECIAL and diamond:
                 diamond *= 2
+            kind_low = low
+            if kind == M.ITEM_SPECIAL:  # its glyph line (level m) times the tier must find a skill row
+                kind_low = min(low, M.ITEM_SKILL_LEVELS // m)
             rows.append(_item_row(M.map_item_id(kind, m), kind, M.money_price(kind, m), diamond,
-                                  low, mid, high, M.map_item_attrs(kind, m)))
+                                  kind_low, mid, high, M.map_item_attrs(kind, m)))
     for item_id, kind, diamond, mid, high, attrs in M.GUILD_ITEMS:
         rows.append(_item_row(item_id, kind, M.GUILD_MONEY, diamond, 0, mid, high, attrs))
     return rows
@@ -158,7 +161,9 @@ def build_store():
 # Enemies and maps ------------------------------------------------------------
 
 def _enemy_stats(m, g, kind, species_skills):
-    k = M.SPECIES_KINDS[kind]
+    k = dict(M.SPECIES_KINDS[kind])
+    if m == 1 and kind == "guardian" and g < 1:  # the first boss: met on the first walk
+        k.update({f: k[f] * v for f, v in M.FIRST_GUARDIAN.items()})
     x = g - 10 * (m - 1)
     S = M.enemy_scale(m, x)
     E = M.element_scale(m, x)
