@@ -12,6 +12,7 @@
 #include "Scene/Gallery/GalleryScene.h"
 #include "Scene/Game/GameScene.h"
 #include "Tolvane/Common/ViewSettings.h"
+#include "Tolvane/Player/PlayerService.h"
 #include "Vexlo/Helper/VxRand.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
@@ -69,6 +70,7 @@ std::vector<std::string> RunGameTour(const std::string& folder, const GameTourRu
         Vexlo::VxRand::Seed(kTourSeed);  // the same shop, quests and fights on every run
         Game::PrepareSaveState(shot.save);
         if (run.settings) run.settings();
+        if (run.playerName && shot.save != Game::SaveState::FirstStart) PlayerService::EditName(*run.playerName);
         Vexlo::VxLanguageManager::SelectLanguage(sample.language);
         Engine::Scene scene;
         Game::BuildGameScene(scene);

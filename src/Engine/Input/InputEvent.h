@@ -53,6 +53,12 @@ struct KeyReleased {
 struct TextTyped {
   std::string text;
 };
+// An input method's composition in progress (Japanese, Chinese, Korean):
+// the text not yet committed; empty when the composition ended. What is
+// committed arrives as TextTyped.
+struct TextEditing {
+  std::string text;
+};
 struct ScreenResized {
   int width = 0;
   int height = 0;
@@ -66,6 +72,6 @@ struct QuitAsked {};
 
 using InputEvent =
     std::variant<PointerMoved, PointerPressed, PointerReleased, PointerScrolled, KeyPressed, KeyReleased, TextTyped,
-                 ScreenResized, ApplicationPaused, QuitAsked, FingerDown, FingerMoved, FingerUp>;
+                 TextEditing, ScreenResized, ApplicationPaused, QuitAsked, FingerDown, FingerMoved, FingerUp>;
 
 }  // namespace Engine

@@ -128,8 +128,11 @@ void FightingRoleUi::AddShowTextUpAni(int32_t number, int32_t type) {
   Engine::RectTransform* r = item.rectTransform();
   r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   r->SetPivot({0.5f, 0.5f});
-  r->SetSizeDelta({320, 180});  // room for a critical hit's number at the largest text size
-  r->SetAnchoredPosition({kNumberOffsets[spawned_ % 4], 0});
+  // Room for a five-digit critical hit at the largest text size; the box
+  // grows to the right, so the number starts where it always did.
+  constexpr float kWidth = 460, kStart = 320;
+  r->SetSizeDelta({kWidth, 180});
+  r->SetAnchoredPosition({kNumberOffsets[spawned_ % 4] + (kWidth - kStart) / 2, 0});
   ++spawned_;
   auto label = [&](const char* name, int size) -> Engine::Text& {
     Engine::GameObject& o = scene.CreateUIObject(name, &item);

@@ -136,13 +136,14 @@ Fight::FightingTextUi& TextPanel(Scene& scene, GameObject& page) {
   GameObject& area = Box(scene, "area", panel, {0, 132, kInner, 530});
   area.AddComponent<Image>().SetColor(Theme::kPanel);
   area.AddComponent<RectMask>();
-  // The lists scroll when a larger text size makes them longer than the area.
+  // The lists scroll when a larger text size makes them longer than the area;
+  // they hold the player's name as typed (no rich text, as ScrollText makes them).
   auto list = [&](const std::string& name, GameObject& parent, Rect rect) -> Text& {
     Text& t = ScrollText(scene, name, parent, rect, Theme::kTypeMin + 2);
-    t.SetRichText(true);
     return t;
   };
   Text& log = ScrollText(scene, "logTextMenu", area, {0, 0, kInner, 530}, Theme::kTypeMin + 2);
+  log.SetRichText(false);  // the log's lines hold the player's name as typed
   ui.logTextMenu = &log;
   ui.logScroll = area.Find("logTextMenu")->GetComponent<ScrollRect>();
   ui.playerInfoMenu = &list("playerInfoMenu", area, {0, 0, kInner, 530});
