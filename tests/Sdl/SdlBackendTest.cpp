@@ -129,6 +129,39 @@ TEST(SdlBackend, OpensAtAPhonesSizeWithItsSafeAreaAndRemembersBoth) {
   EXPECT_EQ(LoadWindowSettings(settings).safeAreaBottom, 0);
 }
 
+TEST(SdlBackend, FingersArriveAsThemselvesAndTheirMouseImitationIsDropped) {
+  SdlBackend backend(Options());
+  Poll(backend);
+  SDL_Event f{};
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.fingerId = 7;
+  f.tfinger.x = 0.25f;  // fractions of the window, y down
+  f.tfinger.y = 0.75f;
+  Push(f);
+  f.type = SDL_FINGERMOTION;
+  f.tfinger.x = 0.5f;
+  Push(f);
+  f.type = SDL_FINGERUP;
+  Push(f);
+  // What SDL would make of the same finger for mouse users.
+  SDL_Event m{};
+  m.type = SDL_MOUSEBUTTONDOWN;
+  m.button.windowID = SDL_GetWindowID(backend.Window());
+  m.button.which = SDL_TOUCH_MOUSEID;
+  m.button.button = SDL_BUTTON_LEFT;
+  Push(m);
+  const auto events = Poll(backend);
+  EXPECT_TRUE(Only<PointerPressed>(events).empty());
+  const auto down = Only<FingerDown>(events);
+  ASSERT_EQ(down.size(), 1u);
+  EXPECT_EQ(down[0].finger, 7);
+  const float w = static_cast<float>(backend.ScreenWidth()), h = static_cast<float>(backend.ScreenHeight());
+  EXPECT_EQ(down[0].position, (Vector2{0.25f * w, 0.25f * h}));
+  ASSERT_EQ(Only<FingerMoved>(events).size(), 1u);
+  EXPECT_EQ(Only<FingerMoved>(events)[0].position, (Vector2{0.5f * w, 0.25f * h}));
+  ASSERT_EQ(Only<FingerUp>(events).size(), 1u);
+}
+
 TEST(SdlBackend, TranslatesInputWithTheOriginAtTheLowerLeft) {
   SdlBackend backend(Options());
   SDL_Event e{};
