@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "App/tolvane-save/SaveCheck.h"
+#include "Tolvane/Save/SaveCheck.h"
 #include "App/tolvane-sim/PlayPolicy.h"
 #include "App/tolvane-sim/SimTool.h"
 #include "Engine/Core/BuildInfo.h"
@@ -51,7 +51,7 @@ TEST_F(Playthrough, MergeEverythingOpensTheSecondMapEarlyAndLeavesAConsistentSav
   EXPECT_GT(play.at("actions").at("itemsMerged").as_int64(), 0);
 
   auto store = Engine::OpenSqliteStore(save);
-  const SaveTool::CheckReport report = SaveTool::CheckStore(*store);
+  const SaveRecords::CheckReport report = SaveRecords::CheckStore(*store);
   EXPECT_TRUE(report.problems.empty()) << report.problems.front();
   EXPECT_NE(std::find(report.sets.begin(), report.sets.end(), "ItemSchema"), report.sets.end());
   // The written save holds what the timeline reports at its end.

@@ -150,10 +150,10 @@ TEST(SaveToolSafety, RestoreListsTheBackupsAndPutsOneBack) {
 
   Result r = Tool({"--save", save, "restore"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("  1  20270102-180500Z  " + dir.File("backups/save-20270102-180500Z.db") + "  (381 keys)"),
+  EXPECT_NE(r.out.find("  1  20270102-180500.000Z  " + dir.File("backups/save-20270102-180500.000Z.db") + "  (381 keys)"),
             std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("  2  20270102-180000Z  "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  2  20270102-180000.000Z  "), std::string::npos) << r.out;
 
   r = Tool({"--save", save, "restore", "2"});
   ASSERT_EQ(r.code, 0) << r.err;

@@ -206,8 +206,8 @@ TEST_F(SaveStartTest, EachGoodStartKeepsABackupAndTheLastFiveStay) {
   }
   const auto backups = Engine::SaveFiles::ListBackups(save_);
   ASSERT_EQ(backups.size(), 5u);
-  EXPECT_EQ(backups[0].stamp, "20270102-180700Z");  // newest first
-  EXPECT_EQ(backups[4].stamp, "20270102-180300Z");
+  EXPECT_EQ(backups[0].stamp, "20270102-180700.000Z");  // newest first
+  EXPECT_EQ(backups[4].stamp, "20270102-180300.000Z");
   EXPECT_EQ(fs::path(backups[0].path).parent_path(), fs::path(dir_.Path()) / "backups");
   // A backup is a consistent save of its own, holding what the save held at that start.
   auto newest = Engine::OpenSqliteStoreReadOnly(backups[0].path);
@@ -227,9 +227,9 @@ TEST_F(SaveStartTest, ADamagedSaveIsSetAsideAndTheNewestGoodBackupRestored) {
   Engine::LogCapture log;
   Engine::SaveStart s = Engine::StartSave(save_, true);
   ASSERT_TRUE(s.WasDamaged());
-  EXPECT_EQ(s.setAsidePath, save_ + ".damaged-20270102-180200Z");
+  EXPECT_EQ(s.setAsidePath, save_ + ".damaged-20270102-180200.000Z");
   EXPECT_EQ(Bytes(s.setAsidePath), damagedBytes);  // untouched, beside the save
-  EXPECT_EQ(fs::path(s.restoredFrom).filename(), "save-20270102-180100Z.db");
+  EXPECT_EQ(fs::path(s.restoredFrom).filename(), "save-20270102-180100.000Z.db");
   EXPECT_EQ(s.store->Get("progress"), "kept in the backup");
   EXPECT_EQ(s.Message(), "The save was damaged (" + s.damaged + ") and has been set aside as " + s.setAsidePath +
                              ". The newest good backup was restored: " + s.restoredFrom + ".");

@@ -109,7 +109,7 @@ TEST(GameSave, DamageMetWhilePlayingIsToldAsDamageNotAsAFullDisk) {
   {
     auto store = Engine::OpenSqliteStore(save);
     store->SetFrameMode(true);
-    for (int i = 0; i < 6000; ++i) store->Set("Rec:" + std::to_string(10000 + i), std::string(600, 'r'));
+    for (int i = 0; i < 6000; ++i) store->Set("Rec:" + std::to_string(10000 + i), "\"" + std::string(598, 'r') + "\"");
     ASSERT_TRUE(store->CommitFrame());
   }
   const auto previous = Engine::Store::CurrentShared();

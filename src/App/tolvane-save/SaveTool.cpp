@@ -14,14 +14,15 @@
 #include <ostream>
 #include <sstream>
 
-#include "App/tolvane-save/SaveCheck.h"
 #include "App/tolvane-save/SaveDump.h"
-#include "App/tolvane-save/SaveLayout.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/ArgReader.h"
 #include "Engine/Store/SaveFiles.h"
+#include "Tolvane/Save/SaveCheck.h"
+#include "Tolvane/Save/SaveLayout.h"
 
 namespace Tolvane::SaveTool {
+using namespace Tolvane::SaveRecords;
 namespace {
 
 constexpr const char* kProgram = "tolvane-save";

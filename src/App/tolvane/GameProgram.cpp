@@ -17,8 +17,9 @@
 #include "Engine/Store/Store.h"
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
-#include "Vexlo/Helper/VxTimeHelper.h"
 #include "Scene/Game/GameScene.h"
+#include "Tolvane/Save/CheckedSave.h"
+#include "Vexlo/Helper/VxTimeHelper.h"
 
 namespace Tolvane::GameProgram {
 namespace {
@@ -38,6 +39,19 @@ void UseTimeServer(const GameOptions& o, const std::string& settingsFile, std::o
   if (!problem.empty()) err << "tolvane: " << problem << "; the default time server is used.\n";
   if (!o.timeServer.empty()) address = o.timeServer;
   if (address) Vexlo::VxTimeHelper::SetNetDateAddress(*address);
+}
+
+// The save a headless drawing runs on (none given: a fresh one in memory).
+// A save that fails its check is refused, and left as it is.
+bool UseSave(const std::string& path, std::ostream& err) {
+  if (path.empty()) return true;
+  try {
+    Engine::Store::SetCurrent(SaveRecords::OpenCheckedSave(path, false));
+  } catch (const Engine::StoreError& e) {
+    err << "tolvane: " << e.what() << " Nothing was written.\n";
+    return false;
+  }
+  return true;
 }
 
 int RunWindow(const GameOptions& o, std::ostream& err) {
@@ -112,13 +126,13 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     Engine::Ads::SetNetwork(std::make_unique<Engine::Ads::SimulatedAdNetwork>(*Engine::Ads::ParseAdOutcome(o.ads)));
   if (!o.screenshotDir.empty()) {
     Engine::Sdl::UseHeadlessDrivers();
-    if (!o.savePath.empty()) Engine::Store::SetCurrent(Engine::OpenSqliteStore(o.savePath));
+    if (!UseSave(o.savePath, err)) return kExitFailed;
     for (const std::string& file : RunScreenshotTour(o.screenshotDir)) out << file << '\n';
     return kExitOk;
   }
   if (!o.screenshotFile.empty()) {
     Engine::Sdl::UseHeadlessDrivers();
-    if (!o.savePath.empty()) Engine::Store::SetCurrent(Engine::OpenSqliteStore(o.savePath));
+    if (!UseSave(o.savePath, err)) return kExitFailed;
     Engine::Text::SetLanguage(StartLanguage());
     try {
       RenderGalleryScreenshot(o.screenshotFile);

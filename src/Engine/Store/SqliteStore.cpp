@@ -78,9 +78,17 @@ std::string UriPath(const std::string& path) {
   return out;
 }
 
+// How a file is opened: for playing and writing (inspected read-only first),
+// for inspection (read-only, must be a save), as that first inspection (an
+// empty database counts as a new save), or to read what can still be read of
+// a damaged save (read-only, no integrity check).
+enum class OpenMode { Write, Inspect, PreCheck, Salvage };
+
 class SqliteStore final : public Store {
  public:
-  SqliteStore(std::string path, bool readOnly, int64_t maxBytes) : path_(std::move(path)), readOnly_(readOnly) {
+  SqliteStore(std::string path, OpenMode mode, int64_t maxBytes, const ContentCheck* check = nullptr)
+      : path_(std::move(path)), mode_(mode), readOnly_(mode != OpenMode::Write) {
+    if (mode_ == OpenMode::Write) PreCheck(check);
     Open();
     if (maxBytes > 0) {
       const int64_t pages = std::max<int64_t>(maxBytes / 4096, 1);
@@ -100,6 +108,8 @@ class SqliteStore final : public Store {
     // The log's frames go into the file and the log is emptied, so a run never
     // leaves a log larger than the save beside it.
     if (!readOnly_ && !damaged_) sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    // A damaged file keeps its log as it is: closing must not fold it in.
+    if (damaged_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(db_);
     RemoveCopy();
   }
@@ -123,7 +133,7 @@ class SqliteStore final : public Store {
   std::vector<std::string> Keys(std::string_view prefix) override {
     WriteDeferred();
     std::set<std::string, std::less<>> keys;
-    if (!pendingClearAll_) {
+    if (!pendingClearAll_ && keys_) {
       keys_->Bind(1, prefix);
       int rc;
       while ((rc = sqlite3_step(keys_->get())) == SQLITE_ROW) {
@@ -232,6 +242,24 @@ class SqliteStore final : public Store {
  private:
   // ---- opening ----------------------------------------------------------------
 
+  // Before a connection that could write opens, the file is inspected
+  // through a read-only (or copied) open: a damaged file, or one whose
+  // records fail `check`, is refused with its bytes and its log untouched.
+  void PreCheck(const ContentCheck* check) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path_, ec) || std::filesystem::is_directory(path_, ec)) return;
+    if (std::filesystem::file_size(path_, ec) == 0 && !ec) return;  // an empty file becomes a new save
+    SqliteStore inspection(path_, OpenMode::PreCheck, 0);
+    if (!check || !*check || !inspection.HasSaveTable()) return;
+    const std::vector<std::string> problems = (*check)(inspection);
+    if (problems.empty()) return;
+    std::string text = path_ + " is damaged: " + problems.front();
+    if (problems.size() > 1) text += " (and " + std::to_string(problems.size() - 1) + " more problems)";
+    throw StoreRecordsDamagedError(text + ".", problems);
+  }
+
+  bool HasSaveTable() const { return hasKv_; }
+
   void Open() {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -276,19 +304,19 @@ class SqliteStore final : public Store {
       sqlite3_extended_result_codes(db_, 1);
       if (readOnly_) {
         Require("BEGIN");
-        const bool hasKv = CheckTables();
-        if (!hasKv)
+        hasKv_ = CheckTables();
+        if (!hasKv_ && mode_ != OpenMode::PreCheck)
           throw StoreError(path_ + " is not a " + Application::ProductName() + " save: it holds no save table.");
-        CheckIntegrity();
+        if (mode_ != OpenMode::Salvage) CheckIntegrity();
         Require("COMMIT");
       } else {
         // Nothing is written before the file is known to be a save in good order:
         // the journal mode is changed only after these reads.
         Require("PRAGMA locking_mode=EXCLUSIVE");
         // Take the lock now, so a second running copy is refused at once.
+        // The file passed its integrity check in PreCheck, read-only.
         Require("BEGIN IMMEDIATE");
         const bool hasKv = CheckTables();
-        CheckIntegrity();
         Require("COMMIT");
         Require("PRAGMA journal_mode=WAL");
         Require("PRAGMA synchronous=NORMAL");
@@ -302,8 +330,10 @@ class SqliteStore final : public Store {
         begin_ = std::make_unique<Statement>(db_, "BEGIN IMMEDIATE");
         commit_ = std::make_unique<Statement>(db_, "COMMIT");
       }
-      get_ = std::make_unique<Statement>(db_, "SELECT value FROM kv WHERE key = ?1");
-      keys_ = std::make_unique<Statement>(db_, "SELECT key FROM kv WHERE key >= ?1 ORDER BY key");
+      if (!readOnly_ || hasKv_) {
+        get_ = std::make_unique<Statement>(db_, "SELECT value FROM kv WHERE key = ?1");
+        keys_ = std::make_unique<Statement>(db_, "SELECT key FROM kv WHERE key >= ?1 ORDER BY key");
+      }
     } catch (...) {
       get_.reset();
       keys_.reset();
@@ -312,6 +342,8 @@ class SqliteStore final : public Store {
       eraseAll_.reset();
       begin_.reset();
       commit_.reset();
+      // A file refused on opening is left as it was found: no checkpoint.
+      sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
       sqlite3_close(db_);
       db_ = nullptr;
       RemoveCopy();
@@ -379,10 +411,12 @@ class SqliteStore final : public Store {
     return hasKv;
   }
 
-  // SQLite's quick check: every page of the file readable and well formed.
+  // SQLite's full integrity check: every page readable and well formed, and
+  // every row in key order with its constraints held (the quick check misses
+  // rows out of order and NULL values).
   void CheckIntegrity() {
     sqlite3_stmt* s = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &s, nullptr);
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &s, nullptr);
     std::string verdict;
     if (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
@@ -438,6 +472,7 @@ class SqliteStore final : public Store {
   }
 
   std::optional<std::string> Select(std::string_view key) {
+    if (!get_) return std::nullopt;  // a database without the save table holds nothing
     get_->Bind(1, key);
     std::optional<std::string> out;
     const int rc = sqlite3_step(get_->get());
@@ -474,7 +509,9 @@ class SqliteStore final : public Store {
 
   std::string path_;
   std::string copyFolder_;  // a private copy read instead of the save (see Open)
+  OpenMode mode_;
   bool readOnly_ = false;
+  bool hasKv_ = false;
   sqlite3* db_ = nullptr;
   std::unique_ptr<Statement> get_, upsert_, erase_, eraseAll_, keys_, begin_, commit_;
   std::map<std::string, std::optional<std::string>, std::less<>> pending_;
@@ -486,12 +523,16 @@ class SqliteStore final : public Store {
 
 }  // namespace
 
-std::shared_ptr<Store> OpenSqliteStore(const std::string& path) {
-  return std::make_shared<SqliteStore>(path, false, 0);
+std::shared_ptr<Store> OpenSqliteStore(const std::string& path, const ContentCheck& check) {
+  return std::make_shared<SqliteStore>(path, OpenMode::Write, 0, &check);
 }
 
 std::shared_ptr<Store> OpenSqliteStoreReadOnly(const std::string& path) {
-  return std::make_shared<SqliteStore>(path, true, 0);
+  return std::make_shared<SqliteStore>(path, OpenMode::Inspect, 0);
+}
+
+std::shared_ptr<Store> OpenSqliteStoreForSalvage(const std::string& path) {
+  return std::make_shared<SqliteStore>(path, OpenMode::Salvage, 0);
 }
 
 std::shared_ptr<Store> OpenSave(const std::string& path, bool readOnly) {
@@ -499,7 +540,7 @@ std::shared_ptr<Store> OpenSave(const std::string& path, bool readOnly) {
 }
 
 std::shared_ptr<Store> OpenSqliteStoreCapped(const std::string& path, int64_t maxBytes) {
-  return std::make_shared<SqliteStore>(path, false, maxBytes);
+  return std::make_shared<SqliteStore>(path, OpenMode::Write, maxBytes);
 }
 
 std::string DefaultSavePath() {

@@ -1,4 +1,4 @@
-#include "App/tolvane-save/SaveCheck.h"
+#include "Tolvane/Save/SaveCheck.h"
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -7,33 +7,12 @@
 #include <optional>
 #include <set>
 
-#include "App/tolvane-save/RecordTypes.h"
-#include "App/tolvane-save/SaveLayout.h"
 #include "Engine/Core/Error.h"
+#include "Tolvane/Save/RecordTypes.h"
+#include "Tolvane/Save/SaveLayout.h"
 
-namespace Tolvane::SaveTool {
+namespace Tolvane::SaveRecords {
 namespace {
-
-std::optional<boost::json::value> ParseJson(std::string_view text, std::string& why) {
-  boost::system::error_code ec;
-  boost::json::value v = boost::json::parse(boost::json::string_view(text.data(), text.size()), ec);
-  if (ec) {
-    why = ec.message();
-    return std::nullopt;
-  }
-  return v;
-}
-
-// The key field's value as the id text it should equal; nothing for a value
-// of a kind no id can come from.
-std::optional<std::string> IdText(const boost::json::value& v) {
-  if (v.is_int64()) return std::to_string(v.get_int64());
-  if (v.is_uint64()) return std::to_string(v.get_uint64());
-  if (v.is_string()) return std::string(v.get_string());
-  if (v.is_double() && std::trunc(v.get_double()) == v.get_double() && std::fabs(v.get_double()) < 9.2e18)
-    return std::to_string(static_cast<int64_t>(v.get_double()));
-  return std::nullopt;
-}
 
 std::string Shown(const boost::json::value& v) {
   std::string text = boost::json::serialize(v);
@@ -50,7 +29,7 @@ class SetChecker {
  public:
   SetChecker(Engine::Store& store, const std::string& set, const std::vector<std::string>& keys,
              std::vector<std::string>& problems)
-      : store_(store), set_(set), keys_(keys), problems_(problems) {}
+      : store_(store), set_(set), keys_(keys), problems_(problems), decode_(RecordSetDecoder(set)) {}
 
   void Run() {
     const std::optional<PrimaryKey> pk = ReadPrimaryKey();
@@ -179,9 +158,9 @@ class SetChecker {
       Problem(key + " is not a JSON object: " + Shown(*json));
       return;
     }
-    if (const auto decode = RecordSetDecoder(set_)) {
+    if (decode_) {
       try {
-        (*decode)(text);
+        (*decode_)(*json);
       } catch (const Engine::ParseError& e) {
         Problem(key + " cannot be read as a " + set_ + ": " + e.what());
       }
@@ -215,6 +194,7 @@ class SetChecker {
   const std::string& set_;
   const std::vector<std::string>& keys_;
   std::vector<std::string>& problems_;
+  std::optional<RecordDecoder> decode_;
 };
 
 }  // namespace
@@ -230,15 +210,22 @@ CheckReport CheckStore(Engine::Store& store) {
     }
     ++report.otherEntries;
     const std::string text = store.Get(group.name);
-    if (text.empty()) continue;  // read back as nothing, like a missing entry
+    const auto decode = EntryDecoder(group.name);
+    if (text.empty()) {
+      // The game writes every entry it keeps as a whole record: an empty one
+      // of its own is a record lost, which it would replace with a new one.
+      if (decode) report.problems.push_back(group.name + " is empty, so " + *WhatItHolds(group.name) + " is lost");
+      continue;
+    }
     std::string why;
-    if (!ParseJson(text, why)) {
+    const auto json = ParseJson(text, why);
+    if (!json) {
       report.problems.push_back(group.name + " is not valid JSON (" + why + ")");
       continue;
     }
-    if (const auto decode = EntryDecoder(group.name)) {
+    if (decode) {
       try {
-        (*decode)(text);
+        (*decode)(*json);
       } catch (const Engine::ParseError& e) {
         report.problems.push_back(group.name + " cannot be read as the game reads it: " + e.what());
       }
@@ -247,4 +234,6 @@ CheckReport CheckStore(Engine::Store& store) {
   return report;
 }
 
-}  // namespace Tolvane::SaveTool
+std::vector<std::string> SaveProblems(Engine::Store& store) { return CheckStore(store).problems; }
+
+}  // namespace Tolvane::SaveRecords
