@@ -260,6 +260,23 @@ class SqliteStore final : public Store {
 
   bool HasSaveTable() const { return hasKv_; }
 
+  // A file that holds bytes but no page: SQLite takes a file shorter than its
+  // header for an empty database, and would write a new one over it. (Asked
+  // of SQLite: opening the file here would drop this process's locks on it.)
+  void RequirePages() {
+    std::error_code ec;
+    if (std::filesystem::file_size(path_, ec) == 0 || ec) return;
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA page_count", -1, &s, nullptr);
+    int64_t pages = -1;
+    if (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) pages = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    if (rc != SQLITE_ROW) Raise(rc);
+    if (pages == 0)
+      throw StoreNotADatabaseError(path_ + " is not a " + Application::ProductName() +
+                                   " save: the file is not a database.");
+  }
+
   void Open() {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -304,6 +321,7 @@ class SqliteStore final : public Store {
       sqlite3_extended_result_codes(db_, 1);
       if (readOnly_) {
         Require("BEGIN");
+        RequirePages();
         hasKv_ = CheckTables();
         if (!hasKv_ && mode_ != OpenMode::PreCheck)
           throw StoreError(path_ + " is not a " + Application::ProductName() + " save: it holds no save table.");

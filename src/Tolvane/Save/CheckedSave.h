@@ -12,7 +12,8 @@ namespace Tolvane::SaveRecords {
 
 // Read-only: the inspection open (the tools show what a damaged save holds).
 // For writing: refused with Engine::StoreRecordsDamagedError when the records
-// fail the check, Engine::StoreDamagedError when the file is damaged; the
+// fail the check, Engine::StoreDamagedError when the file is damaged,
+// Engine::StoreError for an empty file (a save lost, never a new one); the
 // file is left as it is.
 std::shared_ptr<Engine::Store> OpenCheckedSave(const std::string& path, bool readOnly);
 

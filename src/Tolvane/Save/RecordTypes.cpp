@@ -58,7 +58,7 @@ struct EntryType {
 };
 
 const EntryType kEntries[] = {
-    {"PlayerSchema", "the player: name, money, diamonds and lives", Decoder<PlayerSchema>},
+    {"PlayerSchema", "the player's name, money, diamonds and lives", Decoder<PlayerSchema>},
     {"LanguageSchema", "the language chosen", Decoder<Vexlo::LanguageSchema>},
     {"ShopLocal", "the day of the shop's last draw", Decoder<ShopLocal>},
     {"Int64", "the unlocked maps", ArrayDecoder<std::vector<int64_t>>},

@@ -214,7 +214,7 @@ CheckReport CheckStore(Engine::Store& store) {
     if (text.empty()) {
       // The game writes every entry it keeps as a whole record: an empty one
       // of its own is a record lost, which it would replace with a new one.
-      if (decode) report.problems.push_back(group.name + " is empty, so " + *WhatItHolds(group.name) + " is lost");
+      if (decode) report.problems.push_back(group.name + " is empty (it holds " + *WhatItHolds(group.name) + ")");
       continue;
     }
     std::string why;

@@ -131,6 +131,7 @@ std::vector<std::string> SalvageSave(Engine::Store& from, Engine::Store& to) {
   std::vector<std::string> keys;
   try {
     keys = from.Keys("");
+    std::sort(keys.begin(), keys.end());  // a damaged file may list them out of order
   } catch (const Engine::StoreError&) {
     // Without the list of keys, each entry the game keeps is asked for by name.
     for (const char* key :
@@ -151,6 +152,11 @@ std::vector<std::string> SalvageSave(Engine::Store& from, Engine::Store& to) {
     else
       SalvageEntry(from, to, group.name, lost);
   }
+  // A played save always holds its player: one missing from what was read is lost.
+  if (!keys.empty() && !std::binary_search(keys.begin(), keys.end(), "PlayerSchema") &&
+      std::find_if(lost.begin(), lost.end(), [](const std::string& l) { return l.starts_with("PlayerSchema"); }) ==
+          lost.end())
+    lost.insert(lost.begin(), Named("PlayerSchema", "PlayerSchema"));
   if (const auto left = SaveProblems(to); !left.empty())
     Engine::Log::Warning("The salvaged save still has problems: " + left.front());
   return lost;
