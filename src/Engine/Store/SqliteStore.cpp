@@ -103,6 +103,7 @@ class SqliteStore final : public Store {
     erase_.reset();
     eraseAll_.reset();
     keys_.reset();
+    entries_.reset();
     begin_.reset();
     commit_.reset();
     // The log's frames go into the file and the log is emptied, so a run never
@@ -152,6 +153,25 @@ class SqliteStore final : public Store {
         keys.erase(k);
     }
     return {keys.begin(), keys.end()};
+  }
+
+  // One scan of the table; with writes pending, the lookups that see them.
+  std::vector<std::pair<std::string, std::string>> Entries(std::string_view prefix) override {
+    WriteDeferred();
+    if (HasPending() || !db_ || !get_) return Store::Entries(prefix);
+    if (!entries_)
+      entries_ = std::make_unique<Statement>(db_, "SELECT key, value FROM kv WHERE key >= ?1 ORDER BY key");
+    std::vector<std::pair<std::string, std::string>> out;
+    entries_->Bind(1, prefix);
+    int rc;
+    while ((rc = sqlite3_step(entries_->get())) == SQLITE_ROW) {
+      std::string k = entries_->Column(0);
+      if (!std::string_view(k).starts_with(prefix)) break;
+      out.emplace_back(std::move(k), entries_->Column(1));
+    }
+    entries_->Reset();
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) ReadFailed(rc, "reading its entries");
+    return out;
   }
 
   // ---- writing ----------------------------------------------------------------
@@ -531,7 +551,7 @@ class SqliteStore final : public Store {
   bool readOnly_ = false;
   bool hasKv_ = false;
   sqlite3* db_ = nullptr;
-  std::unique_ptr<Statement> get_, upsert_, erase_, eraseAll_, keys_, begin_, commit_;
+  std::unique_ptr<Statement> get_, upsert_, erase_, eraseAll_, keys_, entries_, begin_, commit_;
   std::map<std::string, std::optional<std::string>, std::less<>> pending_;
   bool pendingClearAll_ = false;
   bool frameMode_ = false;

@@ -75,6 +75,9 @@ class Store {
   virtual void RemoveAll() = 0;
   // Every key that starts with `prefix`, in byte order.
   virtual std::vector<std::string> Keys(std::string_view prefix = {}) = 0;
+  // Every key that starts with `prefix` with its value, in byte order: what
+  // Keys and Get give, read in one pass where the store can.
+  virtual std::vector<std::pair<std::string, std::string>> Entries(std::string_view prefix = {});
 
   // Frame mode: writes wait for CommitFrame(). Leaving frame mode commits.
   virtual void SetFrameMode(bool on) = 0;

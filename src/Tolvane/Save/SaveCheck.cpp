@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 #include "Engine/Core/Error.h"
 #include "Tolvane/Save/RecordTypes.h"
@@ -35,7 +36,10 @@ class SetChecker {
     const std::optional<PrimaryKey> pk = ReadPrimaryKey();
     std::vector<std::string> ids;
     const ListState state = ReadIdList(ids);
-    std::set<std::string> listed;
+    std::unordered_set<std::string> listed;
+    listed.reserve(ids.size());
+    stored_.reserve(keys_.size());
+    for (const std::string& key : keys_) stored_.insert(key);
     for (const std::string& id : ids) {
       if (!listed.insert(id).second) {
         Problem(set_ + ": id " + id + " is listed twice");
@@ -139,7 +143,7 @@ class SetChecker {
 
   void CheckListedRecord(const std::string& id, const std::optional<PrimaryKey>& pk) {
     const std::string key = set_ + ":" + id;
-    if (!store_.Has(key)) {
+    if (!stored_.contains(key)) {
       Problem(set_ + ": id " + id + " is listed, but " + key + " is missing");
       return;
     }
@@ -176,7 +180,7 @@ class SetChecker {
     if (!textId || *textId != id) Problem(key + " has " + pk->name + " = " + Shown(*field) + ", not " + id);
   }
 
-  void CheckNumbering(const PrimaryKey& pk, const std::set<std::string>& listed) {
+  void CheckNumbering(const PrimaryKey& pk, const std::unordered_set<std::string>& listed) {
     if (pk.numberNext <= 1) return;  // a set of chosen ids never numbers its records
     std::optional<int64_t> largest;
     auto consider = [&](std::string_view id) {
@@ -195,11 +199,16 @@ class SetChecker {
   const std::vector<std::string>& keys_;
   std::vector<std::string>& problems_;
   std::optional<RecordDecoder> decode_;
+  std::unordered_set<std::string_view> stored_;  // keys_, to look up without asking the store
 };
 
 }  // namespace
 
-CheckReport CheckStore(Engine::Store& store) {
+CheckReport CheckStore(Engine::Store& saved) {
+  // Read in one pass into memory: the checks look up every record by key.
+  const auto memory = Engine::MakeMemoryStore();
+  for (const auto& [key, value] : saved.Entries()) memory->Set(key, value);
+  Engine::Store& store = *memory;
   CheckReport report;
   const std::vector<std::string> keys = store.Keys("");
   report.sets = FindRecordSets(store, keys);
