@@ -13,12 +13,14 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Host/FrameLoop.h"
+#include "Engine/Purchase/SimulatedStore.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Store/Store.h"
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
 #include "Scene/Game/GameScene.h"
 #include "Tolvane/Save/CheckedSave.h"
+#include "Tolvane/Shop/PurchaseCredit.h"
 #include "Vexlo/Helper/VxTimeHelper.h"
 
 namespace Tolvane::GameProgram {
@@ -70,6 +72,12 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
     err << "tolvane: " << e.what() << '\n';
     return kExitFailed;
   }
+
+  // The simulated payment service keeps its unfinished purchases beside the
+  // save; those a closed game had not credited are credited now.
+  if (auto* store = Engine::Purchase::Simulation())
+    store->UseJournal((std::filesystem::path(savePath).parent_path() / "purchase-journal.json").string());
+  PurchaseCredit::CreditUnfinished();
 
   Engine::Sdl::SdlBackendOptions window;
   window.title = Engine::Application::ProductName();

@@ -8,6 +8,7 @@
 #include "Tolvane/Player/PlayerSchema.h"
 #include "Tolvane/Quest/QuestSchema.h"
 #include "Tolvane/Shop/AdsWaitLocal.h"
+#include "Tolvane/Shop/PurchaseCredit.h"
 #include "Tolvane/Shop/ShopSchema.h"
 #include "Tolvane/Skill/SkillSchema.h"
 #include "Vexlo/Stageworks/Common/VolumeLocal.h"
@@ -65,6 +66,7 @@ const EntryType kEntries[] = {
     {"BattleSpeedSchema", "the battle speed", Decoder<BattleSpeedSchema>},
     {"AdsWaitLocal", "the advertisement's wait", Decoder<AdsWaitLocal>},
     {"VolumeLocal", "the sound settings", Decoder<Vexlo::VolumeLocal>},
+    {"PurchaseCreditLocal", "the purchases already credited", Decoder<PurchaseCreditLocal>},
 };
 
 }  // namespace
