@@ -266,3 +266,52 @@ TEST_F(SaveStartTest, RestoreKeepsTheSaveItReplacesAndRefusesABadBackup) {
   EXPECT_THROW(Engine::SaveFiles::RestoreBackup(bad, save_), StoreError);
   EXPECT_EQ(Bytes(save_), saveBytes);
 }
+
+TEST_F(SaveStartTest, BackupsMadeWithinOneSecondKeepTheirOrderAndTheNewestStay) {
+  WriteSave(save_, 10, 10);
+  auto store = Engine::OpenSqliteStore(save_);
+  std::vector<std::string> made;
+  // Seven in one second, two of them in one millisecond.
+  for (int i = 0; i < 7; ++i) {
+    if (i != 3) Engine::Clock::Advance(std::chrono::milliseconds(100));
+    store->Set("n", std::to_string(i));
+    made.push_back(Engine::SaveFiles::MakeBackup(*store, save_));
+  }
+  const auto backups = Engine::SaveFiles::ListBackups(save_);
+  ASSERT_EQ(backups.size(), 5u);
+  for (size_t i = 0; i < backups.size(); ++i) EXPECT_EQ(backups[i].path, made[made.size() - 1 - i]) << i;
+  EXPECT_EQ(fs::path(made[3]).filename(), "save-20270102-180000.300Z-2.db");
+  EXPECT_EQ(Engine::OpenSqliteStoreReadOnly(backups[0].path)->Get("n"), "6");
+  // Names of whole seconds, as earlier versions made them, sort among them by time.
+  const std::string older = dir_.File("backups/save-20270102-175959Z.db");
+  fs::copy_file(backups[4].path, older);
+  EXPECT_EQ(Engine::SaveFiles::ListBackups(save_).back().path, older);
+}
+
+TEST_F(SaveStartTest, RotationKeepsTheBackupBeforeADamagedStartAndTheFirstOfTheLastDay) {
+  WriteSave(save_, 10, 10);
+  auto store = Engine::OpenSqliteStore(save_);
+  const std::string firstOfDay = Engine::SaveFiles::MakeBackup(*store, save_);  // 2 January, 18:00
+  Engine::Clock::Advance(std::chrono::hours(1));
+  const std::string marked = Engine::SaveFiles::MakeBackup(*store, save_);
+  Engine::SaveFiles::KeepThroughRotation(marked);
+  // A day of play later: twelve starts on 3 January.
+  Engine::Clock::Set(Engine::Clock::FromUtc(2027, 1, 3, 8, 0, 0));
+  for (int i = 0; i < 12; ++i) {
+    Engine::Clock::Advance(std::chrono::minutes(10));
+    Engine::SaveFiles::MakeBackup(*store, save_);
+  }
+  std::vector<std::string> kept;
+  for (const auto& b : Engine::SaveFiles::ListBackups(save_)) kept.push_back(b.path);
+  ASSERT_EQ(kept.size(), 7u);  // the newest five, the marked one, the first of 2 January
+  EXPECT_EQ(kept[5], marked);
+  EXPECT_EQ(kept[6], firstOfDay);
+  // A newer mark replaces the older one, which then goes with the rotation.
+  Engine::SaveFiles::KeepThroughRotation(kept[0]);
+  Engine::Clock::Advance(std::chrono::minutes(10));
+  Engine::SaveFiles::MakeBackup(*store, save_);
+  kept.clear();
+  for (const auto& b : Engine::SaveFiles::ListBackups(save_)) kept.push_back(b.path);
+  EXPECT_EQ(std::count(kept.begin(), kept.end(), marked), 0);
+  EXPECT_EQ(kept.back(), firstOfDay);
+}
