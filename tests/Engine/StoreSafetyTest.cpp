@@ -315,3 +315,17 @@ TEST_F(SaveStartTest, RotationKeepsTheBackupBeforeADamagedStartAndTheFirstOfTheL
   EXPECT_EQ(std::count(kept.begin(), kept.end(), marked), 0);
   EXPECT_EQ(kept.back(), firstOfDay);
 }
+
+// Root writes anywhere, so these refusals are shown only to other users.
+TEST_F(SaveStartTest, AReadOnlyFolderIsToldAsSuchNotAsAnInputOutputError) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  WriteSave(save_, 10, 10);
+  const std::string backup = Engine::StartSave(save_, true).backup;
+  fs::permissions(dir_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string restore = ErrorOf<StoreError>([&] { Engine::SaveFiles::RestoreBackup(backup, save_); });
+  EXPECT_EQ(restore.rfind("Cannot copy the backup " + backup + " into " + dir_.Path() + ": Permission denied.", 0), 0u)
+      << restore;
+  const std::string open = ErrorOf<StoreError>([&] { Engine::OpenSqliteStore(save_); });
+  EXPECT_NE(open.find("its folder " + dir_.Path() + " is read-only"), std::string::npos) << open;
+  fs::permissions(dir_.Path(), fs::perms::owner_all);
+}

@@ -37,7 +37,7 @@ std::string Why(const std::error_code& ec) {
 void Rename(const std::string& from, const std::string& to) {
   std::error_code ec;
   fs::rename(from, to, ec);
-  if (ec) throw StoreError("Cannot rename " + from + " to " + to + ": " + Why(ec));
+  if (ec) throw StoreError("Cannot rename " + from + " to " + to + ": " + Why(ec) + ".");
 }
 
 // A log and its index beside a save belong to it and travel with it.
@@ -125,7 +125,7 @@ std::string MakeBackup(Store& store, const std::string& savePath, int keep) {
   const std::string folder = BackupFolder(savePath);
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) throw StoreError("Cannot create the backup folder " + folder + ": " + Why(ec));
+  if (ec) throw StoreError("Cannot create the backup folder " + folder + ": " + Why(ec) + ".");
   const std::string path = FreeName((fs::path(folder) / (Stem(savePath) + UtcStamp(Clock::UtcNow()))).string(), ".db");
   store.BackupTo(path);
 
@@ -170,7 +170,7 @@ void RestoreBackup(const std::string& backupPath, const std::string& savePath, c
     const std::string why = Why(ec);
     fs::remove(temp, ec);
     throw StoreError("Cannot copy the backup " + backupPath + " into " + fs::path(savePath).parent_path().string() +
-                     ": " + why);
+                     ": " + why + ".");
   }
   try {
     if (fs::exists(savePath, ec)) {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -492,9 +493,32 @@ class SqliteStore final : public Store {
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
       throw StoreError(path_ + " is in use by another running copy of " + Application::ProductName() +
                        "; close it first.");
+    if (!readOnly_ && (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+                       primary == SQLITE_IOERR)) {
+      if (const std::string why = WhyNotWritable(); !why.empty()) throw StoreError("Cannot write the save " + why);
+    }
     if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM)
       throw StoreError("Cannot write the save " + path_ + ": " + sqlite3_errmsg(db_));
     throw StoreError("Cannot open the save " + path_ + ": " + sqlite3_errmsg(db_));
+  }
+
+  // Why the save cannot be written, when its file or folder refuses writing
+  // (a read-only disk, folder or file); empty when both can be written. A log
+  // left beside the save is named: it must be folded into the save before
+  // the save can be played, and a reading open can still read both.
+  std::string WhyNotWritable() const {
+    namespace fs = std::filesystem;
+    const std::string folder = fs::path(path_).parent_path().empty() ? "." : fs::path(path_).parent_path().string();
+    std::string where;
+    if (::access(path_.c_str(), W_OK) != 0)
+      where = errno == EROFS ? "it is on a read-only disk" : "the file is read-only";
+    else if (::access(folder.c_str(), W_OK) != 0)
+      where = errno == EROFS ? "it is on a read-only disk" : "its folder " + folder + " is read-only";
+    if (where.empty()) return {};
+    std::error_code ec;
+    if (fs::exists(path_ + "-wal", ec))
+      where += ", and the log left beside it (" + path_ + "-wal" + ") has to be written into it before it is played";
+    return path_ + ": " + where + ". It can still be inspected, read-only.";
   }
 
   // ---- reading ----------------------------------------------------------------
