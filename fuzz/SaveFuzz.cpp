@@ -62,13 +62,31 @@ const std::map<std::string, std::string> kPlayedSave = {
     {"SkillSchema:pk", R"({"name":"skillUid","numberNext":4})"},
 };
 
-std::string Folder() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolvane-fuzz-save.XXXXXX").string();
+// A folder of this process's own, removed when the process ends.
+class Workspace {
+ public:
+  Workspace() {
+    // In memory where the machine has it: each input writes and syncs files.
+    std::error_code ec;
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "tolvane-fuzz-save.XXXXXX").string();
     if (!::mkdtemp(pattern.data())) __builtin_trap();
-    return pattern;
-  }();
-  return folder;
+    path_ = pattern;
+  }
+  ~Workspace() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::string Folder() {
+  static const Workspace workspace;
+  return workspace.Path();
 }
 
 }  // namespace
