@@ -329,3 +329,26 @@ TEST_F(SaveStartTest, AReadOnlyFolderIsToldAsSuchNotAsAnInputOutputError) {
   EXPECT_NE(open.find("its folder " + dir_.Path() + " is read-only"), std::string::npos) << open;
   fs::permissions(dir_.Path(), fs::perms::owner_all);
 }
+
+TEST_F(SaveStartTest, ABackupThatCannotBeRestoredLeavesWhatCouldBeReadOfTheSave) {
+  WriteSave(save_, 400, 300);
+  Engine::StartSave(save_, true).store->Set("Rec:10003", "changed after the backup");
+  Damage(save_, 61440, 64);
+  // The backup passes when it is chosen and fails when it is to be copied in.
+  int backupChecks = 0;
+  Engine::SaveStartOptions options;
+  options.check = [&](Engine::Store& s) {
+    const bool backup = s.Describe().find("/backups/") != std::string::npos;
+    return backup && ++backupChecks > 1 ? std::vector<std::string>{"it changed meanwhile"} : std::vector<std::string>{};
+  };
+  options.salvage = [](Engine::Store&, Engine::Store& to) {
+    to.Set("salvaged", "yes");
+    return std::vector<std::string>{"Rec:10003"};
+  };
+  const Engine::SaveStart s = Engine::StartSave(save_, options);
+  EXPECT_TRUE(s.restoredFrom.empty());
+  EXPECT_NE(s.restoreProblem.find("it changed meanwhile"), std::string::npos) << s.restoreProblem;
+  EXPECT_EQ(s.store->Get("salvaged"), "yes");
+  EXPECT_NE(s.Message().find("The newest good backup could not be restored"), std::string::npos) << s.Message();
+  EXPECT_NE(s.Message().find("Lost: Rec:10003."), std::string::npos) << s.Message();
+}

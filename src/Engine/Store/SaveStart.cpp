@@ -11,9 +11,11 @@ std::string SaveStart::Message() const {
   if (!WasDamaged()) return {};
   std::string text = "The save was damaged (" + damaged + ") and has been set aside as " + setAsidePath + ". ";
   if (!restoredFrom.empty()) return text + "The newest good backup was restored: " + restoredFrom + ".";
+  if (!restoreProblem.empty()) text += "The newest good backup could not be restored (" + restoreProblem + "). ";
   if (!newestBackup.empty()) text += "A good backup can be restored: " + newestBackup + ". ";
   if (salvaged) {
-    text += "There is no good backup of it, so the game goes on with what could be read of it";
+    text += newestBackup.empty() ? "There is no good backup of it, so the game goes on with what could be read of it"
+                                 : "The game goes on with what could be read of it";
     if (lost.empty()) return text + "; nothing was lost.";
     text += ". Lost: ";
     for (size_t i = 0; i < lost.size() && i < 8; ++i) text += (i ? ", " : "") + lost[i];
@@ -83,12 +85,21 @@ SaveStart StartSave(const std::string& path, const SaveStartOptions& options) {
     start.newestBackup = NewestGoodBackup(path, options.check);
     if (!start.newestBackup.empty()) SaveFiles::KeepThroughRotation(start.newestBackup);
     if (options.restoreNewestBackup && !start.newestBackup.empty()) {
-      SaveFiles::RestoreBackup(start.newestBackup, path, options.check);
-      start.restoredFrom = start.newestBackup;
-      start.store = OpenSqliteStore(path, options.check);
-    } else {
+      try {
+        SaveFiles::RestoreBackup(start.newestBackup, path, options.check);
+        start.restoredFrom = start.newestBackup;
+        start.store = OpenSqliteStore(path, options.check);
+      } catch (const StoreError& e) {
+        // The damaged save is already set aside: what can be read of it is
+        // kept rather than nothing.
+        start.restoredFrom.clear();
+        start.restoreProblem = e.what();
+        Log::Error("The newest good backup could not be restored: " + start.restoreProblem);
+      }
+    }
+    if (!start.store) {
       start.store = OpenSqliteStore(path);
-      if (start.newestBackup.empty()) SalvageInto(start, options);
+      if (start.newestBackup.empty() || !start.restoreProblem.empty()) SalvageInto(start, options);
     }
     Log::Error(start.Message());
   }

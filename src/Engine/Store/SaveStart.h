@@ -35,6 +35,7 @@ struct SaveStart {
   std::string setAsidePath;       // where the damaged save now is
   std::string restoredFrom;       // the backup put in its place; empty: salvaged or a new save
   std::string newestBackup;       // the newest good backup there is (offered when not restored)
+  std::string restoreProblem;     // why the newest good backup could not be restored
   bool salvaged = false;          // the save holds what could be read of the damaged one
   std::vector<std::string> lost;  // what the salvage could not keep
 
