@@ -1,6 +1,7 @@
 // The equipment screen through the test host: check mode and equipping,
 // selling one and several items, merging two and four, refused merges, each
 // checked against what the save holds after a restart.
+#include "Engine/UI/Scrollbar.h"
 #include "Tolvane/Equip/EquipPage.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Item/ItemService.h"
@@ -272,6 +273,57 @@ TEST_F(EquipScreen, MergeCountFollowsTheSelectionAndARefusedMergeSaysSoAndChange
   EXPECT_TRUE(host.Get<ItemMenu>("EquipPage/ItemMenu").GetToggleUseList().empty());
   EXPECT_EQ(ProgressionFixture::Snapshot(), before);
   EXPECT_EQ(Rows(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// A pack of 5,000 items: levels 1 to 50 over and over, kinds in turn.
+class ManyItems : public TradeScreens::Screens {
+ protected:
+  static constexpr int kItems = 5000;
+  void SetUp() override {
+    const int64_t kinds[] = {101001, 501001, 808001, 808002};
+    for (int i = 0; i < kItems; ++i) {
+      auto item = ItemService::Add(kinds[i % 4], false);
+      item->itemLv = 1 + i % 50;
+      ItemService::Update(item->itemUid, item);
+    }
+    Build();
+    Open("EquipPage");
+  }
+  ItemMenu& Menu() { return host.Get<ItemMenu>("EquipPage/ItemMenu"); }
+  std::string Row(int i) { return std::string(kList) + "Item" + std::to_string(i); }
+};
+
+TEST_F(ManyItems, OpensWithOneScreenOfTilesAndScrollsToTheEndWithTheRightItemUnderThePointer) {
+  ItemMenu& menu = Menu();
+  ASSERT_EQ(menu.RecordCount(), kItems);
+  // Five columns; about five rows in view and one beyond: a few dozen tiles, not thousands.
+  const size_t tiles = host.GetScene().Find("EquipPage/ItemMenu/Viewport/Content")->Children().size();
+  EXPECT_GT(tiles, 20u);
+  EXPECT_LT(tiles, 50u);
+  EXPECT_EQ(host.Get<ItemMenuItem>(Row(0)).data()->itemLv, 50);
+
+  // Dragging the bar's handle to the bottom shows the end of the list.
+  auto& bar = host.Get<Engine::Scrollbar>("EquipPage/ItemMenu/Scrollbar");
+  EXPECT_LT(bar.Size(), 0.01f);
+  host.Press("EquipPage/ItemMenu/Scrollbar/Sliding Area/Handle");
+  host.DragBy({0, -1200}, 10);
+  host.Release();
+  EXPECT_NEAR(bar.Value(), 0.0f, 1e-3);
+  ASSERT_NE(menu.RowOf(kItems - 1), nullptr);
+  EXPECT_EQ(menu.RowOf(0), nullptr);
+
+  // The last tile is the last of the level-1 items; its card comes up.
+  const ItemPtr last = menu.Records().back();
+  EXPECT_EQ(last->itemLv, 1);
+  host.Click(Row(kItems - 1));
+  EXPECT_EQ(host.Get<ItemMenuItem>(Row(kItems - 1)).data()->itemUid, last->itemUid);
+  EXPECT_EQ(host.TextOf("Panels/EquipBalloon/Box/txtContent"), last->ToString(false, last->magazine));
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"), Text("equip_check_content", {last->ItemName()}));
+  EXPECT_EQ(tiles, host.GetScene().Find("EquipPage/ItemMenu/Viewport/Content")->Children().size());
 }
 
 }  // namespace

@@ -38,10 +38,9 @@ void EquipPage::OnInit() {
       self->OnEquipItem(item);
       self->OnBalloons(item);
     };
-    if (itemMenu->toggleGroup)
-      itemMenu->toggleGroup->clickOnEvent += [self](const std::string& name) {
-        if (self) self->OnItemSelect(name);
-      };
+    itemMenu->selectEvent += [self] {
+      if (self) self->OnItemSelect("");
+    };
   }
   if (equipPageSelect)
     equipPageSelect->clickOnInxEvent += [self](int32_t index) {
@@ -68,7 +67,7 @@ void EquipPage::OnOpen() {
 
 void EquipPage::OnSelectSystemType(int32_t index) {
   type = static_cast<EquipSystemType>(index + 1);
-  if (itemMenu && itemMenu->toggleGroup) itemMenu->toggleGroup->SetTickCount(type == EquipSystemType::Check ? 1 : -1);
+  if (itemMenu) itemMenu->SetSelectLimit(type == EquipSystemType::Check ? 1 : -1);
   CloseCheckPanel();
   OnUpdateItemList();
 }

@@ -107,10 +107,13 @@ void ShopPage::UpdateShopItems(const std::vector<int64_t>& itemIds) {
     items.push_back(item);
   }
   if (!itemMenu) return;
-  const auto rows = itemMenu->SetItems(items);
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (rows[i]->txtPrice)
-      rows[i]->txtPrice->SetText(ShortPriceText(ShopService::PriceOf(TableManager::item().Find(itemIds[i]), shopType)));
+  // Each tile's price, written whenever a tile is bound to an offer.
+  const ShopType tier = shopType;
+  itemMenu->onBind = [tier](ItemMenuItem& row, const ItemPtr& offer) {
+    if (row.txtPrice && offer)
+      row.txtPrice->SetText(ShortPriceText(ShopService::PriceOf(TableManager::item().Find(offer->itemId), tier)));
+  };
+  itemMenu->SetItems(items);
   if (objEmpty) objEmpty->SetActive(items.empty());
 }
 

@@ -56,8 +56,7 @@ void Mode(TourStage& s, int index) {
 void Select(TourStage& s, int count) {
   EquipPage& page = Equip(s);
   for (int i = 0; i < count; ++i) {
-    page.itemMenu->toggleGroup->SetToggleOn(i);
-    page.OnItemSelect("");
+    page.itemMenu->Select(i);
   }
   s.Step();
 }

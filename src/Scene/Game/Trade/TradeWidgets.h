@@ -22,11 +22,14 @@ struct ItemGridStyle {
   bool selectable = true;  // rows carry a toggle (a selection frame) and the menu a group
   bool levelText = true;   // "Lv{0}" under the picture
   bool priceText = false;  // a price line under the picture (written by the list's owner)
+  bool scrollbar = true;   // a bar at the right edge showing where the view is
 };
 
-// A scroll view at `rect` of `parent` holding the grid ("<name>/Viewport/
-// Content/Item<i>"); the template row and the pool are kept under an inactive
-// child. Returns the menu (on the object `name`).
+// A scroll view at `rect` of `parent` holding the virtual grid (the tile of
+// record i, while in view, is "<name>/Viewport/Content/Item<i>") and, unless
+// the style says otherwise, a scroll bar ("<name>/Scrollbar"); the template
+// tile and the pool are kept under an inactive child. Returns the menu (on
+// the object `name`).
 ItemMenu& BuildItemGrid(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Rect rect,
                         const ItemGridStyle& style);
 
