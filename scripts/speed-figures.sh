@@ -29,6 +29,8 @@ echo "== table load beside reading and parsing the same file"
 ./build/bench_TableBench "${paired[@]}" 2>/dev/null | grep 'median' | sort
 echo "== gallery frames beside bare SDL drawing the same list"
 ./build/bench_FrameBench "${quick[@]}" 2>/dev/null | grep '^BM_'
+echo "== the gear page with 85 and 5,000 items beside bare SDL drawing the same visible list"
+./build/bench_GearFrameBench "${quick[@]}" 2>/dev/null | grep -E '^(Gear|Lobby|Bare)'
 display=()
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then display=(xvfb-run -a); fi
 echo "== first frame beside a bare SDL window"
