@@ -1,11 +1,13 @@
 // The equipment screen through the test host: check mode and equipping,
 // selling one and several items, merging two and four, refused merges, each
 // checked against what the save holds after a restart.
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Scrollbar.h"
 #include "Tolvane/Equip/EquipPage.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Item/ItemService.h"
 #include "Tolvane/Player/PlayerService.h"
+#include "Tolvane/Table/TableManager.h"
 #include "TradeScreensFixture.h"
 
 using namespace Tolvane;
@@ -173,8 +175,10 @@ TEST_F(EquipScreen, MergeOfTwoUsesTheSideBySidePanel) {
   EXPECT_FALSE(Shown("Panels/EquipCheckPanel"));  // one item: nothing to merge yet
   host.Click(Row(1));
   ASSERT_TRUE(Shown("Panels/EquipCheckPanel"));
-  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"),
-            Text("equip_merge_content", {2, ItemService::Find(gun)->ItemName()}));
+  // The question names the result at the level the side-by-side panel shows.
+  const std::string result = EquipService::ShowMergeItem({gun, helmet})->ItemName();
+  EXPECT_NE(result.find("Lv5"), std::string::npos);
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"), Text("equip_merge_content", {2, result}));
   host.Click(std::string(kCheck) + "btnOK");
   host.Step();
   ASSERT_TRUE(Shown("Panels/AlloyPanel/Panel/Box"));
@@ -207,7 +211,7 @@ TEST_F(EquipScreen, MergeOfFourPreviewsTheResultThenMergesAllIntoOne) {
   for (int i = 0; i < 4; ++i) host.Click(Row(i));
   ASSERT_TRUE(Shown("Panels/EquipCheckPanel"));
   EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"),
-            Text("equip_merge_content", {4, ItemService::Find(gun)->ItemName()}));
+            Text("equip_merge_content", {4, EquipService::ShowMergeItem({gun, helmet, gun2, shoes})->ItemName()}));
   host.Click(std::string(kCheck) + "btnOK");
   host.Step();
   ASSERT_TRUE(Shown("Panels/EquipBalloon/Box"));
@@ -248,10 +252,10 @@ TEST_F(EquipScreen, MergeCountFollowsTheSelectionAndARefusedMergeSaysSoAndChange
   Mode("ToggleAlloy");
   for (int i = 0; i < 3; ++i) host.Click(Row(i));
   EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"),
-            Text("equip_merge_content", {3, ItemService::Find(gun)->ItemName()}));
+            Text("equip_merge_content", {3, EquipService::ShowMergeItem({gun, helmet, gun2})->ItemName()}));
   host.Click(Row(2));  // let one go: the question counts two
   EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"),
-            Text("equip_merge_content", {2, ItemService::Find(gun)->ItemName()}));
+            Text("equip_merge_content", {2, EquipService::ShowMergeItem({gun, helmet})->ItemName()}));
   host.Click(Row(1));  // one left: no question about a merge
   host.Step();
   EXPECT_FALSE(Shown("Panels/EquipCheckPanel"));
@@ -324,6 +328,32 @@ TEST_F(ManyItems, OpensWithOneScreenOfTilesAndScrollsToTheEndWithTheRightItemUnd
   EXPECT_EQ(host.TextOf("Panels/EquipBalloon/Box/txtContent"), last->ToString(false, last->magazine));
   EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"), Text("equip_check_content", {last->ItemName()}));
   EXPECT_EQ(tiles, host.GetScene().Find("EquipPage/ItemMenu/Viewport/Content")->Children().size());
+}
+
+TEST_F(ManyItems, TheSellQuestionLeavesEveryRowReachableAndGivesTheRoomBackWhenItCloses) {
+  host.Click("EquipPage/EquipPageSelect/ToggleUndo");
+  host.Step();
+  host.Click(Row(0));
+  ASSERT_TRUE(Shown("Panels/EquipCheckPanel"));
+  // Scrolled to the end, the last row stands above the question and takes taps.
+  auto& scroll = host.Get<Engine::ScrollRect>("EquipPage/ItemMenu");
+  scroll.SetVerticalNormalizedPosition(0);
+  host.Step();
+  host.Click(Row(kItems - 1));
+  host.Click(Row(kItems - 6));
+  ASSERT_EQ(Menu().GetToggleUseList().size(), 3u);
+  int32_t money = 0;
+  for (const auto& item : Menu().GetToggleUseList()) money += TableManager::item().Find(item->itemId).MoneySell();
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"), Text("equip_sell_content", {money}));
+
+  host.Click(std::string(kCheck) + "btnCancel");
+  host.Step();
+  // Without the question the end of the list sits at the bottom of the view again.
+  scroll.SetVerticalNormalizedPosition(0);
+  host.Step();
+  const auto view = host.GetScene().Find("EquipPage/ItemMenu/Viewport")->rectTransform()->WorldRect();
+  const auto last = Menu().RowOf(kItems - 1)->gameObject().rectTransform()->WorldRect();
+  EXPECT_LT(last.y - view.y, 60.0f);
 }
 
 }  // namespace

@@ -100,6 +100,17 @@ void EquipPage::CloseCheckPanel() {
   if (checkPanel && checkPanel->IsOpenPanel()) checkPanel->Close();
 }
 
+void EquipPage::OpenBottomQuestion(Vexlo::PanelData data) {
+  if (!checkPanel) return;
+  Engine::Ref<EquipPage> self(this);
+  data.closeEvent = [self, closed = std::move(data.closeEvent)] {
+    if (closed) closed();
+    if (self && self->itemMenu) self->itemMenu->ReserveBottom(0);
+  };
+  if (itemMenu) itemMenu->ReserveBottom(questionHeight);
+  checkPanel->Open(std::move(data));
+}
+
 void EquipPage::OnItemSelect(const std::string& name) {
   (void)name;  // every change of the selection is looked at as a whole
   if (type == EquipSystemType::Alloy) {
@@ -159,21 +170,21 @@ void EquipPage::SelectItemFromUndo() {
   if (!checkPanel) return;
   Engine::Ref<EquipPage> self(this);
   sellQuestionOpen_ = true;
-  checkPanel->Open({.title = Text("equip_sell_title"),
-                    .content = content,
-                    .okEvent =
-                        [self] {
-                          if (self) self->OnUndoItems();
-                        },
-                    .cancelEvent =
-                        [self] {
-                          if (self) self->OnUpdateItemList();
-                        },
-                    .closeEvent =
-                        [self] {
-                          if (self) self->sellQuestionOpen_ = false;
-                        },
-                    .txtSoundOk = "Pay"});
+  OpenBottomQuestion({.title = Text("equip_sell_title"),
+                      .content = content,
+                      .okEvent =
+                          [self] {
+                            if (self) self->OnUndoItems();
+                          },
+                      .cancelEvent =
+                          [self] {
+                            if (self) self->OnUpdateItemList();
+                          },
+                      .closeEvent =
+                          [self] {
+                            if (self) self->sellQuestionOpen_ = false;
+                          },
+                      .txtSoundOk = "Pay"});
 }
 
 void EquipPage::OnUndoItems() {
@@ -197,30 +208,36 @@ void EquipPage::SelecetItemFromAlloy() {
   }
   std::vector<int64_t> uids;
   for (const auto& item : selected) uids.push_back(item->itemUid);
-  const std::string content =
-      Text("equip_merge_content", {static_cast<int32_t>(selected.size()), selected.front()->ItemName()});
+  // The question names what the merge makes, at the level the preview shows;
+  // lines that refuse a merge are reported when it is confirmed.
+  std::string result = selected.front()->ItemName();
+  try {
+    result = EquipService::ShowMergeItem(uids)->ItemName();
+  } catch (const Engine::Error&) {
+  }
+  const std::string content = Text("equip_merge_content", {static_cast<int32_t>(selected.size()), result});
   CloseCheckPanel();
   if (!checkPanel) return;
   Engine::Ref<EquipPage> self(this);
   mergeQuestionOpen_ = true;
-  checkPanel->Open({.title = Text("equip_merge_title"),
-                    .content = content,
-                    .okEvent =
-                        [self, content] {
-                          if (!self) return;
-                          // The selection as it is when the question is answered.
-                          std::vector<int64_t> ids;
-                          for (const auto& item : self->Selected()) ids.push_back(item->itemUid);
-                          if (ids.size() >= 2) self->OpenCheckPanel(ids, content);
-                        },
-                    .cancelEvent =
-                        [self] {
-                          if (self && self->itemMenu) self->itemMenu->SetToggleAllOff();
-                        },
-                    .closeEvent =
-                        [self] {
-                          if (self) self->mergeQuestionOpen_ = false;
-                        }});
+  OpenBottomQuestion({.title = Text("equip_merge_title"),
+                      .content = content,
+                      .okEvent =
+                          [self, content] {
+                            if (!self) return;
+                            // The selection as it is when the question is answered.
+                            std::vector<int64_t> ids;
+                            for (const auto& item : self->Selected()) ids.push_back(item->itemUid);
+                            if (ids.size() >= 2) self->OpenCheckPanel(ids, content);
+                          },
+                      .cancelEvent =
+                          [self] {
+                            if (self && self->itemMenu) self->itemMenu->SetToggleAllOff();
+                          },
+                      .closeEvent =
+                          [self] {
+                            if (self) self->mergeQuestionOpen_ = false;
+                          }});
 }
 
 bool EquipPage::TryMerge(const std::function<void()>& step) {
@@ -254,28 +271,28 @@ void EquipPage::OpenCheckPanel(const std::vector<int64_t>& itemUids, const std::
     });
   }
   if (!checkPanel) return;
-  checkPanel->Open({.title = Text("equip_merge_check"),
-                    .content = content,
-                    .okEvent =
-                        [self, itemUids] {
-                          if (!self) return;
-                          if (self->balloons) {
-                            self->balloons->cancelOneEvent = nullptr;  // the preview's cancel is over
-                            self->balloons->Close();
-                          }
-                          EquipService::MergeItem(itemUids);
-                          self->OnUpdateItemList();
-                        },
-                    .cancelEvent =
-                        [self] {
-                          if (!self) return;
-                          if (self->itemMenu) self->itemMenu->SetToggleAllOff();
-                          if (self->balloons) {
-                            self->balloons->cancelOneEvent = nullptr;
-                            self->balloons->Close();
-                          }
-                        },
-                    .txtSoundOk = "Alloy"});
+  OpenBottomQuestion({.title = Text("equip_merge_check"),
+                      .content = content,
+                      .okEvent =
+                          [self, itemUids] {
+                            if (!self) return;
+                            if (self->balloons) {
+                              self->balloons->cancelOneEvent = nullptr;  // the preview's cancel is over
+                              self->balloons->Close();
+                            }
+                            EquipService::MergeItem(itemUids);
+                            self->OnUpdateItemList();
+                          },
+                      .cancelEvent =
+                          [self] {
+                            if (!self) return;
+                            if (self->itemMenu) self->itemMenu->SetToggleAllOff();
+                            if (self->balloons) {
+                              self->balloons->cancelOneEvent = nullptr;
+                              self->balloons->Close();
+                            }
+                          },
+                      .txtSoundOk = "Alloy"});
 }
 
 }  // namespace Tolvane

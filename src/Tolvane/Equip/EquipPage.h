@@ -42,6 +42,9 @@ class EquipPage : public Vexlo::VxPage {
   Engine::Ref<Engine::Button> btnBack;
   Engine::Ref<Engine::GameObject> objEmpty;  // shown when the list is empty (optional)
   int32_t sellCoin = 0;
+  // How far the sell and merge questions reach up over the bottom of the
+  // list (scene-set): while one is open the list can scroll every row above it.
+  float questionHeight = 0;
 
   void OnSelectSystemType(int32_t index);
   void OnItemSelect(const std::string& name);
@@ -64,6 +67,8 @@ class EquipPage : public Vexlo::VxPage {
   std::vector<ItemPtr> Selected() const;
   void ShowList(std::vector<ItemPtr> items);
   void CloseCheckPanel();
+  // Opens the question at the bottom, keeping the list reachable above it.
+  void OpenBottomQuestion(Vexlo::PanelData data);
   // Runs a merge step; a merge the items refuse (lines that cannot be
   // merged) is reported, the selection cleared and nothing changed.
   bool TryMerge(const std::function<void()>& step);

@@ -123,7 +123,9 @@ void ShopPage::OpenBuyPanel(const ItemPtr& item) {
   Engine::Ref<ShopPage> self(this);
   const ItemPtr offer = item;
   buyPanel->Open({.title = item->ItemName(),
-                  .content = PriceText(price) + "\n" + item->ToString(false, -1),
+                  // The card with its money line: the ammunition's rounds are the
+                  // offer's own, not a count of rounds carried.
+                  .content = PriceText(price) + "\n" + item->ToString(true, -1),
                   .okEvent =
                       [self, offer] {
                         if (self) self->OnBuyItem(offer);

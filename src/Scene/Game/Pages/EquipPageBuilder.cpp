@@ -109,7 +109,9 @@ GameObject& BuildEquipPage(GameBuild& build) {
   equip.objEmpty = &empty.gameObject();
 
   EnsureMessagePanel(scene, *build.panels);
-  CheckPanelParts check = BuildCheckPanel(scene, "EquipCheckPanel", *build.panels, 500, true);
+  constexpr float kQuestion = 500;
+  CheckPanelParts check = BuildCheckPanel(scene, "EquipCheckPanel", *build.panels, kQuestion, true);
+  equip.questionHeight = kQuestion + Theme::kGap;
   equip.checkPanel = check.frame.root->GetComponent<Vexlo::VxPanelCheck>();
   equip.panelAlloy = &BuildAlloyPanel(scene, *build.panels);
   // Above the question at the bottom, so the card stays readable while it is asked.

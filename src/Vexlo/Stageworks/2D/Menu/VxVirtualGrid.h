@@ -118,12 +118,22 @@ class VxVirtualGrid : public VxMenu<ItemType, DataType> {
     this->clickEvent.Raise(records_[static_cast<size_t>(index)]);
   }
 
+  // Room left under the last row, beyond the padding, so that every row can
+  // be scrolled above something covering the bottom of the view (a question
+  // sheet); 0 gives it back.
+  void ReserveBottom(float height) {
+    if (reserveBottom_ == height) return;
+    reserveBottom_ = std::max(0.0f, height);
+    Layout();
+  }
+
   // Sizes the content for every record and binds the rows now in view.
   void Layout() {
     Hook();
     if (Engine::RectTransform* c = Content()) {
       const int32_t rows = RowCount();
-      const float height = rows == 0 ? 0 : padding.top + rows * (cellSize.y + spacing.y) - spacing.y + padding.bottom;
+      const float height =
+          rows == 0 ? 0 : padding.top + rows * (cellSize.y + spacing.y) - spacing.y + padding.bottom + reserveBottom_;
       c->SetSizeDelta({c->SizeDelta().x, height});
     }
     ClampOffset();
@@ -280,6 +290,7 @@ class VxVirtualGrid : public VxMenu<ItemType, DataType> {
   std::vector<int32_t> selected_;
   std::unordered_set<const ItemType*> bound_;
   int32_t selectLimit_ = -1;
+  float reserveBottom_ = 0;
   bool dirty_ = true;
   bool rebinding_ = false;
   bool hooked_ = false;
