@@ -5,6 +5,7 @@
 #include "Engine/UI/Scrollbar.h"
 #include "Tolvane/Equip/EquipPage.h"
 #include "Tolvane/Equip/EquipService.h"
+#include "Tolvane/Equip/GearOrder.h"
 #include "Tolvane/Item/ItemService.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Tolvane/Table/TableManager.h"
@@ -78,6 +79,29 @@ TEST_F(EquipScreen, OpensInCheckModeWithTheUnequippedItemsHighestLevelFirst) {
   EXPECT_EQ(page.type, EquipSystemType::Check);
   EXPECT_TRUE(host.Get<ItemMenu>("EquipPage/ItemMenu").GetToggleUseList().empty());
   EXPECT_FALSE(Shown("Panels/EquipCheckPanel"));
+}
+
+TEST_F(EquipScreen, TheOrderAndSlotButtonsReorderTheListNameTheirChoiceAndAreKept) {
+  // Inventory: the gun Lv3, the helmet Lv2, the gun 808002 Lv1, the shoes Lv1.
+  host.Click("EquipPage/btnSort");  // by slot: helmet, shoes, then the guns by level
+  EXPECT_EQ(host.PlainTextOf("EquipPage/btnSort/Text"), Text("ui_gear_sort_slot"));
+  EXPECT_EQ((std::vector<int64_t>{UidAt(0), UidAt(1), UidAt(2), UidAt(3)}),
+            (std::vector<int64_t>{helmet, shoes, gun, gun2}));
+  for (int i = 0; i < 7; ++i) host.Click("EquipPage/btnSlot");  // Head, Mask, ..., Blade, Rifle
+  EXPECT_EQ(host.PlainTextOf("EquipPage/btnSlot/Text"), Text("ui_gear_slot_8"));
+  ASSERT_EQ(Rows(), 2);
+  EXPECT_EQ(UidAt(0), gun);
+  EXPECT_EQ(UidAt(1), gun2);
+
+  // Reopened, the page keeps the choice; after a restart the save still holds it.
+  Vexlo::VxPage::BackPage();
+  host.Step();
+  Open("EquipPage");
+  EXPECT_EQ(host.PlainTextOf("EquipPage/btnSort/Text"), Text("ui_gear_sort_slot"));
+  EXPECT_EQ(Rows(), 2);
+  Restart();
+  EXPECT_EQ(GearOrder::Current().sort, static_cast<int32_t>(GearSort::Slot));
+  EXPECT_EQ(GearOrder::Current().slot, static_cast<int32_t>(ItemType::Gun));
 }
 
 TEST_F(EquipScreen, CheckShowsTheCardAndEquippingSwapsWithTheSlotsItem) {

@@ -8,6 +8,7 @@
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PanelName.h"
 #include "Tolvane/Equip/EquipService.h"
+#include "Tolvane/Equip/GearOrder.h"
 #include "Tolvane/Item/ItemService.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Tolvane/Table/TableManager.h"
@@ -32,6 +33,14 @@ void EquipPage::OnInit() {
     if (self) self->OnUpdateItemList(items);
   };
   if (btnBack) btnBack->onClick += [] { VxPage::BackPage(); };
+  if (btnSort)
+    btnSort->onClick += [self] {
+      if (self) self->OnBtnSort();
+    };
+  if (btnSlot)
+    btnSlot->onClick += [self] {
+      if (self) self->OnBtnSlot();
+    };
   if (itemMenu) {
     itemMenu->clickEvent += [self](const ItemPtr& item) {
       if (!self) return;
@@ -79,10 +88,32 @@ void EquipPage::OnUpdateItemList() {
 
 void EquipPage::OnUpdateItemList(const std::vector<ItemPtr>& items) { ShowList(items); }
 
+void EquipPage::OnBtnSort() {
+  GearOrder::NextSort();
+  AudioCtrl::PlaySound(SoundType::Button);
+  OnUpdateItemList();
+}
+
+void EquipPage::OnBtnSlot() {
+  GearOrder::NextSlot();
+  AudioCtrl::PlaySound(SoundType::Button);
+  OnUpdateItemList();
+}
+
+void EquipPage::ShowOrder() {
+  const GearOrderSchema order = GearOrder::Current();
+  for (auto [label, key] : {std::pair{txtSort.Get(), GearOrder::SortKey(order.sort)},
+                            std::pair{txtSlot.Get(), GearOrder::SlotKey(order.slot)}})
+    if (label && label->keyName != key) {
+      label->keyName = key;
+      label->OnChangeLanguage();
+    }
+}
+
 void EquipPage::ShowList(std::vector<ItemPtr> items) {
   std::erase_if(items, [](const ItemPtr& i) { return !i || i->isEquip; });
-  std::stable_sort(items.begin(), items.end(),
-                   [](const ItemPtr& a, const ItemPtr& b) { return a->itemLv > b->itemLv; });
+  items = GearOrder::Apply(std::move(items), GearOrder::Current());
+  ShowOrder();
   if (!itemMenu) return;
   itemMenu->SetToggleAllOff();
   itemMenu->SetItems(items);

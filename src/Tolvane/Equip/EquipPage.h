@@ -11,7 +11,9 @@
 //          side-by-side panel; more: a preview in the balloon, then a
 //          confirmation)
 // The page opens in Check mode. Every change goes through the equipment
-// service; the list follows the inventory's change event.
+// service; the list follows the inventory's change event. The list's order
+// and slot filter are the player's (GearOrder), switched by two buttons that
+// name the choice in use.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,6 +29,7 @@
 #include "Vexlo/Stageworks/2D/Panel/VxPanelCheck.h"
 #include "Vexlo/Stageworks/2D/Scrollbar/VxBalloons.h"
 #include "Vexlo/Stageworks/2D/Toggle/VxToggleGroup.h"
+#include "Vexlo/Stageworks/Language/VxLanguageText.h"
 
 namespace Tolvane {
 
@@ -40,7 +43,11 @@ class EquipPage : public Vexlo::VxPage {
   Engine::Ref<Vexlo::VxPanelCheck> checkPanel;
   Engine::Ref<Vexlo::VxToggleGroup> equipPageSelect;  // Undo, Alloy, Check ("ToggleCheck")
   Engine::Ref<Engine::Button> btnBack;
-  Engine::Ref<Engine::GameObject> objEmpty;  // shown when the list is empty (optional)
+  Engine::Ref<Engine::GameObject> objEmpty;    // shown when the list is empty (optional)
+  Engine::Ref<Engine::Button> btnSort;         // the next order (optional)
+  Engine::Ref<Engine::Button> btnSlot;         // the next slot filter (optional)
+  Engine::Ref<Vexlo::VxLanguageText> txtSort;  // the order in use
+  Engine::Ref<Vexlo::VxLanguageText> txtSlot;  // the slot filter in use
   int32_t sellCoin = 0;
   // How far the sell and merge questions reach up over the bottom of the
   // list (scene-set): while one is open the list can scroll every row above it.
@@ -57,6 +64,8 @@ class EquipPage : public Vexlo::VxPage {
   void OpenCheckPanel(const std::vector<int64_t>& itemUids, const std::string& content);
   void OnUpdateItemList();
   void OnUpdateItemList(const std::vector<ItemPtr>& items);
+  void OnBtnSort();
+  void OnBtnSlot();
 
  protected:
   void OnInit() override;
@@ -66,6 +75,7 @@ class EquipPage : public Vexlo::VxPage {
  private:
   std::vector<ItemPtr> Selected() const;
   void ShowList(std::vector<ItemPtr> items);
+  void ShowOrder();
   void CloseCheckPanel();
   // Opens the question at the bottom, keeping the list reachable above it.
   void OpenBottomQuestion(Vexlo::PanelData data);

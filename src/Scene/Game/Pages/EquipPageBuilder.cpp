@@ -9,6 +9,7 @@
 #include "Tolvane/Equip/EquipUi.h"
 #include "Vexlo/Stageworks/2D/Toggle/VxToggleGroup.h"
 #include "Vexlo/Stageworks/2D/Toggle/VxToggleVariants.h"
+#include "Vexlo/Stageworks/Language/VxLanguageText.h"
 
 namespace Tolvane::Game {
 
@@ -19,7 +20,8 @@ namespace {
 constexpr float kSlot = 176;
 constexpr float kSlotsTop = 250;
 constexpr float kTabsTop = 660;
-constexpr float kListTop = 810;
+constexpr float kToolsTop = 804;  // the order and slot buttons
+constexpr float kListTop = kToolsTop + Theme::kTouch + Theme::kGap;
 
 EquipUi& BuildSlots(Scene& scene, GameObject& page) {
   KeyLabel(scene, "txtSlots", page, {Theme::kMargin, 184, 600, 60}, "ui_equip_slots", Theme::kTypeSecondary,
@@ -88,6 +90,19 @@ AlloyPanel& BuildAlloyPanel(Scene& scene, GameObject& panels) {
   return alloy;
 }
 
+// The order and the slot filter of the list: each button names the choice in use.
+void BuildListTools(Scene& scene, GameObject& page, EquipPage& equip) {
+  const float width = (Theme::kWidth - 2 * Theme::kMargin - 2 * Theme::kGap) / 3;
+  auto caption = [](Button& b) { return b.gameObject().Find("Text")->GetComponent<Vexlo::VxLanguageText>(); };
+  equip.btnSort = &TextButton(scene, "btnSort", page, {Theme::kMargin, kToolsTop, width, Theme::kTouch},
+                              "ui_gear_sort_level", Theme::kButtonQuiet);
+  equip.txtSort = caption(*equip.btnSort);
+  equip.btnSlot =
+      &TextButton(scene, "btnSlot", page, {Theme::kMargin + width + Theme::kGap, kToolsTop, width, Theme::kTouch},
+                  "ui_gear_slot_all", Theme::kButtonQuiet);
+  equip.txtSlot = caption(*equip.btnSlot);
+}
+
 }  // namespace
 
 GameObject& BuildEquipPage(GameBuild& build) {
@@ -96,6 +111,7 @@ GameObject& BuildEquipPage(GameBuild& build) {
   auto& equip = TradePageHead(scene, page, "ui_lobby_item", &EquipPage::btnBack);
   equip.equipUi = &BuildSlots(scene, page);
   equip.equipPageSelect = &BuildModeTabs(scene, page);
+  BuildListTools(scene, page, equip);
   ItemGridStyle style;
   style.columns = 5;
   style.cell = {176, 220};
