@@ -104,6 +104,80 @@ TEST_F(EquipScreen, TheOrderAndSlotButtonsReorderTheListNameTheirChoiceAndAreKep
   EXPECT_EQ(GearOrder::Current().slot, static_cast<int32_t>(ItemType::Gun));
 }
 
+TEST_F(EquipScreen, TheBulkButtonFollowsTheModeAndEachActionAsksOnceNamingWhatItDoes) {
+  // Inspect: equip best puts on the stronger gun, the helmet and the shoes.
+  EXPECT_EQ(host.PlainTextOf("EquipPage/btnBulk/Text"), Text("ui_gear_equip_best"));
+  host.Click("EquipPage/btnBulk");
+  host.Step();
+  EXPECT_EQ(host.PlainTextOf("Panels/MessagePanel/Box/txtContent"), Text("gear_equip_best_done", {3}));
+  host.Click("Panels/MessagePanel/Box/btnOK");
+  EXPECT_TRUE(Shown("EquipPage/EquipUi/btnEquip1/imgItem"));
+  EXPECT_TRUE(ItemService::Find(helmet)->isEquip);
+  const int64_t spareGun = ItemService::Find(gun)->isEquip ? gun2 : gun;
+  ASSERT_EQ(Rows(), 1);
+
+  // Sell, nothing selected: every common item left (the spare gun).
+  Mode("ToggleUndo");
+  EXPECT_EQ(host.PlainTextOf("EquipPage/btnBulk/Text"), Text("ui_gear_sell_all"));
+  const int32_t money = PlayerService::GetMoney();
+  const int32_t worth = TableManager::item().Find(ItemService::Find(spareGun)->itemId).MoneySell();
+  host.Click("EquipPage/btnBulk");
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"),
+            Text("gear_sell_all_content", {1, Text("ui_gear_rarity_0"), worth}));
+  host.Click(std::string(kCheck) + "btnOK");
+  host.Step();
+  EXPECT_EQ(host.PlainTextOf("Panels/MessagePanel/Box/txtContent"), Text("equip_sell_get", {worth}));
+  host.Click("Panels/MessagePanel/Box/btnOK");
+  EXPECT_EQ(PlayerService::GetMoney(), money + worth);
+  EXPECT_EQ(Rows(), 0);
+
+  // Merge: two more helmets, the first selected takes the other in one question.
+  const int64_t h1 = Add(101001, 4), h2 = Add(101001, 1);
+  host.Step();
+  Mode("ToggleAlloy");
+  host.Click("EquipPage/btnBulk");  // nothing selected: it says what to do
+  host.Step();
+  EXPECT_EQ(host.PlainTextOf("Panels/MessagePanel/Box/txtContent"), Text("gear_merge_all_pick"));
+  host.Click("Panels/MessagePanel/Box/btnOK");
+  host.Click(Row(0));  // the Lv4 helmet
+  host.Click("EquipPage/btnBulk");
+  EXPECT_EQ(host.PlainTextOf(std::string(kCheck) + "txtContent"),
+            Text("gear_merge_all_content", {1, EquipService::ShowMergeItem({h1, h2})->ItemName()}));
+  EXPECT_NE(host.PlainTextOf(std::string(kCheck) + "txtContent").find("Lv5"), std::string::npos);
+  host.Click(std::string(kCheck) + "btnOK");
+  host.Step();
+  EXPECT_FALSE(Shown("Panels/AlloyPanel/Panel"));
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_EQ(host.Get<ItemMenuItem>(Row(0)).data()->itemLv, 5);
+
+  Restart();
+  EXPECT_EQ(PlayerService::GetMoney(), money + worth);
+  EXPECT_FALSE(ItemService::itemSet().Exist(spareGun));
+  EXPECT_FALSE(ItemService::itemSet().Exist(h2));
+  const auto spares = ItemService::FindAll([](const ItemSchema& i) { return i.itemId == 101001 && !i.isEquip; });
+  ASSERT_EQ(spares.size(), 1u);  // the merge's result, stored as a new item
+  EXPECT_EQ(spares.front()->itemLv, 5);
+  EXPECT_TRUE(ItemService::Find(helmet)->isEquip);
+}
+
+TEST_F(EquipScreen, AnItemOfAnUnknownIdIsLeftOutLoggedOnceAndNeverSold) {
+  auto odd = std::make_shared<ItemSchema>();
+  odd->itemId = 888777;
+  Engine::LogCapture log;
+  const int64_t uid = ItemService::Create(odd)->itemUid;
+  host.Step();
+  EXPECT_EQ(Rows(), 4);
+  Mode("ToggleUndo");
+  Mode("ToggleAlloy");
+  EXPECT_EQ(log.Texts(Engine::LogLevel::Warning).size(), 1u);
+  Mode("ToggleUndo");
+  host.Click("EquipPage/btnBulk");
+  host.Click(std::string(kCheck) + "btnOK");
+  host.Step();
+  Restart();
+  EXPECT_TRUE(ItemService::itemSet().Exist(uid));
+}
+
 TEST_F(EquipScreen, CheckShowsTheCardAndEquippingSwapsWithTheSlotsItem) {
   host.Click(Row(0));  // the gun 808001
   EXPECT_TRUE(Shown("Panels/EquipBalloon/Box"));

@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "Engine/Core/Error.h"
+#include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PanelName.h"
 #include "Tolvane/Equip/EquipService.h"
+#include "Tolvane/Equip/GearActions.h"
 #include "Tolvane/Equip/GearOrder.h"
 #include "Tolvane/Item/ItemService.h"
 #include "Tolvane/Player/PlayerService.h"
@@ -40,6 +42,10 @@ void EquipPage::OnInit() {
   if (btnSlot)
     btnSlot->onClick += [self] {
       if (self) self->OnBtnSlot();
+    };
+  if (btnBulk)
+    btnBulk->onClick += [self] {
+      if (self) self->OnBtnBulk();
     };
   if (itemMenu) {
     itemMenu->clickEvent += [self](const ItemPtr& item) {
@@ -102,8 +108,12 @@ void EquipPage::OnBtnSlot() {
 
 void EquipPage::ShowOrder() {
   const GearOrderSchema order = GearOrder::Current();
-  for (auto [label, key] : {std::pair{txtSort.Get(), GearOrder::SortKey(order.sort)},
-                            std::pair{txtSlot.Get(), GearOrder::SlotKey(order.slot)}})
+  const char* bulk = type == EquipSystemType::Undo    ? "ui_gear_sell_all"
+                     : type == EquipSystemType::Alloy ? "ui_gear_merge_all"
+                                                      : "ui_gear_equip_best";
+  for (auto [label, key] :
+       {std::pair{txtSort.Get(), GearOrder::SortKey(order.sort)},
+        std::pair{txtSlot.Get(), GearOrder::SlotKey(order.slot)}, std::pair{txtBulk.Get(), std::string(bulk)}})
     if (label && label->keyName != key) {
       label->keyName = key;
       label->OnChangeLanguage();
@@ -111,7 +121,16 @@ void EquipPage::ShowOrder() {
 }
 
 void EquipPage::ShowList(std::vector<ItemPtr> items) {
-  std::erase_if(items, [](const ItemPtr& i) { return !i || i->isEquip; });
+  std::erase_if(items, [this](const ItemPtr& i) {
+    if (!i || i->isEquip) return true;
+    if (GearActions::Readable(*i)) return false;
+    // An id the item table does not know can be neither shown, priced nor
+    // merged: it stays in the save as it is, and the log says so once.
+    if (unreadableLogged_.insert(i->itemUid).second)
+      Engine::Log::Warning(
+          Engine::Format("EquipPage: item {0} has the unknown id {1}; it is not listed", i->itemUid, i->itemId));
+    return true;
+  });
   items = GearOrder::Apply(std::move(items), GearOrder::Current());
   ShowOrder();
   if (!itemMenu) return;
@@ -324,6 +343,84 @@ void EquipPage::OpenCheckPanel(const std::vector<int64_t>& itemUids, const std::
                             }
                           },
                       .txtSoundOk = "Alloy"});
+}
+
+// ---- many items at once ----
+
+void EquipPage::Message(const std::string& titleKey, const std::string& content) {
+  Vexlo::VxPanel::OpenPanel(
+      {.panelName = std::string(PanelName::MessagePanel), .title = Text(titleKey), .content = content});
+}
+
+void EquipPage::OnBtnBulk() {
+  AudioCtrl::PlaySound(SoundType::Button);
+  if (type == EquipSystemType::Undo)
+    SellAll();
+  else if (type == EquipSystemType::Alloy)
+    MergeAll();
+  else
+    EquipBest();
+}
+
+void EquipPage::SellAll() {
+  int32_t rarity = 0;
+  for (const auto& item : Selected()) rarity = std::max(rarity, GearOrder::Rarity(*item));
+  CloseCheckPanel();
+  const SellOffer offer = GearActions::OfferSale(rarity);
+  if (offer.items.empty()) {
+    Message("equip_sell_title", Text("gear_sell_all_none"));
+    return;
+  }
+  Engine::Ref<EquipPage> self(this);
+  OpenBottomQuestion(
+      {.title = Text("equip_sell_title"),
+       .content = Text("gear_sell_all_content", {static_cast<int32_t>(offer.items.size()),
+                                                 Text("ui_gear_rarity_" + std::to_string(rarity)), offer.money}),
+       .okEvent =
+           [self, offer] {
+             if (!self) return;
+             const int32_t paid = GearActions::Sell(offer);
+             self->Message("equip_sell_title", Text("equip_sell_get", {paid}));
+           },
+       .txtSoundOk = "Pay"});
+}
+
+void EquipPage::MergeAll() {
+  const auto selected = Selected();
+  if (selected.empty()) {
+    Message("equip_merge_title", Text("gear_merge_all_pick"));
+    return;
+  }
+  CloseCheckPanel();
+  MergeOffer offer;
+  if (!TryMerge([&] { offer = GearActions::OfferMerge(selected.front()->itemUid); })) return;
+  if (!offer.result) {
+    Message("equip_merge_title", Text("gear_merge_all_none"));
+    return;
+  }
+  Engine::Ref<EquipPage> self(this);
+  OpenBottomQuestion({.title = Text("equip_merge_title"),
+                      .content = Text("gear_merge_all_content",
+                                      {static_cast<int32_t>(offer.itemUids.size() - 1), offer.result->ItemName()}),
+                      .okEvent =
+                          [self, offer] {
+                            if (!self) return;
+                            self->TryMerge([&] { GearActions::Merge(offer); });
+                            self->OnUpdateItemList();
+                          },
+                      .cancelEvent =
+                          [self] {
+                            if (self && self->itemMenu) self->itemMenu->SetToggleAllOff();
+                          },
+                      .txtSoundOk = "Alloy"});
+}
+
+void EquipPage::EquipBest() {
+  CloseCheckPanel();
+  if (balloons) balloons->Close();
+  const int32_t equipped = GearActions::EquipBest();
+  if (equipUi) equipUi->ShowEquipped();
+  Message("ui_gear_equip_best", equipped > 0 ? Text("gear_equip_best_done", {equipped}) : Text("gear_equip_best_none"));
 }
 
 }  // namespace Tolvane

@@ -13,10 +13,16 @@
 // The page opens in Check mode. Every change goes through the equipment
 // service; the list follows the inventory's change event. The list's order
 // and slot filter are the player's (GearOrder), switched by two buttons that
-// name the choice in use.
+// name the choice in use. A third button acts on many items at once, as the
+// mode says (GearActions): in Undo it sells every unequipped item at or below
+// the highest rarity selected (common with nothing selected), in Alloy it
+// merges every spare of the first selected item's kind into it, in Check it
+// equips the best of each slot; selling and merging ask once, naming how many
+// items, the money or the resulting item.
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Engine/Core/Ref.h"
@@ -48,6 +54,8 @@ class EquipPage : public Vexlo::VxPage {
   Engine::Ref<Engine::Button> btnSlot;         // the next slot filter (optional)
   Engine::Ref<Vexlo::VxLanguageText> txtSort;  // the order in use
   Engine::Ref<Vexlo::VxLanguageText> txtSlot;  // the slot filter in use
+  Engine::Ref<Engine::Button> btnBulk;         // the mode's action on many items (optional)
+  Engine::Ref<Vexlo::VxLanguageText> txtBulk;
   int32_t sellCoin = 0;
   // How far the sell and merge questions reach up over the bottom of the
   // list (scene-set): while one is open the list can scroll every row above it.
@@ -66,6 +74,7 @@ class EquipPage : public Vexlo::VxPage {
   void OnUpdateItemList(const std::vector<ItemPtr>& items);
   void OnBtnSort();
   void OnBtnSlot();
+  void OnBtnBulk();
 
  protected:
   void OnInit() override;
@@ -76,6 +85,10 @@ class EquipPage : public Vexlo::VxPage {
   std::vector<ItemPtr> Selected() const;
   void ShowList(std::vector<ItemPtr> items);
   void ShowOrder();
+  void SellAll();
+  void MergeAll();
+  void EquipBest();
+  void Message(const std::string& titleKey, const std::string& content);
   void CloseCheckPanel();
   // Opens the question at the bottom, keeping the list reachable above it.
   void OpenBottomQuestion(Vexlo::PanelData data);
@@ -83,6 +96,7 @@ class EquipPage : public Vexlo::VxPage {
   // merged) is reported, the selection cleared and nothing changed.
   bool TryMerge(const std::function<void()>& step);
   // The open question is the sell question (so its amount may be replaced).
+  std::unordered_set<int64_t> unreadableLogged_;  // items left out of the list, logged once
   bool sellQuestionOpen_ = false;
   bool mergeQuestionOpen_ = false;
 };

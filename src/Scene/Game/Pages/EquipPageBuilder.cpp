@@ -90,7 +90,8 @@ AlloyPanel& BuildAlloyPanel(Scene& scene, GameObject& panels) {
   return alloy;
 }
 
-// The order and the slot filter of the list: each button names the choice in use.
+// The order and the slot filter of the list (each button names the choice in
+// use) and the mode's action on many items.
 void BuildListTools(Scene& scene, GameObject& page, EquipPage& equip) {
   const float width = (Theme::kWidth - 2 * Theme::kMargin - 2 * Theme::kGap) / 3;
   auto caption = [](Button& b) { return b.gameObject().Find("Text")->GetComponent<Vexlo::VxLanguageText>(); };
@@ -101,6 +102,10 @@ void BuildListTools(Scene& scene, GameObject& page, EquipPage& equip) {
       &TextButton(scene, "btnSlot", page, {Theme::kMargin + width + Theme::kGap, kToolsTop, width, Theme::kTouch},
                   "ui_gear_slot_all", Theme::kButtonQuiet);
   equip.txtSlot = caption(*equip.btnSlot);
+  equip.btnBulk =
+      &TextButton(scene, "btnBulk", page, {Theme::kMargin + 2 * (width + Theme::kGap), kToolsTop, width, Theme::kTouch},
+                  "ui_gear_equip_best", Theme::kButtonQuiet);
+  equip.txtBulk = caption(*equip.btnBulk);
 }
 
 }  // namespace
