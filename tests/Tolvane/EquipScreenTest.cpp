@@ -194,6 +194,11 @@ TEST_F(EquipScreen, CheckShowsTheCardAndEquippingSwapsWithTheSlotsItem) {
   for (int i = 0; i < Rows(); ++i) {
     if (UidAt(i) != gun2) continue;
     host.Click(Row(i));
+    // Beside its card, how it differs from the worn gun (attack 8, 30 rounds, line 4 at 1.5).
+    const std::string compare = host.PlainTextOf("Panels/EquipBalloon/Box/txtCompare");
+    EXPECT_EQ(compare.rfind(Text("ui_gear_vs_worn"), 0), 0u) << compare;
+    for (const char* change : {"\u25BC -2", "\u25BC -10", "\u25B2 +0.5", "-1.5"})
+      EXPECT_NE(compare.find(change), std::string::npos) << change << " in " << compare;
     host.Click(std::string(kCheck) + "btnOK");
     break;
   }
@@ -410,7 +415,8 @@ TEST_F(ManyItems, OpensWithOneScreenOfTilesAndScrollsToTheEndWithTheRightItemUnd
 
   // Dragging the bar's handle to the bottom shows the end of the list.
   auto& bar = host.Get<Engine::Scrollbar>("EquipPage/ItemMenu/Scrollbar");
-  EXPECT_LT(bar.Size(), 0.01f);
+  EXPECT_FLOAT_EQ(bar.Size(), bar.MinimumSize());  // a handle large enough to grab, not 1/1000 of the track
+  EXPECT_GT(bar.MinimumSize(), 0.05f);
   host.Press("EquipPage/ItemMenu/Scrollbar/Sliding Area/Handle");
   host.DragBy({0, -1200}, 10);
   host.Release();

@@ -11,6 +11,7 @@
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Equip/GearActions.h"
 #include "Tolvane/Equip/GearOrder.h"
+#include "Tolvane/Equip/ItemCompare.h"
 #include "Tolvane/Item/ItemService.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Tolvane/Table/TableManager.h"
@@ -177,6 +178,8 @@ void EquipPage::OnItemSelect(const std::string& name) {
 void EquipPage::OnBalloons(const ItemPtr& item) {
   if (type != EquipSystemType::Check || !item || !balloons) return;
   balloons->Open(item->ToString(false, item->magazine));
+  // Beside the card, line for line: what wearing it would change.
+  if (txtCompare) txtCompare->SetText(ItemCompare::Column(*item, EquipService::GetEquip(item->Type()).get()));
 }
 
 void EquipPage::OnEquipItem(const ItemPtr& item) {
@@ -314,6 +317,7 @@ void EquipPage::OpenCheckPanel(const std::vector<int64_t>& itemUids, const std::
   std::string preview;
   if (!TryMerge([&] { preview = EquipService::ShowMergeItem(itemUids)->ToString(); })) return;
   if (balloons) {
+    if (txtCompare) txtCompare->SetText("");
     balloons->Open(preview, [self] {
       if (!self) return;
       if (self->itemMenu) self->itemMenu->SetToggleAllOff();

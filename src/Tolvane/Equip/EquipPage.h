@@ -2,8 +2,9 @@
 // The equipment page: the equipped slots (EquipUi) and the unequipped
 // inventory as a selectable list, highest level first. The mode switch
 // (toggles ordered Undo, Alloy, Check) decides what selecting does:
-//   Check  one item at a time: its card in the balloon and the question
-//          whether to equip it
+//   Check  one item at a time: its card in the balloon, beside it how it
+//          differs from the item worn in its slot, and the question whether
+//          to equip it
 //   Undo   any number: one question whose amount follows every change of
 //          the selection; confirming sells what is selected then and
 //          reports what was paid
@@ -46,6 +47,7 @@ class EquipPage : public Vexlo::VxPage {
   Engine::Ref<EquipUi> equipUi;
   Engine::Ref<AlloyPanel> panelAlloy;
   Engine::Ref<Vexlo::VxBalloons> balloons;
+  Engine::Ref<Engine::Text> txtCompare;  // beside the card in the balloon: the change from the worn item (optional)
   Engine::Ref<Vexlo::VxPanelCheck> checkPanel;
   Engine::Ref<Vexlo::VxToggleGroup> equipPageSelect;  // Undo, Alloy, Check ("ToggleCheck")
   Engine::Ref<Engine::Button> btnBack;

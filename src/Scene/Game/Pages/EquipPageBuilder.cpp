@@ -18,6 +18,7 @@ using namespace Engine;
 namespace {
 
 constexpr float kSlot = 176;
+constexpr float kBalloonWidth = 760;  // the card and its comparison side by side
 constexpr float kSlotsTop = 250;
 constexpr float kTabsTop = 660;
 constexpr float kToolsTop = 804;  // the order and slot buttons
@@ -136,7 +137,24 @@ GameObject& BuildEquipPage(GameBuild& build) {
   equip.checkPanel = check.frame.root->GetComponent<Vexlo::VxPanelCheck>();
   equip.panelAlloy = &BuildAlloyPanel(scene, *build.panels);
   // Above the question at the bottom, so the card stays readable while it is asked.
-  equip.balloons = &BuildBalloon(scene, "EquipBalloon", *build.panels, 1350);
+  equip.balloons = &BuildBalloon(scene, "EquipBalloon", *build.panels, 1350, kBalloonWidth);
+  // The comparison column over the card's own text box, right-aligned, the
+  // same type size so that its lines stand beside the card's.
+  Text& card = *equip.balloons->txtContent;
+  const RectTransform* c = card.gameObject().rectTransform();
+  GameObject& column = scene.CreateUIObject("txtCompare", card.gameObject().Parent());
+  RectTransform* r = column.rectTransform();
+  r->SetAnchors(c->AnchorMin(), c->AnchorMax());
+  r->SetPivot(c->Pivot());
+  r->SetAnchoredPosition(c->AnchoredPosition());
+  r->SetSizeDelta(c->SizeDelta());
+  Text& compare = column.AddComponent<Text>();
+  compare.SetFontSize(card.FontSize());
+  compare.SetAlignment(TextAnchor::UpperRight);
+  compare.SetRichText(true);
+  compare.SetRaycastTarget(false);
+  compare.SetColor(Theme::kText);
+  equip.txtCompare = &compare;
   return page;
 }
 

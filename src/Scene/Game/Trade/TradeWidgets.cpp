@@ -25,6 +25,7 @@ constexpr Color kSelected{0.96f, 0.73f, 0.25f, 1};  // the accent
 constexpr Color kCell{0.22f, 0.25f, 0.33f, 1};
 constexpr Color kTrack{0.16f, 0.18f, 0.24f, 1};
 constexpr float kBarWidth = 16;
+constexpr float kHandleLeast = 64;  // the scroll bar's handle, however long the list
 
 GameObject& Stretched(Scene& scene, const std::string& name, GameObject& parent) {
   GameObject& o = scene.CreateUIObject(name, &parent);
@@ -55,6 +56,7 @@ ItemMenu& BuildItemGrid(Scene& scene, const std::string& name, GameObject& paren
     Scrollbar& scrollbar = track.AddComponent<Scrollbar>();
     scrollbar.handleRect = handle.rectTransform();
     scrollbar.SetDirection(Scrollbar::Direction::BottomToTop);
+    scrollbar.SetMinimumSize(std::min(1.0f, kHandleLeast / rect.height));
     scroll.verticalScrollbar = &scrollbar;
   }
 
@@ -166,7 +168,8 @@ void BuildTradeSprites(Scene& scene, GameObject& parent) {
 
 // ---- balloon ----
 
-Vexlo::VxBalloons& BuildBalloon(Scene& scene, const std::string& name, GameObject& panels, float areaHeight) {
+Vexlo::VxBalloons& BuildBalloon(Scene& scene, const std::string& name, GameObject& panels, float areaHeight,
+                                float width) {
   // Centred on its own rectangle: the tip's placement counts from the centre.
   GameObject& area = scene.CreateUIObject(name, &panels);
   RectTransform* a = area.rectTransform();
@@ -181,13 +184,13 @@ Vexlo::VxBalloons& BuildBalloon(Scene& scene, const std::string& name, GameObjec
   RectTransform* r = box.rectTransform();
   r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   r->SetPivot({0.5f, 0.5f});
-  r->SetSizeDelta({560, 760});
+  r->SetSizeDelta({width, 760});
   Image& back = box.AddComponent<Image>();
   back.SetSprite(Sprite::Load("Sprites/UI/tooltip"));
   back.SetType(ImageType::Sliced);
   back.SetColor({0.30f, 0.33f, 0.42f, 0.98f});  // dark under the card's light text
   Text& text = Label(scene, "txtContent", box,
-                     {Theme::kPadding, Theme::kPadding, 560 - 2 * Theme::kPadding, 760 - 2 * Theme::kPadding}, "",
+                     {Theme::kPadding, Theme::kPadding, width - 2 * Theme::kPadding, 760 - 2 * Theme::kPadding}, "",
                      Theme::kTypeSecondary, TextAnchor::UpperLeft, Theme::kText);
   text.SetRichText(true);
   auto& balloons = area.AddComponent<Vexlo::VxBalloons>();

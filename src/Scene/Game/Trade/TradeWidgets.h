@@ -57,10 +57,10 @@ Page& TradePageHead(Engine::Scene& scene, Engine::GameObject& page, const std::s
   return component;
 }
 
-// A balloon tip over the area {0, 0, 1080, areaHeight} of the panels canvas
-// ("<name>/Box/txtContent"), hidden.
+// A balloon tip `width` wide over the area {0, 0, 1080, areaHeight} of the
+// panels canvas ("<name>/Box/txtContent"), hidden.
 Vexlo::VxBalloons& BuildBalloon(Engine::Scene& scene, const std::string& name, Engine::GameObject& panels,
-                                float areaHeight);
+                                float areaHeight, float width = 560);
 
 // A question panel (VxPanelCheck) with OK and cancel at the bottom of its box;
 // `bottom` puts the box at the bottom of the screen instead of the centre,
