@@ -37,3 +37,5 @@ echo "== first frame beside a bare SDL window"
 "${display[@]}" bash scripts/first-frame.sh 15
 echo "== idle window beside a bare SDL_WaitEvent loop"
 "${display[@]}" bash scripts/idle-cpu.sh
+echo "== the gear page from exec: the lobby's first frame with 85 and 5,000 items, an idle gear page"
+"${display[@]}" bash scripts/gear-figures.sh
