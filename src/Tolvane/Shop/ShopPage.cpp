@@ -30,6 +30,16 @@ std::string PriceText(const ShopService::Price& price) {
 std::string ShortPriceText(const ShopService::Price& price) {
   return price.isMoney ? Engine::Format("${0}", price.amount) : Engine::Format("\u25C6 {0}", price.amount);
 }
+// An offer's card under its price line: the ammunition's magazine line shows
+// the rounds the offer sells (not a count carried, which an offer has none
+// of: "+-1"), and the header names no second price (the row's moneyBuy is
+// not what a tier charges; the price line above is).
+std::string OfferCard(const ItemSchema& offer) {
+  int32_t rounds = -1;
+  for (const ItemAttribute& line : offer.attributeList)
+    if (line.itemAttributeId == 2) rounds = static_cast<int32_t>(line.value);
+  return offer.ToString(false, rounds);
+}
 int64_t UnixNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(Engine::Clock::UtcNow().time_since_epoch()).count();
 }
@@ -123,9 +133,7 @@ void ShopPage::OpenBuyPanel(const ItemPtr& item) {
   Engine::Ref<ShopPage> self(this);
   const ItemPtr offer = item;
   buyPanel->Open({.title = item->ItemName(),
-                  // The card with its money line: the ammunition's rounds are the
-                  // offer's own, not a count of rounds carried.
-                  .content = PriceText(price) + "\n" + item->ToString(true, -1),
+                  .content = PriceText(price) + "\n" + OfferCard(*item),
                   .okEvent =
                       [self, offer] {
                         if (self) self->OnBuyItem(offer);
