@@ -94,7 +94,7 @@ CAREERS = [
      {"hpMax": 12, "physicsAtk": 1, "hitRate": 0.1}, [1, 9, 7]),
 
     ("swordhand", 200000, 100000, 20,
-     {"hpMax": 16, "physicsAtk": 3, "physicsDef": 1, "critRate": 0.001, "atkSpeed": 0.05},
+     {"hpMax": 16, "physicsAtk": 5, "physicsDef": 2, "critRate": 0.001, "atkSpeed": 0.05},
      [6, 8, 64]),
     ("gunhand", 300000, 100000, 20,
      {"hpMax": 14, "physicsAtk": 3, "hitRate": 0.2, "roundsPerMinuteRate": 0.005,
@@ -105,7 +105,7 @@ CAREERS = [
       "woodDef": 1, "soilDef": 1, "waterDef": 1}, [60, 36, 41]),
 
     ("duelist", 210000, 200000, 30,
-     {"hpMax": 28, "physicsAtk": 6, "critRate": 0.002, "critHarmRate": 0.01,
+     {"hpMax": 28, "physicsAtk": 8, "critRate": 0.002, "critHarmRate": 0.01,
       "missRate": 0.2}, [5, 23, 20]),
     ("bulwark", 220000, 200000, 30,
      {"hpMax": 55, "physicsAtk": 3, "physicsDef": 4, "fireDef": 2, "metalDef": 2,
@@ -114,7 +114,7 @@ CAREERS = [
      {"hpMax": 28, "physicsAtk": 7, "hitRate": 0.4, "critRate": 0.002,
       "critHarmRate": 0.01}, [14, 17, 15]),
     ("suppressor", 320000, 300000, 30,
-     {"hpMax": 32, "physicsAtk": 5, "roundsPerMinuteRate": 0.008,
+     {"hpMax": 32, "physicsAtk": 5, "metalAtk": 2, "roundsPerMinuteRate": 0.008,
       "magazineSpeedRate": 0.015}, [22, 29, 2]),
     ("emberwright", 410000, 400000, 30,
      {"hpMax": 32, "physicsAtk": 3, "fireAtk": 5, "metalAtk": 4, "fireDef": 3,
