@@ -21,7 +21,7 @@ class Keyboard : public GameSceneFixture::GameScreens {
   Keyboard() : GameScreens(false) {
     PlayerService::EditName("Ayla");
     EquipService::Init();
-    PlayerService::AddMoney(100000);
+    PlayerService::AddMoney(100000000);  // enough for any offer, the late roads' bundles too
     Build();
   }
   Vexlo::VxKeyboardFocus& Focus() { return Host().Get<Vexlo::VxKeyboardFocus>("KeyboardFocus"); }
