@@ -363,10 +363,13 @@ ITEM_GROWTH = 1.9                              # items of map m + 1 against map 
 # Past the eighth road the map factors grow less: hit points, attack and
 # experience are 32-bit figures in the fight, and the lord of the last road
 # must stay well inside them.
-LATE_ATK_MAP_GROWTH = 1.25
+LATE_ATK_MAP_GROWTH = 1.05
 LATE_HP_MAP_GROWTH = 1.4
 LATE_ELEM_MAP_GROWTH = 1.3
 LATE_ITEM_GROWTH = 1.05
+# The long road's ordinary enemies take longer to fell (its bosses are held
+# below 2^30 hit points by the curve itself).
+LATE_SPECIES_HP = 12.0
 HP_RAMP = 20.0             # extra hit points reached over the first two maps
 HP_RAMP_SEGMENTS = 20
 
@@ -610,7 +613,7 @@ LOW_TIER_LV, MID_TIER_LV, HIGH_TIER_LV = 2, 5, 10
 
 # The bazaar sells the long road's gear in bundles worth several drops, at
 # several times the price: where a merging player's late money goes.
-LATE_LOW_TIER_LV = 60
+LATE_LOW_TIER_LV = 100
 
 
 def tier_levels(m):
