@@ -750,3 +750,86 @@ TEST(DataCheck, TheGameDataHasNoProblems) {
 }
 
 }  // namespace
+
+// ---- recoloured backgrounds and figures -------------------------------------------------
+
+namespace {
+
+struct Rgb {
+  uint8_t r, g, b;
+};
+
+// A picture of shapes on a transparent (or opaque) ground: a disc and a bar in the
+// "disc" layout, three stripes and a corner block in the "stripes" layout.
+std::string Drawn(const std::string& layout, Rgb ink, Rgb ground, bool transparent, int w = 96, int h = 128) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(w);
+  image.height = static_cast<png_uint_32>(h);
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<png_byte> px(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      bool on = false;
+      if (layout == "disc")
+        on = (x - 30) * (x - 30) + (y - 40) * (y - 40) < 400 || (x > 50 && x < 80 && y > 70 && y < 120);
+      else
+        on = (y / 12) % 3 == 0 || (x < 20 && y < 20);
+      const Rgb c = on ? ink : ground;
+      png_byte* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = on || !transparent ? 255 : 0;
+    }
+  png_alloc_size_t size = 0;
+  png_image_write_to_memory(&image, nullptr, &size, 0, px.data(), 0, nullptr);
+  std::string bytes(size, '\0');
+  png_image_write_to_memory(&image, bytes.data(), &size, 0, px.data(), 0, nullptr);
+  bytes.resize(size);
+  return bytes;
+}
+
+constexpr Rgb kBlue{40, 80, 220}, kRed{230, 60, 40}, kNight{10, 12, 30}, kSand{240, 210, 150};
+
+}  // namespace
+
+TEST(DataCheck, ARoadWhosePicturesAreAnothersRecolouredIsRefused) {
+  struct {
+    const char* name;
+    std::string bg1, bg2, enemy1, enemy2;
+    const char* file;     // where the problem is, or nothing when there is none
+    const char* message;  // a part of it
+  } const cases[] = {
+      {"a background recoloured", Drawn("disc", kBlue, kNight, false), Drawn("disc", kRed, kSand, false), "", "",
+       "Sprites/MapBg/2.png", "a recolour of Sprites/MapBg/1.png"},
+      {"a figure recoloured", "", "", Drawn("disc", kBlue, kNight, true), Drawn("disc", kRed, kNight, true),
+       "Sprites/Enemy/2.png", "a recolour of Sprites/Enemy/1.png"},
+      {"compositions of their own", Drawn("disc", kBlue, kNight, false), Drawn("stripes", kBlue, kNight, false),
+       Drawn("disc", kBlue, kNight, true), Drawn("stripes", kBlue, kNight, true), nullptr, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f = Healthy();
+    // Map 2 walks enemy 2 only, so each map has a figure of its own to compare.
+    for (int s = 1; s <= 10; ++s) {
+      char key[16];
+      std::snprintf(key, sizeof key, "enemyIds%02d", 10 * (s - 1) + 1);
+      f.Row("MapTableData", "mapId", 1)[key] = "[1]";
+      f.Row("MapTableData", "mapId", 1)["boosId" + std::to_string(10 * s)] = 1;
+      f.Row("MapTableData", "mapId", 2)[key] = "[2]";
+    }
+    TestSupport::DataFolder folder;
+    f.WriteTo(folder);
+    const fs::path root(folder.Path());
+    if (!c.bg1.empty()) MediaFixture::Write(root / "Sprites/MapBg/1.png", c.bg1);
+    if (!c.bg2.empty()) MediaFixture::Write(root / "Sprites/MapBg/2.png", c.bg2);
+    if (!c.enemy1.empty()) MediaFixture::Write(root / "Sprites/Enemy/1.png", c.enemy1);
+    if (!c.enemy2.empty()) MediaFixture::Write(root / "Sprites/Enemy/2.png", c.enemy2);
+    const std::vector<Problem> problems = Tolvane::DataCheck::CheckDataFolder(folder.Path());
+    if (c.file) {
+      EXPECT_TRUE(FindsAt(problems, c.file, c.message)) << Describe(problems);
+      EXPECT_EQ(problems.size(), 1u) << Describe(problems);
+    } else {
+      EXPECT_TRUE(problems.empty()) << Describe(problems);
+    }
+  }
+}

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "App/tolvane-sim/PlayActions.h"
 #include "App/tolvane-sim/PlayPolicy.h"
 #include "App/tolvane-sim/SimTool.h"
 #include "Engine/Core/BuildInfo.h"
@@ -139,7 +140,7 @@ TEST_F(Playthrough, WalkOptionsAndBadPoliciesAreRefused) {
       {"# a comment\nkm = 20\nkm = 30\n", {}, "tolvane-sim: " + file + ":3: km is given twice\n"},
       {"km 20\n", {}, "tolvane-sim: " + file + ":1: a line needs the form key = value\n"},
       {"km = 20\nbase = casual\n", {}, "tolvane-sim: " + file + ":2: base must come before the other keys\n"},
-      {"career_line = sideways\n", {}, "tolvane-sim: " + file + ":1: career_line needs tree or stay, not 'sideways'\n"},
+      {"career_line = sideways\n", {}, "tolvane-sim: " + file + ":1: career_line needs tree or gain or stay, not 'sideways'\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> args = c.args;
@@ -174,4 +175,27 @@ TEST(PlayPolicy, AShownPolicyReadsBackTheSame) {
   ASSERT_EQ(based.error, "");
   EXPECT_EQ(based.policy.km, 70);
   EXPECT_EQ(based.policy.sellEvery, Sim::NamedPolicy("casual")->sellEvery);
+}
+
+TEST(CareerWorth, ARoadValuesTheDefenceItsEnemiesAttackAndTheAttackTheyDoNotDefend) {
+  // A water road: its enemies attack in water and defend in wood.
+  Sim::RoadProfile water;
+  water.elementAtk[4] = 30;  // water
+  water.elementDef[2] = 12;  // wood
+  const auto career = [](auto set) {
+    CareerTableData c;
+    set(c);
+    return c;
+  };
+  const CareerTableData waterDef = career([](CareerTableData& c) { c.waterDef = 4; });
+  const CareerTableData fireDef = career([](CareerTableData& c) { c.fireDef = 4; });
+  const CareerTableData fireAtk = career([](CareerTableData& c) { c.fireAtk = 4; });
+  const CareerTableData woodAtk = career([](CareerTableData& c) { c.woodAtk = 4; });
+  EXPECT_GT(Sim::CareerWorth(waterDef, water), Sim::CareerWorth(fireDef, water));
+  EXPECT_EQ(Sim::CareerWorth(fireDef, water), 0);  // nothing there attacks in fire
+  EXPECT_EQ(Sim::CareerWorth(fireAtk, water), 4 * Sim::CareerWorth(woodAtk, water));
+  // A road without elements: only the physical lines, hit points and rates count.
+  const Sim::RoadProfile plain;
+  EXPECT_EQ(Sim::CareerWorth(waterDef, plain), 0);
+  EXPECT_EQ(Sim::CareerWorth(career([](CareerTableData& c) { c.physicsAtk = 3; }), plain), 3);
 }

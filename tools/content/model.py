@@ -94,7 +94,7 @@ CAREERS = [
      {"hpMax": 12, "physicsAtk": 1, "hitRate": 0.1}, [1, 9, 7]),
 
     ("swordhand", 200000, 100000, 20,
-     {"hpMax": 16, "physicsAtk": 3, "physicsDef": 1, "critRate": 0.001, "atkSpeed": 0.05},
+     {"hpMax": 16, "physicsAtk": 5, "physicsDef": 2, "critRate": 0.001, "atkSpeed": 0.05},
      [6, 8, 64]),
     ("gunhand", 300000, 100000, 20,
      {"hpMax": 14, "physicsAtk": 3, "hitRate": 0.2, "roundsPerMinuteRate": 0.005,
@@ -105,7 +105,7 @@ CAREERS = [
       "woodDef": 1, "soilDef": 1, "waterDef": 1}, [60, 36, 41]),
 
     ("duelist", 210000, 200000, 30,
-     {"hpMax": 28, "physicsAtk": 6, "critRate": 0.002, "critHarmRate": 0.01,
+     {"hpMax": 28, "physicsAtk": 8, "critRate": 0.002, "critHarmRate": 0.01,
       "missRate": 0.2}, [5, 23, 20]),
     ("bulwark", 220000, 200000, 30,
      {"hpMax": 55, "physicsAtk": 3, "physicsDef": 4, "fireDef": 2, "metalDef": 2,
@@ -114,7 +114,7 @@ CAREERS = [
      {"hpMax": 28, "physicsAtk": 7, "hitRate": 0.4, "critRate": 0.002,
       "critHarmRate": 0.01}, [14, 17, 15]),
     ("suppressor", 320000, 300000, 30,
-     {"hpMax": 32, "physicsAtk": 5, "roundsPerMinuteRate": 0.008,
+     {"hpMax": 32, "physicsAtk": 5, "metalAtk": 2, "roundsPerMinuteRate": 0.008,
       "magazineSpeedRate": 0.015}, [22, 29, 2]),
     ("emberwright", 410000, 400000, 30,
      {"hpMax": 32, "physicsAtk": 3, "fireAtk": 5, "metalAtk": 4, "fireDef": 3,
@@ -363,10 +363,13 @@ ITEM_GROWTH = 1.9                              # items of map m + 1 against map 
 # Past the eighth road the map factors grow less: hit points, attack and
 # experience are 32-bit figures in the fight, and the lord of the last road
 # must stay well inside them.
-LATE_ATK_MAP_GROWTH = 1.25
+LATE_ATK_MAP_GROWTH = 1.05
 LATE_HP_MAP_GROWTH = 1.4
 LATE_ELEM_MAP_GROWTH = 1.3
 LATE_ITEM_GROWTH = 1.05
+# The long road's ordinary enemies take longer to fell (its bosses are held
+# below 2^30 hit points by the curve itself).
+LATE_SPECIES_HP = 12.0
 HP_RAMP = 20.0             # extra hit points reached over the first two maps
 HP_RAMP_SEGMENTS = 20
 
@@ -610,7 +613,7 @@ LOW_TIER_LV, MID_TIER_LV, HIGH_TIER_LV = 2, 5, 10
 
 # The bazaar sells the long road's gear in bundles worth several drops, at
 # several times the price: where a merging player's late money goes.
-LATE_LOW_TIER_LV = 60
+LATE_LOW_TIER_LV = 100
 
 
 def tier_levels(m):

@@ -119,7 +119,7 @@ def main():
         t = TARGETS.get(policy)
         target = ("end %d–%d h, wall ≤ %d%%, boss ≤ %d min, spent ≥ %d%%%s" % (
             t["end"][0], t["end"][1], 100 * t["wall"], t["boss"], 100 * t["spent"],
-            ", careers ≥ %d" % t["careers"] if "careers" in t else "")) if t else "walled (map 3 or 5), reaches map 5"
+            ", careers ≥ %d" % t["careers"] if "careers" in t else "")) if t else "does not finish; reaches map 5 within 100 h"
         finished = sum(f["end"] is not None for f in fs)
         print("| %s | %s (%d of %d finished) | %s | %s | %s | %s | %s |" % (
             policy, span([f["end"] for f in fs]), finished, len(fs), span([100 * f["wall_share"] for f in fs], "%.0f%%"),

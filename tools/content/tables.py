@@ -164,6 +164,8 @@ def _enemy_stats(m, g, kind, species_skills):
     k = dict(M.SPECIES_KINDS[kind])
     if m == 1 and kind == "guardian" and g < 1:  # the first boss: met on the first walk
         k.update({f: k[f] * v for f, v in M.FIRST_GUARDIAN.items()})
+    if m > M.FIRST_HALF and kind not in ("guardian", "lord"):  # longer fights on the long road
+        k["hp"] *= M.LATE_SPECIES_HP
     x = g - 10 * (m - 1)
     S = M.enemy_scale(m, x)
     E = M.element_scale(m, x)

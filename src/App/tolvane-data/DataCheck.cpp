@@ -9,6 +9,7 @@
 #include "App/tolvane-data/DataSet.h"
 #include "App/tolvane-data/GameTableChecks.h"
 #include "App/tolvane-data/LanguageChecks.h"
+#include "App/tolvane-data/RecolourChecks.h"
 
 namespace Tolvane::DataCheck {
 
@@ -18,6 +19,7 @@ CheckResult CheckData(const std::string& folder) {
   CheckGameTables(data, report);
   CheckLanguages(data, report);
   const size_t media = CheckMedia(folder, data, report);
+  CheckRecolours(folder, data, report);
   CheckResult result;
   result.media = media;
   result.problems = report.Take();

@@ -181,7 +181,57 @@ void BuyToMerge(const PlayPolicy& policy, ActionTally& tally) {
   }
 }
 
-void ProgressCareers(const PlayPolicy& policy, ActionTally& tally) {
+RoadProfile RoadProfileOf(int64_t mapId) {
+  RoadProfile road;
+  const MapTableData* map = TableManager::map().Find([mapId](const MapTableData& r) { return r.mapId == mapId; });
+  if (!map) return road;
+  int enemies = 0;
+  for (int segment = 1; segment <= 10; ++segment) {
+    std::vector<int64_t> ids = map->GetEnemyIds(segment).value_or(std::vector<int64_t>{});
+    if (const int64_t boss = map->BossId(segment)) ids.push_back(boss);
+    for (int64_t id : ids) {
+      if (!TableManager::enemy().Exist(id)) continue;
+      const EnemyTableData& e = TableManager::enemy().Find(id);
+      const int32_t atk[] = {e.fireAtk, e.metalAtk, e.woodAtk, e.soilAtk, e.waterAtk};
+      const int32_t def[] = {e.fireDef, e.metalDef, e.woodDef, e.soilDef, e.waterDef};
+      for (int k = 0; k < 5; ++k) {
+        road.elementAtk[k] += atk[k];
+        road.elementDef[k] += def[k];
+      }
+      road.physicsAtk += e.physicsAtk;
+      road.physicsDef += e.physicsDef;
+      ++enemies;
+    }
+  }
+  if (enemies == 0) return road;
+  for (int k = 0; k < 5; ++k) {
+    road.elementAtk[k] /= enemies;
+    road.elementDef[k] /= enemies;
+  }
+  road.physicsAtk /= enemies;
+  road.physicsDef /= enemies;
+  return road;
+}
+
+double CareerWorth(const CareerTableData& c, const RoadProfile& road) {
+  const int32_t atk[] = {c.fireAtk, c.metalAtk, c.woodAtk, c.soilAtk, c.waterAtk};
+  const int32_t def[] = {c.fireDef, c.metalDef, c.woodDef, c.soilDef, c.waterDef};
+  double elementAttack = 0;  // of the road's enemies, over all five elements
+  for (double a : road.elementAtk) elementAttack += a;
+  double worth = c.physicsAtk + c.physicsDef + 0.05 * c.hpMax;
+  for (int k = 0; k < 5; ++k) {
+    // defence counts in the elements the road attacks in, in their share of its elemental attack
+    if (elementAttack > 0) worth += 5.0 * def[k] * road.elementAtk[k] / elementAttack;
+    // attack counts fully where the road's enemies have no defence in that element
+    worth += atk[k] * (road.elementDef[k] > 0 ? 0.25 : 1.0);
+  }
+  // rates: a point of crit, evasion or accuracy, and a percent of fire rate or reload
+  worth += 100.0 * c.critRate + 10.0 * c.critHarmRate + 2.0 * (c.hitRate + c.missRate) +
+           100.0 * (c.roundsPerMinuteRate + c.magazineSpeedRate) + 20.0 * c.atkSpeed;
+  return worth;
+}
+
+void ProgressCareers(const PlayPolicy& policy, int64_t newestMap, ActionTally& tally) {
   if (policy.careerLine == CareerLine::Stay) return;
   const auto current = CareerService::CareerNow();
   if (!current) return;
@@ -193,13 +243,32 @@ void ProgressCareers(const PlayPolicy& policy, ActionTally& tally) {
     tally.careersOpened += opening;
     return true;
   };
-  // Once the career in use has opened its successors, the first of them in
-  // table order that is not yet open is taken up.
-  for (const auto& next : CareerService::GetNextJobList())
-    if (next && !next->isOpen && CareerService::IsUnlockCareer(next->careerId)) {
-      take(next->careerId);
+  // A career waiting to be opened is taken up: on the tree line the first
+  // successor (in table order) the career in use has opened; on the gain line
+  // any waiting career, the one worth most on the newest road.
+  if (policy.careerLine == CareerLine::Tree) {
+    for (const auto& next : CareerService::GetNextJobList())
+      if (next && !next->isOpen && CareerService::IsUnlockCareer(next->careerId)) {
+        take(next->careerId);
+        return;
+      }
+  } else {
+    const RoadProfile road = RoadProfileOf(newestMap);
+    CareerService::Ptr choice;
+    double best = 0;
+    for (const auto& waiting : CareerService::careerSet().ToArray()) {
+      if (!waiting || waiting->isOpen) continue;
+      const double worth = CareerWorth(TableManager::career().Find(waiting->careerId), road);
+      if (!choice || worth > best) {
+        choice = waiting;
+        best = worth;
+      }
+    }
+    if (choice) {
+      take(choice->careerId);
       return;
     }
+  }
   // A career at the highest level earns nothing more: the player moves on to
   // the lowest career that is stored (opened or waiting to be).
   const int64_t top = GameConfig::LevelMax;
@@ -217,7 +286,7 @@ void SpendSkillPoints(const PlayPolicy& policy, ActionTally& tally) {
   // near the highest level (as many levels as the reserve) while a stored
   // career waits to be opened.
   bool upcoming = false;
-  if (const auto current = CareerService::CareerNow(); current && policy.careerLine == CareerLine::Tree) {
+  if (const auto current = CareerService::CareerNow(); current && policy.careerLine != CareerLine::Stay) {
     const CareerTableData& row = TableManager::career().Find(current->careerId);
     for (const auto& r : TableManager::career().Rows()) {
       if (!r || r->lastCareerId != row.careerId) continue;

@@ -15,6 +15,7 @@
 #include "App/tolvane-sim/PlayPolicy.h"
 #include "Tolvane/Equip/ItemScore.h"  // the items are compared by ItemScore
 #include "Tolvane/Item/ItemSchema.h"
+#include "Tolvane/Table/Data/CareerTableData.h"
 
 namespace Tolvane::Sim {
 
@@ -40,7 +41,20 @@ void SortDrops(const PlayPolicy& policy, int64_t& dropCount, ActionTally& tally)
 void BuyAmmunition(const PlayPolicy& policy, ActionTally& tally);
 void BuyUpgrades(const PlayPolicy& policy, ActionTally& tally);
 void BuyToMerge(const PlayPolicy& policy, ActionTally& tally);
-void ProgressCareers(const PlayPolicy& policy, ActionTally& tally);
+// `newestMap`: the newest road open, which a "gain" career line chooses for.
+void ProgressCareers(const PlayPolicy& policy, int64_t newestMap, ActionTally& tally);
+
+// What the enemies of a road hold on average (ordinary enemies and bosses alike),
+// and what a career's level is worth against them: its elemental defence in the
+// elements they attack in (by their share), its elemental attack (in full where
+// they have no defence in it, a quarter elsewhere), its physical lines, a
+// twentieth of its hit points, and its rates.
+struct RoadProfile {
+  double elementAtk[5] = {}, elementDef[5] = {};  // fire, metal, wood, soil, water
+  double physicsAtk = 0, physicsDef = 0;
+};
+RoadProfile RoadProfileOf(int64_t mapId);
+double CareerWorth(const CareerTableData& career, const RoadProfile& road);
 void SpendSkillPoints(const PlayPolicy& policy, ActionTally& tally);
 
 // The equipped item of each kind, as "name Lv n" (empty for an empty slot).

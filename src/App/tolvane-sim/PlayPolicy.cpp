@@ -109,9 +109,9 @@ const std::vector<Key>& Keys() {
       RealKey("shop_merge_share", &PlayPolicy::shopMergeShare, 0.0, 100.0),
       IntKey("money_reserve", &PlayPolicy::moneyReserve, 0, 1000000000),
       IntKey("diamond_reserve", &PlayPolicy::diamondReserve, 0, 1000000000),
-      ChoiceKey(
-          "career_line", &PlayPolicy::careerLine,
-          std::vector<std::pair<const char*, CareerLine>>{{"tree", CareerLine::Tree}, {"stay", CareerLine::Stay}}),
+      ChoiceKey("career_line", &PlayPolicy::careerLine,
+                std::vector<std::pair<const char*, CareerLine>>{
+                    {"tree", CareerLine::Tree}, {"gain", CareerLine::Gain}, {"stay", CareerLine::Stay}}),
       ChoiceKey("skill_order", &PlayPolicy::skillOrder,
                 std::vector<std::pair<const char*, SkillOrder>>{{"cheapest", SkillOrder::Cheapest},
                                                                 {"active", SkillOrder::Active}}),

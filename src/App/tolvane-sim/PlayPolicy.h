@@ -9,7 +9,9 @@
 
 namespace Tolvane::Sim {
 
-enum class CareerLine { Tree, Stay };        // open successors in table order, or keep the root
+// Open successors in table order, or the one worth most on the newest road
+// (CareerWorth in PlayActions.h), or keep the root.
+enum class CareerLine { Tree, Gain, Stay };
 enum class SkillOrder { Cheapest, Active };  // cheapest level first, or active skills first
 
 struct PlayPolicy {

@@ -190,7 +190,7 @@ class Player {
     BuyToMerge(p_, t);
     if (p_.quests) TurnInQuests(t);  // buying and merging count for quests too
     const int64_t before = CareerService::CareerUseId();
-    ProgressCareers(p_, t);
+    ProgressCareers(p_, progress_.unlocked, t);
     if (CareerService::CareerUseId() != before)
       pending_.push_back(Engine::Format("career {0} opened", CareerName(CareerService::CareerUseId())));
     SpendSkillPoints(p_, t);
