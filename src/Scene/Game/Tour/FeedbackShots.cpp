@@ -1,0 +1,63 @@
+#include "Scene/Game/Tour/FeedbackShots.h"
+
+#include "Engine/Core/Error.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/Scrollbar.h"
+#include "Scene/Fight/FightingPage.h"
+#include "Tolvane/Fighting/BattleSpeed.h"
+#include "Tolvane/Fighting/FightingService.h"
+#include "Tolvane/Player/PlayerService.h"
+#include "Vexlo/Helper/VxRand.h"
+
+namespace Tolvane::Game {
+namespace {
+
+constexpr uint64_t kSeed = 20270105;
+constexpr int kFramesMax = 60 * 600;
+
+bool EndShown(TourStage& s) {
+  Engine::GameObject* page = s.GetScene().Find("FightingPage");
+  auto* fighting = page ? page->GetComponent<Fight::FightingPage>() : nullptr;
+  if (!fighting) throw Engine::Error("The tour finds no fight page");
+  return fighting->EndMessageShown();
+}
+
+// Lobby -> map page with `km` on the slider -> start.
+void StartWalk(TourStage& s, int km) {
+  Vexlo::VxRand::Seed(kSeed);
+  BattleSpeed::SetSpeed(4);
+  s.Press("LobbyPage/buttonStart");
+  if (Engine::GameObject* bar = s.GetScene().Find("MapPage/scrollbarMoveEnd"))
+    bar->GetComponent<Engine::Scrollbar>()->SetValue((km - 1) / 99.0f);
+  s.Press("MapPage/btnStart");
+}
+
+void WatchToResult(TourStage& s) {
+  for (int i = 0; i < kFramesMax && !EndShown(s); ++i) s.Step(1);
+}
+
+}  // namespace
+
+void AddFeedbackShots(std::vector<TourShot>& shots) {
+  shots.push_back({"result_fall", SaveState::MidGame, [](TourStage& s) {
+                     // A fighter who falls after a few kilometres.
+                     StartWalk(s, 30);
+                     for (int i = 0; i < kFramesMax && FightingService::kmNow() < 6; ++i) s.Step(1);
+                     // From here on one hit that reaches the hit points is enough.
+                     for (int i = 0; i < kFramesMax && !EndShown(s); ++i) {
+                       FightingDamageTaken& taken = *FightingService::GetPlayerInfo().damageTaken;
+                       if (taken.HpNow() > 1) taken.SetHpNow(1);
+                       taken.armor.SetNow(0);
+                       s.Step(1);
+                     }
+                   }});
+  shots.push_back({"result_covered", SaveState::MidGame, [](TourStage& s) {
+                     PlayerSchema& player = PlayerService::player();
+                     player.hpMax = 1000000;
+                     player.physicsAtk = 100000;
+                     StartWalk(s, 12);
+                     WatchToResult(s);
+                   }});
+}
+
+}  // namespace Tolvane::Game

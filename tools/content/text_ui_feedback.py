@@ -1,0 +1,51 @@
+"""Texts of what the game tells the player happened: the walk's result, the
+level-up moment, the reward panel, the badges and the notices. Merged into
+text_ui.UI.
+
+Every entry is T(en_us, zh_tw, zh_cn, ja_jp, ko_kr, pt_br, id_id).
+"""
+
+
+def T(en, tw, cn, ja, ko, pt, id_):
+    return dict(zip(["en_us", "zh_tw", "zh_cn", "ja_jp", "ko_kr", "pt_br", "id_id"],
+                    (en, tw, cn, ja, ko, pt, id_)))
+
+
+# key: (arguments, texts, where it is used)
+UI = {
+    # The walk's result ------------------------------------------------------
+    "ui_result_title": (0, T("Walk result", "行程結算", "行程结算", "探索の成果", "여정 결과",
+                             "Resultado", "Hasil perjalanan"),
+                        "walk result panel: title"),
+    "ui_result_km": (0, T("Distance", "距離", "距离", "距離", "거리", "Distância", "Jarak"),
+                     "walk result panel: caption of the kilometres covered of those chosen"),
+    "ui_result_enemies": (0, T("Enemies defeated", "擊敗敵人", "击败敌人", "倒した敵", "처치한 적",
+                               "Inimigos vencidos", "Musuh dikalahkan"),
+                          "walk result panel: caption of the enemies defeated"),
+    "ui_result_enemies_boss": (2, T("{0} + {1} boss", "{0} + 首領 {1}", "{0} + 首领 {1}",
+                                    "{0} + ボス {1}", "{0} + 보스 {1}", "{0} + {1} chefe",
+                                    "{0} + {1} bos"),
+                               "walk result panel: {0} enemies, {1} bosses defeated"),
+    "ui_result_exp": (0, T("Experience", "經驗", "经验", "経験値", "경험치", "Experiência", "Pengalaman"),
+                      "walk result panel: caption of the experience gained"),
+    "ui_result_level_caption": (0, T("Career level", "職業等級", "职业等级", "職業レベル", "직업 레벨",
+                                     "Nível da carreira", "Level karier"),
+                                "walk result panel: caption of the career's level"),
+    "ui_result_level": (1, T("Lv{0}", "Lv{0}", "Lv{0}", "Lv{0}", "Lv{0}", "Nv{0}", "Lv{0}"),
+                        "walk result panel: the career's level, no level gained"),
+    "ui_result_level_up": (2, T("Lv{0} → Lv{1}", "Lv{0} → Lv{1}", "Lv{0} → Lv{1}", "Lv{0} → Lv{1}",
+                                "Lv{0} → Lv{1}", "Nv{0} → Nv{1}", "Lv{0} → Lv{1}"),
+                           "walk result panel: {0} the level before the walk, {1} after"),
+    "ui_result_points": (0, T("Skill points", "技能點", "技能点", "スキルポイント", "스킬 포인트",
+                              "Pontos de habilidade", "Poin skill"),
+                         "walk result panel: caption of the skill points gained"),
+    "ui_result_money": (0, T("Money", "金錢", "金钱", "お金", "돈", "Dinheiro", "Uang"),
+                        "walk result panel: caption of the money gained"),
+    "ui_result_items": (0, T("Items found", "拾獲物品", "拾获物品", "拾った品", "획득한 아이템",
+                             "Itens achados", "Barang ditemukan"),
+                        "walk result panel: caption of the items found"),
+    "ui_result_no_items": (0, T("Nothing found this time", "這次沒有拾獲物品", "这次没有拾获物品",
+                                "今回は何も拾えなかった", "이번에는 얻은 것이 없습니다",
+                                "Nada achado desta vez", "Tidak ada temuan kali ini"),
+                           "walk result panel: no item was found"),
+}
