@@ -1,10 +1,13 @@
 // The panel that closes a walk, as the player meets it: its figures against
 // what the save held before and after the walk, the found items' icons, and
 // the level-up moment during the fight.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Runtime.h"
 #include "Tolvane/Career/CareerService.h"
+#include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Fighting/BattleSpeed.h"
 #include "Tolvane/Fighting/FightingLogText.h"
 #include "Tolvane/Fighting/WalkRecord.h"
@@ -118,4 +121,30 @@ TEST_F(WalkResultScreen, ItemsPastTheSlotsAreCountedAndBossesApart) {
   host.Step();
   EXPECT_EQ(IconsShown(), 6);
   EXPECT_FALSE(host.IsShown(std::string(kPanel) + "items/txtMore"));
+}
+
+TEST_F(WalkResultScreen, ALevelGainedInTheFightRisesOnceWithAChimeAndTheResultCountsIt) {
+  Tolvane::PlayerService::EditName("Ayla");
+  const auto career = CareerService::CareerNow();
+  CareerService::AddExp(career->ExpNextLvUp() - career->exp - 1);  // one short of the next level
+  const int64_t level = career->CareerLv();
+  Build(false);
+  std::vector<int64_t> raised;
+  WalkRecord::levelUpEvent().Add([&raised](int64_t, int64_t lv) { raised.push_back(lv); });
+  StartWalk(30);
+  for (int i = 0; i < 600 && raised.empty(); ++i) host.Step();
+  ASSERT_EQ(raised, std::vector<int64_t>{level + 1});
+  host.Step();
+  ASSERT_TRUE(host.IsShown("FightingPage/levelUp"));
+  EXPECT_EQ(host.PlainTextOf("FightingPage/levelUp/txtLevel"),
+            VxLanguageManager::GetLanguageText("ui_levelup", level + 1));
+  const auto clips = host.Audio().PlayedClips();
+  EXPECT_NE(std::find(clips.begin(), clips.end(), AudioCtrl::SoundPath(SoundType::Alloy)), clips.end());
+  // A short moment: gone again while the walk goes on.
+  host.StepSeconds(2);
+  EXPECT_FALSE(host.IsShown("FightingPage/levelUp"));
+  EXPECT_FALSE(FightingService::isEndFighting());
+  host.Click("FightingPage/buttonExit");
+  EXPECT_EQ(Value("lineLevel"), VxLanguageManager::GetLanguageText("ui_result_level_up", level, level + 1));
+  EXPECT_EQ(raised.size(), 1u);
 }

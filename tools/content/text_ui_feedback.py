@@ -49,3 +49,10 @@ UI = {
                                 "Nada achado desta vez", "Tidak ada temuan kali ini"),
                            "walk result panel: no item was found"),
 }
+
+UI.update({
+    # The level-up moment ----------------------------------------------------
+    "ui_levelup": (1, T("Level up! Lv{0}", "升級！Lv{0}", "升级！Lv{0}", "レベルアップ！Lv{0}",
+                        "레벨 업! Lv{0}", "Subiu de nível! Nv{0}", "Naik level! Lv{0}"),
+                   "fight page: the career in use reached level {0}"),
+})

@@ -9,6 +9,7 @@
 #include "Scene/Fight/FightingRoleUi.h"
 #include "Scene/Fight/FightingSprites.h"
 #include "Scene/Fight/FightingTextUi.h"
+#include "Scene/Game/Feedback/LevelUpBuilder.h"
 #include "Scene/Game/Feedback/WalkResultPanelBuilder.h"
 #include "Scene/Game/Trade/TradeWidgets.h"
 #include "Scene/Game/Widgets.h"
@@ -182,6 +183,7 @@ GameObject& BuildFightingPage(GameBuild& build) {
   fighting.player = &PlayerPanel(scene, page);
   FoundItems(scene, page, fighting);
   fighting.logTextUi = &TextPanel(scene, page);
+  BuildLevelUp(scene, page);
   fighting.resultPanel = &BuildWalkResultPanel(build);
   return page;
 }

@@ -1,11 +1,15 @@
 #include "Scene/Game/Tour/FeedbackShots.h"
 
+#include <memory>
+
 #include "Engine/Core/Error.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Scrollbar.h"
 #include "Scene/Fight/FightingPage.h"
+#include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Fighting/BattleSpeed.h"
 #include "Tolvane/Fighting/FightingService.h"
+#include "Tolvane/Fighting/WalkRecord.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Vexlo/Helper/VxRand.h"
 
@@ -57,6 +61,16 @@ void AddFeedbackShots(std::vector<TourShot>& shots) {
                      player.physicsAtk = 100000;
                      StartWalk(s, 12);
                      WatchToResult(s);
+                   }});
+  shots.push_back({"fight_levelup", SaveState::MidGame, [](TourStage& s) {
+                     // A career a few experience points short of its next level.
+                     const auto career = CareerService::CareerNow();
+                     CareerService::AddExp(career->ExpNextLvUp() - career->exp - 1);
+                     auto levelled = std::make_shared<bool>(false);
+                     WalkRecord::levelUpEvent().Add([levelled](int64_t, int64_t) { *levelled = true; });
+                     StartWalk(s, 30);
+                     for (int i = 0; i < kFramesMax && !*levelled; ++i) s.Step(1);
+                     s.Step(30);  // the text has risen a little
                    }});
 }
 
