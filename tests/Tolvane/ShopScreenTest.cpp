@@ -107,11 +107,20 @@ TEST_F(ShopScreen, PurchaseRemovesTheOfferAtOnceButTheAmmunitionStays) {
   EXPECT_EQ(ShownIds().size(), offers - 1);
   EXPECT_EQ(PlayerService::GetMoney(), 10);
   EXPECT_TRUE(Played("Sound/Pay"));
+  // The reward panel shows the item and where it went.
+  ASSERT_TRUE(Shown("Panels/RewardPanel/Box"));
+  EXPECT_EQ(host.PlainTextOf("Panels/RewardPanel/Box/tiles/tile0/txtAmount"), TableManager::item().Find(808001).Name());
+  EXPECT_EQ(host.PlainTextOf("Panels/RewardPanel/Box/txtContent"), Text("ui_reward_to_gear"));
+  EXPECT_FALSE(Shown("Panels/RewardPanel/Box/tiles/tile1"));
+  host.Click("Panels/RewardPanel/Box/btnOK");
   host.Click(Row(RowOf(ShopService::ARMS_ITEM_ID)));
   host.Click(std::string(kBuy) + "btnOK");
   host.Step();
   EXPECT_EQ(ShownIds().size(), offers - 1);
   EXPECT_EQ(PlayerService::GetMoney(), 5);
+  // Ammunition arrives as rounds into the stock.
+  EXPECT_EQ(host.PlainTextOf("Panels/RewardPanel/Box/tiles/tile0/txtAmount"), "+50");
+  host.Click("Panels/RewardPanel/Box/btnOK");
 
   Restart();
   EXPECT_EQ(PlayerService::GetMoney(), 5);
@@ -195,7 +204,10 @@ TEST_F(StoreScreen, ConfirmedPurchaseCreditsOnceAndSurvivesARestart) {
   confirm.Press();  // a second click on the closing panel
   host.Step();
   EXPECT_EQ(PlayerService::GetCoin(), 705);
-  EXPECT_EQ(host.PlainTextOf(std::string(kMessage) + "txtContent"), Text("store_credited", {700}));
+  // The credit shows in the reward panel: the diamonds and the store's line.
+  EXPECT_EQ(host.PlainTextOf("Panels/RewardPanel/Box/txtContent"), Text("store_credited", {700}));
+  EXPECT_EQ(host.PlainTextOf("Panels/RewardPanel/Box/tiles/tile0/txtAmount"), "+700");
+  EXPECT_EQ(host.ImageOf("Panels/RewardPanel/Box/tiles/tile0/icon").GetSprite().Path(), "Sprites/UI/icon_diamond");
   Restart();
   EXPECT_EQ(PlayerService::GetCoin(), 705);
 }

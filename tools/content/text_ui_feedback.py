@@ -56,3 +56,17 @@ UI.update({
                         "레벨 업! Lv{0}", "Subiu de nível! Nv{0}", "Naik level! Lv{0}"),
                    "fight page: the career in use reached level {0}"),
 })
+
+UI.update({
+    # The reward panel -------------------------------------------------------
+    "ui_reward_title": (0, T("You received", "獲得獎勵", "获得奖励", "受け取った", "받은 보상",
+                             "Você recebeu", "Kamu menerima"),
+                        "reward panel: title"),
+    "ui_reward_quest": (1, T("Quest done: {0}", "任務完成：{0}", "任务完成：{0}", "クエスト達成：{0}",
+                             "퀘스트 완료: {0}", "Missão cumprida: {0}", "Misi selesai: {0}"),
+                        "reward panel: a claimed quest, {0} its name"),
+    "ui_reward_to_gear": (0, T("Find it on the gear page.", "可在裝備頁面查看。", "可在装备页面查看。",
+                               "装備画面で確認できます。", "장비 화면에서 확인하세요.",
+                               "Veja na página de equipamento.", "Lihat di halaman perlengkapan."),
+                          "reward panel: items went to the inventory, shown on the gear page"),
+})

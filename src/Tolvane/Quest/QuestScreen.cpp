@@ -3,6 +3,7 @@
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 #include "Tolvane/Common/AudioCtrl.h"
+#include "Tolvane/Common/RewardPanel.h"
 #include "Tolvane/Lobby/PageLink.h"
 #include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
@@ -111,10 +112,22 @@ void QuestPage::OnUpdateContent(const QuestService::Ptr& quest) {
         VxLanguageManager::GetLanguageText(quest->state == QuestState::TurnedIn ? "message_gained" : "message_gain"));
 }
 
+void QuestPage::ShowRewards(const QuestSchema& quest) {
+  const QuestTableData& row = quest.Row();
+  Reward reward;
+  reward.money = row.money;
+  reward.itemIds = row.itemIds;
+  reward.note = VxLanguageManager::GetLanguageText("ui_reward_quest", row.Name());
+  if (!row.itemIds.empty()) reward.note += "\n" + VxLanguageManager::GetLanguageText("ui_reward_to_gear");
+  RewardPanel::Show(reward);
+}
+
 void QuestPage::OnReceive() {
   if (!questTemp || questTemp->questUid == 0) return;
   try {
+    const bool paid = questTemp->state != QuestState::TurnedIn;
     QuestService::ReceiveRewards(questTemp->questUid);
+    if (paid && questTemp->state == QuestState::TurnedIn) ShowRewards(*questTemp);
   } catch (const std::exception& e) {
     // A reward row the tables cannot pay: nothing was paid; say so.
     Engine::Log::Error(std::string("QuestPage: ") + e.what());

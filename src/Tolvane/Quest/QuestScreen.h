@@ -59,6 +59,8 @@ class QuestPage : public Vexlo::VxPage {
 
  private:
   void ShowTab(RunType runType);
+  // What a claim paid, in the shared reward panel.
+  static void ShowRewards(const QuestSchema& quest);
   RunType shown_ = RunType::DayLoop;
 };
 

@@ -10,6 +10,8 @@
 #include "Tolvane/Ads/AdRewardBanner.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PanelName.h"
+#include "Tolvane/Common/RewardPanel.h"
+#include "Tolvane/Item/ItemService.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Tolvane/Shop/AdsWaitLocal.h"
 #include "Tolvane/Shop/ShopService.h"
@@ -131,11 +133,26 @@ void ShopPage::OpenBuyPanel(const ItemPtr& item) {
 
 void ShopPage::OnBuyItem(const ItemPtr& item) {
   ItemSchema bought = *item;  // the display item stays as it is
+  const auto stock = [] {
+    const auto arms = ItemService::FindByItemId(ShopService::ARMS_ITEM_ID);
+    return arms ? arms->magazine : 0;
+  };
+  const int32_t roundsBefore = stock();
   if (!ShopService::BuyItem(bought, shopType)) {
     OpenNotEnoughMoney(shopType == ShopType::Low);
     return;
   }
   AudioCtrl::PlaySound(SoundType::Pay);
+  // What arrived, and where: the equipment page holds it.
+  Reward reward;
+  if (bought.itemId == ShopService::ARMS_ITEM_ID) {
+    reward.rounds = stock() - roundsBefore;
+    reward.roundsItemId = bought.itemId;
+  } else {
+    reward.itemIds.push_back(bought.itemId);
+  }
+  reward.note = VxLanguageManager::GetLanguageText("ui_reward_to_gear");
+  RewardPanel::Show(reward);
 }
 
 void ShopPage::OpenNotEnoughMoney(bool isMoney) {

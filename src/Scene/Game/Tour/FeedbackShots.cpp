@@ -1,6 +1,7 @@
 #include "Scene/Game/Tour/FeedbackShots.h"
 
 #include <memory>
+#include <string>
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Fighting/WalkRecord.h"
 #include "Tolvane/Player/PlayerService.h"
+#include "Tolvane/Quest/QuestService.h"
 #include "Vexlo/Helper/VxRand.h"
 
 namespace Tolvane::Game {
@@ -61,6 +63,22 @@ void AddFeedbackShots(std::vector<TourShot>& shots) {
                      player.physicsAtk = 100000;
                      StartWalk(s, 12);
                      WatchToResult(s);
+                   }});
+  shots.push_back({"reward_quest", SaveState::MidGame, [](TourStage& s) {
+                     // The first daily quest that pays items as well as money, finished and claimed.
+                     QuestService::Ptr chosen;
+                     int index = 0;
+                     const auto daily = QuestService::GetLoopArray(RunType::DayLoop);
+                     for (size_t i = 0; i < daily.size() && !chosen; ++i)
+                       if (daily[i]->state != QuestState::TurnedIn && !daily[i]->Row().itemIds.empty()) {
+                         chosen = daily[i];
+                         index = static_cast<int>(i);
+                       }
+                     if (!chosen) chosen = daily.front();
+                     QuestService::SetCostToArray({chosen}, chosen->CompletedNumber());
+                     s.Press("LobbyPage/buttonQuest");
+                     s.PressVx("QuestPage/questMenu/Quest" + std::to_string(index));
+                     s.Press("QuestPage/btnReceive");
                    }});
   shots.push_back({"fight_levelup", SaveState::MidGame, [](TourStage& s) {
                      // A career a few experience points short of its next level.
