@@ -70,3 +70,9 @@ UI.update({
                                "Veja na página de equipamento.", "Lihat di halaman perlengkapan."),
                           "reward panel: items went to the inventory, shown on the gear page"),
 })
+
+UI.update({
+    # Badges and marks -------------------------------------------------------
+    "ui_item_new": (0, T("NEW", "新", "新", "NEW", "NEW", "NOVO", "BARU"),
+                    "equipment page: the mark on an item not yet looked at"),
+})

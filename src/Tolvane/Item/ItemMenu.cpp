@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Format.h"
 #include "Tolvane/Common/SpritesName.h"
+#include "Tolvane/Item/NewItemService.h"
 #include "Vexlo/Stageworks/Common/VxSceneRegistry.h"
 
 namespace Tolvane {
@@ -21,6 +22,12 @@ void ItemMenuItem::OnSet(const ItemPtr& item) {
   if (!item) return;
   if (image) image->SetSprite(ItemSprite(itemDict.Get(), item->itemId));
   if (txtLv) txtLv->SetText(Engine::Format("Lv{0}", item->itemLv));
+  ShowNewMark(*this, item);
+}
+
+void ShowNewMark(ItemMenuItem& tile, const ItemPtr& item) {
+  if (!tile.objNew) return;
+  tile.objNew->SetActive(item && item->itemUid != 0 && NewItemService::IsNew(item->itemUid));
 }
 
 }  // namespace Tolvane

@@ -30,11 +30,16 @@ class ItemMenuItem : public Vexlo::VxMenuItem<ItemPtr> {
   Engine::Ref<Engine::Text> txtLv;     // optional
   Engine::Ref<Engine::Text> txtPrice;  // optional, written by the list's owner (the shop's prices)
   Engine::Ref<Vexlo::VxSpriteDict> itemDict;
+  Engine::Ref<Engine::GameObject> objNew;  // optional: the "new" mark (ShowNewMark)
 
  protected:
   void OnSet(const ItemPtr& item) override;
 };
 
 class ItemMenu : public Vexlo::VxMenu<ItemMenuItem, ItemPtr> {};
+
+// Shows the tile's "new" mark while its item is one the player has not looked
+// at (NewItemService); a tile without a mark is left alone.
+void ShowNewMark(ItemMenuItem& tile, const ItemPtr& item);
 
 }  // namespace Tolvane

@@ -1,5 +1,7 @@
 #include "Tolvane/Quest/QuestScreen.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 #include "Tolvane/Common/AudioCtrl.h"
@@ -12,12 +14,29 @@ namespace Tolvane {
 
 using Vexlo::VxLanguageManager;
 
+namespace {
+bool WaitsForClaim(const QuestService::Ptr& quest) {
+  return quest && quest->state != QuestState::TurnedIn && quest->IsCompleted();
+}
+}  // namespace
+
 void QuestMenuItem::OnSet(const QuestService::Ptr& quest) {
   if (txtName) txtName->SetText(quest->Row().Name());
   if (txtProgress)
     txtProgress->SetText(quest->state == QuestState::TurnedIn
                              ? VxLanguageManager::GetLanguageText("message_gained")
                              : Engine::Format("{0} / {1}", quest->costNumber, quest->CompletedNumber()));
+  if (!btnClaim) return;
+  const bool waits = WaitsForClaim(quest);
+  btnClaim->gameObject().SetActive(waits);
+  if (txtProgress) txtProgress->gameObject().SetActive(!waits);
+  if (claimWired_) return;
+  claimWired_ = true;
+  Engine::Ref<QuestMenuItem> self(this);
+  btnClaim->onClick += [self] {
+    if (!self) return;
+    if (QuestPage* page = self->GetComponentInParent<QuestPage>()) page->ClaimFromRow(self->data());
+  };
 }
 
 void QuestPage::OnInit() {
@@ -58,7 +77,9 @@ void QuestPage::OnOpen() {
 
 void QuestPage::OnRunLoopMenu(RunType runType) {
   ShowTab(runType);
-  const std::vector<QuestService::Ptr> quests = QuestService::GetLoopArray(runType);
+  std::vector<QuestService::Ptr> quests = QuestService::GetLoopArray(runType);
+  // The quests waiting to be claimed first, each group in its own order.
+  std::stable_partition(quests.begin(), quests.end(), WaitsForClaim);
   if (questMenu) questMenu->SetItems(quests);
   if (quests.empty()) {
     // The tab has nothing to describe: an empty state instead of a row lookup.
@@ -120,6 +141,22 @@ void QuestPage::ShowRewards(const QuestSchema& quest) {
   reward.note = VxLanguageManager::GetLanguageText("ui_reward_quest", row.Name());
   if (!row.itemIds.empty()) reward.note += "\n" + VxLanguageManager::GetLanguageText("ui_reward_to_gear");
   RewardPanel::Show(reward);
+}
+
+void QuestPage::ClaimFromRow(const QuestService::Ptr& quest) {
+  if (!quest) return;
+  // The row is selected (and so shown) first, as a press on the row would.
+  bool selected = false;
+  if (questMenu && questMenu->toggleGroup) {
+    const auto rows = questMenu->ToArray();
+    for (size_t i = 0; i < rows.size() && !selected; ++i)
+      if (rows[i]->data() == quest) {
+        questMenu->SetCurrentToggle(static_cast<int32_t>(i));
+        selected = true;
+      }
+  }
+  if (!selected) OnUpdateContent(quest);
+  OnReceive();
 }
 
 void QuestPage::OnReceive() {

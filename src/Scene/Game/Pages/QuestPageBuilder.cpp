@@ -1,6 +1,7 @@
 #include "Scene/Game/Pages/QuestPageBuilder.h"
 
 #include "Engine/UI/LayoutElement.h"
+#include "Scene/Game/Feedback/Badges.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PageName.h"
@@ -34,6 +35,8 @@ QuestMenuItem& QuestRowTemplate(Scene& scene, GameObject& pool) {
   item.txtName = &Label(scene, "txtName", o, {32, 0, w - 300, kRow}, "", Theme::kTypeBody);
   item.txtProgress = &Label(scene, "txtProgress", o, {w - 260, 0, 228, kRow}, "", Theme::kTypeSecondary,
                             TextAnchor::MiddleRight, Theme::kTextAccent);
+  item.btnClaim = &TextButton(scene, "btnClaim", o, {w - 272, 12, 252, kRow - 24}, "message_gain");
+  item.btnClaim->gameObject().SetActive(false);
   o.AddComponent<LayoutElement>().SetPreferredHeight(kRow);
   return item;
 }
@@ -57,6 +60,7 @@ GameObject& BuildQuestPage(GameBuild& build) {
     UseSliced(*b->GetComponent<Image>(), Theme::kSpriteTab);
     b->colors.disabled = {1, 1, 1, 1};
   }
+  BuildQuestTabBadges(scene, quest);
 
   GameObject& heading = Box(scene, "questTitle", page, {220, 340, 640, 128});
   Image& picture = heading.AddComponent<Image>();

@@ -11,8 +11,10 @@
 #include "Tolvane/Fighting/BattleSpeed.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Fighting/WalkRecord.h"
+#include "Tolvane/Item/ItemService.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Tolvane/Quest/QuestService.h"
+#include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Helper/VxRand.h"
 
 namespace Tolvane::Game {
@@ -79,6 +81,29 @@ void AddFeedbackShots(std::vector<TourShot>& shots) {
                      s.Press("LobbyPage/buttonQuest");
                      s.PressVx("QuestPage/questMenu/Quest" + std::to_string(index));
                      s.Press("QuestPage/btnReceive");
+                   }});
+  shots.push_back({"lobby_badges", SaveState::MidGame, [](TourStage& s) {
+                     // Two quests finished, two items arrived.
+                     const auto daily = QuestService::GetLoopArray(RunType::DayLoop);
+                     for (size_t i = 0; i < daily.size() && i < 2; ++i)
+                       QuestService::SetCostToArray({daily[i]}, daily[i]->CompletedNumber());
+                     const auto& rows = TableManager::item().ToArray();
+                     ItemService::Add(rows[3].itemId, false);
+                     ItemService::Add(rows[5].itemId, false);
+                     s.Step(2);
+                     s.Press("LobbyPage/buttonQuest");
+                     s.Press("QuestPage/btnBack");
+                   }});
+  shots.push_back({"quest_ready", SaveState::MidGame, [](TourStage& s) {
+                     const auto daily = QuestService::GetLoopArray(RunType::DayLoop);
+                     QuestService::SetCostToArray({daily.back()}, daily.back()->CompletedNumber());
+                     s.Press("LobbyPage/buttonQuest");
+                   }});
+  shots.push_back({"equip_new", SaveState::MidGame, [](TourStage& s) {
+                     const auto& rows = TableManager::item().ToArray();
+                     ItemService::Add(rows[3].itemId, false);
+                     ItemService::Add(rows[5].itemId, false);
+                     s.Press("LobbyPage/buttonItem");
                    }});
   shots.push_back({"fight_levelup", SaveState::MidGame, [](TourStage& s) {
                      // A career a few experience points short of its next level.
