@@ -248,3 +248,30 @@ TEST_F(StoreScreen, APurchaseAnsweredAfterItsPageIsGoneIsCreditedSilently) {
 }
 
 }  // namespace
+
+TEST_F(ShopScreen, OffersTheWalletCannotPayAreLockedAndDimmedYetStillExplain) {
+  PlayerService::UpdateMoney(10);
+  host.Step();
+  const auto ids = ShownIds();
+  int locked = -1, payable = -1;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const int32_t price = ShopService::PriceOf(TableManager::item().Find(ids[i]), ShopType::Low).amount;
+    const bool lockShown = host.IsShown(Row(static_cast<int>(i)) + "/lockMark");
+    EXPECT_EQ(lockShown, price > 10) << ids[i] << " costs " << price;
+    // Not colour alone: the lock is a shape, and the picture is dimmed with it.
+    EXPECT_EQ(host.ImageOf(Row(static_cast<int>(i)) + "/imgIcon").GetColor().a < 1, price > 10) << ids[i];
+    (price > 10 ? locked : payable) = static_cast<int>(i);
+  }
+  ASSERT_GE(locked, 0);
+  ASSERT_GE(payable, 0);
+  // A locked offer can still be pressed: buying it says why it cannot be had.
+  host.Click(Row(locked));
+  host.Click(std::string(kBuy) + "btnOK");
+  host.Step();
+  EXPECT_EQ(host.PlainTextOf(std::string(kMessage) + "txtContent"), Text("message_lack_money"));
+  host.Click(std::string(kMessage) + "btnOK");
+  // The locks follow the wallet.
+  PlayerService::UpdateMoney(1000000);
+  host.Step();
+  EXPECT_FALSE(host.IsShown(Row(locked) + "/lockMark"));
+}

@@ -76,3 +76,27 @@ UI.update({
     "ui_item_new": (0, T("NEW", "新", "新", "NEW", "NEW", "NOVO", "BARU"),
                     "equipment page: the mark on an item not yet looked at"),
 })
+
+UI.update({
+    # Saying what is needed --------------------------------------------------
+    "ui_career_locked_lv": (1, T("Locked · Lv{0}", "未解鎖 · Lv{0}", "未解锁 · Lv{0}", "未解放 · Lv{0}",
+                                 "잠김 · Lv{0}", "Fechada · Nv{0}", "Terkunci · Lv{0}"),
+                            "career card: a locked career, {0} the level the career before it needs"),
+    "ui_career_openable": (0, T("Ready to open", "可開啟", "可开启", "解放できる", "개방 가능",
+                                "Pode abrir", "Siap dibuka"),
+                           "career card: unlocked, not yet opened"),
+    "career_locked_need": (2, T("It opens when {0} reaches Lv{1}.", "當「{0}」達到 Lv{1} 時開啟。",
+                                "当“{0}”达到 Lv{1} 时开启。", "{0}がLv{1}になると解放される。",
+                                "{0}이(가) Lv{1}에 도달하면 열립니다.", "Abre quando {0} chegar ao Nv{1}.",
+                                "Terbuka saat {0} mencapai Lv{1}."),
+                           "career page: a locked career, {0} the career before it, {1} the level it needs"),
+})
+
+UI.update({
+    "ui_skill_level_up": (0, T("Upgrade", "升級", "升级", "強化", "강화", "Melhorar", "Tingkatkan"),
+                          "skill page: the button of a skill already learned"),
+    "ui_skill_kind_passive": (0, T("Passive", "被動", "被动", "パッシブ", "패시브", "Passiva", "Pasif"),
+                              "skill page: a skill row's kind, always in effect"),
+    "ui_skill_kind_active": (0, T("Active", "主動", "主动", "アクティブ", "액티브", "Ativa", "Aktif"),
+                             "skill page: a skill row's kind, used in the fight"),
+})

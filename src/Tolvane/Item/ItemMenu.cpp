@@ -25,6 +25,21 @@ void ItemMenuItem::OnSet(const ItemPtr& item) {
   ShowNewMark(*this, item);
 }
 
+void ShowLockMark(ItemMenuItem& tile, bool locked) {
+  if (tile.objLock) tile.objLock->SetActive(locked);
+  const float alpha = locked ? 0.45f : 1.0f;
+  if (tile.image) {
+    Engine::Color c = tile.image->GetColor();
+    c.a = alpha;
+    tile.image->SetColor(c);
+  }
+  if (tile.txtPrice) {
+    Engine::Color c = tile.txtPrice->GetColor();
+    c.a = alpha;
+    tile.txtPrice->SetColor(c);
+  }
+}
+
 void ShowNewMark(ItemMenuItem& tile, const ItemPtr& item) {
   if (!tile.objNew) return;
   tile.objNew->SetActive(item && item->itemUid != 0 && NewItemService::IsNew(item->itemUid));

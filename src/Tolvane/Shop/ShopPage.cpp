@@ -73,6 +73,13 @@ void ShopPage::OnInit() {
     if (self) self->UpdateShopItems(ids);
   });
   if (buyPanel) buyPanel->RegisterClosedPanel();
+  // The locks follow the wallet.
+  PlayerService::UpdateMoneyEvent().Add([self](int32_t) {
+    if (self) self->ShowPayable();
+  });
+  PlayerService::UpdateCrystalEvent().Add([self](int32_t) {
+    if (self) self->ShowPayable();
+  });
 }
 
 void ShopPage::OnStart() {
@@ -113,7 +120,18 @@ void ShopPage::UpdateShopItems(const std::vector<int64_t>& itemIds) {
   for (size_t i = 0; i < rows.size(); ++i)
     if (rows[i]->txtPrice)
       rows[i]->txtPrice->SetText(ShortPriceText(ShopService::PriceOf(TableManager::item().Find(itemIds[i]), shopType)));
+  ShowPayable();
   if (objEmpty) objEmpty->SetActive(items.empty());
+}
+
+void ShopPage::ShowPayable() {
+  if (!itemMenu) return;
+  for (ItemMenuItem* row : itemMenu->ToArray()) {
+    if (!row->data()) continue;
+    const ShopService::Price price = ShopService::PriceOf(TableManager::item().Find(row->data()->itemId), shopType);
+    const int32_t wallet = price.isMoney ? PlayerService::GetMoney() : PlayerService::GetCoin();
+    ShowLockMark(*row, price.amount > wallet);
+  }
 }
 
 void ShopPage::OpenBuyPanel(const ItemPtr& item) {

@@ -1,7 +1,7 @@
 #include "Scene/Game/Pages/EquipPageBuilder.h"
 
 #include "Engine/Core/RectTransform.h"
-#include "Scene/Game/Feedback/NewItemMarks.h"
+#include "Scene/Game/Feedback/TileMarks.h"
 #include "Scene/Game/Trade/TradeWidgets.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PageName.h"

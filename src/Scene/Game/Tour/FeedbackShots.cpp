@@ -105,6 +105,11 @@ void AddFeedbackShots(std::vector<TourShot>& shots) {
                      ItemService::Add(rows[5].itemId, false);
                      s.Press("LobbyPage/buttonItem");
                    }});
+  shots.push_back({"shop_locked", SaveState::MidGame, [](TourStage& s) {
+                     PlayerService::UpdateMoney(60);  // some offers out of reach
+                     s.Press("LobbyPage/buttonStore");
+                   }});
+  shots.push_back({"career_locked", SaveState::MidGame, [](TourStage& s) { s.Press("LobbyPage/buttonJob"); }});
   shots.push_back({"fight_levelup", SaveState::MidGame, [](TourStage& s) {
                      // A career a few experience points short of its next level.
                      const auto career = CareerService::CareerNow();

@@ -1,6 +1,8 @@
-#include "Scene/Game/Feedback/NewItemMarks.h"
+#include "Scene/Game/Feedback/TileMarks.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/RectTransform.h"
+#include "Engine/Core/Sprite.h"
 #include "Engine/UI/Image.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Item/NewItemService.h"
@@ -34,6 +36,19 @@ void MarkNewItems(Scene& scene, ItemMenu& menu) {
     for (auto& tile : self->itemList)
       if (tile) ShowNewMark(*tile, tile->data());
   });
+}
+
+void MarkLockedPrices(Scene& scene, ItemMenu& menu) {
+  if (!menu.objCopy) return;
+  GameObject& tile = menu.objCopy->gameObject();
+  const float width = tile.rectTransform()->Size().x;
+  GameObject& lock = Box(scene, "lockMark", tile, {width - 60, 4, 56, 56});
+  Image& icon = lock.AddComponent<Image>();
+  icon.SetSprite(Sprite::Load("Sprites/UI/icon_lock"));
+  icon.SetPreserveAspect(true);
+  icon.SetRaycastTarget(false);
+  lock.SetActive(false);
+  menu.objCopy->objLock = &lock;
 }
 
 }  // namespace Tolvane::Game
