@@ -100,3 +100,23 @@ UI.update({
     "ui_skill_kind_active": (0, T("Active", "主動", "主动", "アクティブ", "액티브", "Ativa", "Aktif"),
                              "skill page: a skill row's kind, used in the fight"),
 })
+
+UI.update({
+    # The first-walk guide ---------------------------------------------------
+    "ui_guide_walk": (0, T("Tap Walk to set out on the road.", "點擊「出發」踏上旅途。", "点击“出发”踏上旅途。",
+                           "「出発」をタップして旅に出よう。", "'출발'을 눌러 길을 떠나세요.",
+                           "Toque em Caminhar para pegar a estrada.", "Ketuk Jalan untuk memulai perjalanan."),
+                      "first-walk guide: pointing at the lobby's walk button"),
+    "ui_guide_start": (0, T("Choose how far to go, then tap Start Walking.", "選擇要走多遠，然後點擊「開始行進」。",
+                            "选择要走多远，然后点击“开始行进”。", "距離を選んで「出発する」をタップしよう。",
+                            "얼마나 갈지 정한 뒤 '여정 시작'을 누르세요.",
+                            "Escolha a distância e toque em Começar a caminhar.",
+                            "Pilih seberapa jauh, lalu ketuk Mulai Berjalan."),
+                       "first-walk guide: pointing at the map page's start button"),
+    "ui_guide_result": (0, T("This is what your walk earned. Tap OK to go on.", "這是本次行程的收穫。點擊確定繼續。",
+                             "这是本次行程的收获。点击确定继续。", "これが今回の探索の成果。OKで続けよう。",
+                             "이번 여정에서 얻은 것입니다. 확인을 눌러 계속하세요.",
+                             "Isto é o que sua caminhada rendeu. Toque em OK para seguir.",
+                             "Inilah hasil perjalananmu. Ketuk OK untuk lanjut."),
+                        "first-walk guide: pointing at the walk result's OK"),
+})

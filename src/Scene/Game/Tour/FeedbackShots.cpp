@@ -12,6 +12,7 @@
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Fighting/WalkRecord.h"
 #include "Tolvane/Item/ItemService.h"
+#include "Tolvane/Lobby/FirstWalkGuide.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Tolvane/Quest/QuestService.h"
 #include "Tolvane/Table/TableManager.h"
@@ -110,6 +111,24 @@ void AddFeedbackShots(std::vector<TourShot>& shots) {
                      s.Press("LobbyPage/buttonStore");
                    }});
   shots.push_back({"career_locked", SaveState::MidGame, [](TourStage& s) { s.Press("LobbyPage/buttonJob"); }});
+  shots.push_back({"guide_walk", SaveState::FirstStart, [](TourStage& s) {
+                     s.Type("LoginPage/inName", "Ayla");
+                     s.Press("LoginPage/btnLogin");
+                     s.Step(20);
+                   }});
+  shots.push_back({"guide_start", SaveState::FirstStart, [](TourStage& s) {
+                     s.Type("LoginPage/inName", "Ayla");
+                     s.Press("LoginPage/btnLogin");
+                     s.Press("LobbyPage/buttonStart");
+                     s.Step(20);
+                   }});
+  shots.push_back({"guide_result", SaveState::MidGame, [](TourStage& s) {
+                     // As after a first name (the fight page behind is a mid-game one).
+                     FirstWalkGuide::Begin();
+                     StartWalk(s, 2);
+                     WatchToResult(s);
+                     s.Step(20);
+                   }});
   shots.push_back({"fight_levelup", SaveState::MidGame, [](TourStage& s) {
                      // A career a few experience points short of its next level.
                      const auto career = CareerService::CareerNow();
