@@ -120,3 +120,17 @@ UI.update({
                              "Inilah hasil perjalananmu. Ketuk OK untuk lanjut."),
                         "first-walk guide: pointing at the walk result's OK"),
 })
+
+UI.update({
+    # The new day ------------------------------------------------------------
+    "ui_new_day_title": (0, T("A new day", "新的一天", "新的一天", "新しい一日", "새로운 하루",
+                              "Um novo dia", "Hari baru"),
+                         "new-day notice: title"),
+    "ui_new_day": (0, T("New daily quests and new shop offers are waiting for you.",
+                        "新的每日任務和商店商品正在等著你。", "新的每日任务和商店商品正在等着你。",
+                        "新しいデイリークエストとショップの品が待っている。",
+                        "새로운 일일 퀘스트와 상점 상품이 기다리고 있습니다.",
+                        "Novas missões diárias e novas ofertas na loja esperam por você.",
+                        "Misi harian baru dan penawaran toko baru sudah menunggumu."),
+                   "new-day notice: the first start or the first look after midnight UTC of a new day"),
+})

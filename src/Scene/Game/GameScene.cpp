@@ -5,6 +5,7 @@
 #include "Scene/Audio/AudioScene.h"
 #include "Scene/Game/Debug/DebugOverlay.h"
 #include "Scene/Game/Feedback/GuidePointer.h"
+#include "Scene/Game/Feedback/NewDayWatch.h"
 #include "Scene/Game/SaveNoticeShow.h"
 #include "Scene/Game/SharedPanels.h"
 #include "Scene/Game/SpriteSets.h"
@@ -44,6 +45,7 @@ void BuildGameScene(Scene& scene) {
   BuildSpriteSets(build);
   BuildSharedPanels(build);
   build.panels->AddComponent<SaveNoticeShow>();
+  build.panels->AddComponent<NewDayWatch>();
   for (const PageEntry& page : PageList()) page.build(build);
   BuildGuidePointer(build);
   BuildDebugOverlay(build);

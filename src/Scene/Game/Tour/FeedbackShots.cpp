@@ -8,6 +8,7 @@
 #include "Engine/UI/Scrollbar.h"
 #include "Scene/Fight/FightingPage.h"
 #include "Tolvane/Career/CareerService.h"
+#include "Tolvane/Common/NewDayNotice.h"
 #include "Tolvane/Fighting/BattleSpeed.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Fighting/WalkRecord.h"
@@ -17,6 +18,7 @@
 #include "Tolvane/Quest/QuestService.h"
 #include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Helper/VxRand.h"
+#include "Vexlo/Stageworks/LocalStore/VxLocalFile.h"
 
 namespace Tolvane::Game {
 namespace {
@@ -128,6 +130,11 @@ void AddFeedbackShots(std::vector<TourShot>& shots) {
                      StartWalk(s, 2);
                      WatchToResult(s);
                      s.Step(20);
+                   }});
+  shots.push_back({"new_day", SaveState::MidGame, [](TourStage& s) {
+                     // The day last told long ago: the next look says a new day has come.
+                     Vexlo::VxLocalFile::Save(NewDayNotice::KEY, NewDayLocal{20000101});
+                     s.Step(70);
                    }});
   shots.push_back({"fight_levelup", SaveState::MidGame, [](TourStage& s) {
                      // A career a few experience points short of its next level.
