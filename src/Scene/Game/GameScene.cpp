@@ -6,6 +6,7 @@
 #include "Scene/Game/Debug/DebugOverlay.h"
 #include "Scene/Game/Feedback/GuidePointer.h"
 #include "Scene/Game/Feedback/NewDayWatch.h"
+#include "Scene/Game/KeyboardFocus.h"
 #include "Scene/Game/SaveNoticeShow.h"
 #include "Scene/Game/SharedPanels.h"
 #include "Scene/Game/SpriteSets.h"
@@ -49,6 +50,7 @@ void BuildGameScene(Scene& scene) {
   for (const PageEntry& page : PageList()) page.build(build);
   BuildGuidePointer(build);
   BuildDebugOverlay(build);
+  BuildKeyboardFocus(build);
 }
 
 }  // namespace Tolvane::Game
