@@ -105,7 +105,7 @@ TEST_F(Badges, SkillPointsShowWhileTheyBuyALevelAndCareersWhileOneCanBeOpened) {
 TEST_F(Badges, ABoughtItemIsNewOnTheGearPageUntilLookedAtAndStaysSoOverARestart) {
   RestartNamedAtLevel(1);
   EXPECT_EQ(Badge("LobbyPage/buttonItem"), 0);  // the starting weapon is equipped at once
-  PlayerService::UpdateMoney(100000);
+  PlayerService::UpdateMoney(100000000);        // more than any offer
   int64_t offer = 0;
   for (int64_t id : ShopService::GetItemIds(ShopType::Low))
     if (id != ShopService::ARMS_ITEM_ID) offer = id;

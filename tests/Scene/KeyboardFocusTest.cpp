@@ -21,7 +21,7 @@ class Keyboard : public GameSceneFixture::GameScreens {
   Keyboard() : GameScreens(false) {
     PlayerService::EditName("Ayla");
     EquipService::Init();
-    PlayerService::AddMoney(100000);
+    PlayerService::AddMoney(1000000);  // more than the dearest offer of the bazaar
     Build();
   }
   Vexlo::VxKeyboardFocus& Focus() { return Host().Get<Vexlo::VxKeyboardFocus>("KeyboardFocus"); }

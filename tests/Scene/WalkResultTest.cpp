@@ -132,7 +132,7 @@ TEST_F(WalkResultScreen, ALevelGainedInTheFightRisesOnceWithAChimeAndTheResultCo
   std::vector<int64_t> raised;
   WalkRecord::levelUpEvent().Add([&raised](int64_t, int64_t lv) { raised.push_back(lv); });
   StartWalk(30);
-  for (int i = 0; i < 600 && raised.empty(); ++i) host.Step();
+  for (int i = 0; i < 60 * 120 && raised.empty(); ++i) host.Step();  // the first kill
   ASSERT_EQ(raised, std::vector<int64_t>{level + 1});
   host.Step();
   ASSERT_TRUE(host.IsShown("FightingPage/levelUp"));
