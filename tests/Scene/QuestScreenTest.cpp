@@ -3,11 +3,13 @@
 // tab without quests; checked against the save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Engine/Core/BuildInfo.h"
 #include "GameSceneFixture.h"
 #include "TestSupport.h"
+#include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/RewardPanel.h"
 #include "Tolvane/Item/ItemService.h"
 #include "Tolvane/Player/PlayerService.h"
@@ -87,8 +89,11 @@ TEST_F(Quests, AQuestUnderwayHidesTheButtonAndACompleteOnePaysOnce) {
   Host().Click("QuestPage/btnReceive");
   EXPECT_EQ(PlayerService::GetMoney(), money + row.money);
   EXPECT_EQ(ItemService::Count(), items + static_cast<int>(row.itemIds.size()));
-  // What arrived shows in the reward panel: the money first, then each item.
+  // What arrived shows in the reward panel, with the sound of a payment: the
+  // money first, then each item.
   ASSERT_TRUE(Host().IsShown("Panels/RewardPanel/Box"));
+  const auto clips = Host().Audio().PlayedClips();
+  EXPECT_NE(std::find(clips.begin(), clips.end(), AudioCtrl::SoundPath(SoundType::Pay)), clips.end());
   Reward paid;
   paid.money = row.money;
   paid.itemIds = row.itemIds;

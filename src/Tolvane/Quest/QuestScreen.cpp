@@ -140,6 +140,7 @@ void QuestPage::ShowRewards(const QuestSchema& quest) {
   reward.itemIds = row.itemIds;
   reward.note = VxLanguageManager::GetLanguageText("ui_reward_quest", row.Name());
   if (!row.itemIds.empty()) reward.note += "\n" + VxLanguageManager::GetLanguageText("ui_reward_to_gear");
+  AudioCtrl::PlaySound(SoundType::Pay);
   RewardPanel::Show(reward);
 }
 
