@@ -95,7 +95,7 @@ std::string SkillUpgradePreview(const SkillSchema& skill) {
 }
 
 std::string SkillSummary(const SkillSchema& skill) {
-  constexpr size_t kValuesShown = 2;
+  constexpr size_t kValuesShown = 1;  // one line on the row in every language; the question shows all
   const SkillTableData& r = TableManager::skill().Find(skill.skillId);
   const auto level = static_cast<int32_t>(std::max<int64_t>(skill.skillLv, 1));
   const bool passive = r.triggerCount == -1;

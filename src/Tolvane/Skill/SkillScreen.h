@@ -63,8 +63,8 @@ class AttributeMenu : public Vexlo::VxMenu<AttributeMenuItem, AttributeInfo> {};
 // The next level of a skill in the current language: the levels, the kind,
 // every value that changes ("name: +now ➜ +next") and the points line.
 std::string SkillUpgradePreview(const SkillSchema& skill);
-// What the skill does, in one short line: its kind and its first values at
-// its level (at level 1 before it is learned), "Passive · Max HP +20, ...".
+// What the skill does, in one short line: its kind and its first value at
+// its level (at level 1 before it is learned), "Passive · Max HP +20".
 std::string SkillSummary(const SkillSchema& skill);
 
 // ---- the page ----
