@@ -21,7 +21,7 @@ class Keyboard : public GameSceneFixture::GameScreens {
   Keyboard() : GameScreens(false) {
     PlayerService::EditName("Ayla");
     EquipService::Init();
-    PlayerService::AddMoney(1000000);  // more than the dearest offer of the bazaar
+    PlayerService::AddMoney(100000);
     Build();
   }
   Vexlo::VxKeyboardFocus& Focus() { return Host().Get<Vexlo::VxKeyboardFocus>("KeyboardFocus"); }
@@ -105,7 +105,10 @@ TEST_F(Keyboard, APanelKeepsTheFocusAndEnterConfirmsItsDefaultButton) {
   Host().Step();
   EXPECT_FALSE(Host().IsShown("Panels/SettingPanel"));
 
-  // The shop's buy panel: Enter with nothing in focus buys.
+  // The shop's buy panel: Enter with nothing in focus buys (whichever offer
+  // the day's draw put first, so the player can pay for any).
+  PlayerService::AddMoney(10000000);
+  PlayerService::AddCoin(100000);
   Host().Click("LobbyPage/buttonStore");
   Host().Click("ShopPage/ItemMenu/Viewport/Content/Item0");
   Host().Step();
