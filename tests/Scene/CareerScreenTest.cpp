@@ -65,10 +65,14 @@ TEST_F(Careers, ALockedSuccessorSaysSoAndChangesNothing) {
   const auto before = TestSupport::store().Keys("CareerSchema");
   Host().Click(Card("nextMenu", 0));
   ASSERT_TRUE(Host().IsShown("Panels/MessagePanel"));
+  // It says what opens it: the root at the level of its row.
+  const int64_t needed = TableManager::career().Find(kRoot).lastCareerLv;
   EXPECT_EQ(Host().TextOf("Panels/MessagePanel/Box/txtContent"),
-            Vexlo::VxLanguageManager::GetLanguageText("career_locked", Name(NextId(0))));
+            Vexlo::VxLanguageManager::GetLanguageText("career_locked", Name(NextId(0))) + "\n\n" +
+                Vexlo::VxLanguageManager::GetLanguageText("career_locked_need", Name(kRoot), needed));
   EXPECT_FALSE(Host().IsShown("Panels/CheckPanel"));
-  EXPECT_EQ(Host().TextOf(Card("nextMenu", 0) + "/txtLv"), Text("ui_career_locked"));
+  EXPECT_EQ(Host().TextOf(Card("nextMenu", 0) + "/txtLv"),
+            Vexlo::VxLanguageManager::GetLanguageText("ui_career_locked_lv", needed));
   EXPECT_EQ(TestSupport::store().Keys("CareerSchema"), before);
   EXPECT_EQ(CareerService::CareerUseId(), kRoot);
 }
@@ -78,6 +82,7 @@ TEST_F(Careers, OpeningASuccessorNeedsTenPoints) {
   OpenAtLevel(static_cast<int>(rootLevelForSuccessors));
   ASSERT_TRUE(CareerService::IsUnlockCareer(NextId(0)));
   ASSERT_EQ(CareerService::SkillPoints(), 10);
+  EXPECT_EQ(Host().TextOf(Card("nextMenu", 0) + "/txtLv"), Text("ui_career_openable"));
 
   // 9 points: the message panel with the cost and the lack.
   CareerService::SubSkillPoint(1);

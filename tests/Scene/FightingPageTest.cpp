@@ -35,7 +35,7 @@ class FightScreen : public WalkScreens::Screens {
       n += static_cast<int>(host.Find(side).ChildCount());
     return n;
   }
-  std::string Message() { return host.PlainTextOf("Panels/MessagePanel/Box/txtContent"); }
+  std::string Message() { return host.PlainTextOf("Panels/WalkResultPanel/Box/txtContent"); }
 };
 
 }  // namespace
@@ -144,7 +144,7 @@ TEST_F(FightScreen, TheExitButtonEndsTheWalkKeepsTheFindsAndOkReturnsToTheLobby)
             VxLanguageManager::GetLanguageText("ui_fight_found") + " " + std::to_string(found.size()));
   host.Click("FightingPage/buttonExit");
   EXPECT_TRUE(FightingService::isEndFighting());
-  EXPECT_TRUE(host.IsShown("Panels/MessagePanel/Box/btnOK"));
+  EXPECT_TRUE(host.IsShown("Panels/WalkResultPanel/Box/btnOK"));
   EXPECT_EQ(Message(), FightingLogText::EndText(FightingEndType::BackFighting));
   EXPECT_NE(Message().find(VxLanguageManager::GetLanguageText("fighting_end_leave")), std::string::npos);
   for (const auto& item : found) {
@@ -156,9 +156,9 @@ TEST_F(FightScreen, TheExitButtonEndsTheWalkKeepsTheFindsAndOkReturnsToTheLobby)
   const size_t lines = Fighting().Log().logTextList().size();
   host.StepSeconds(2);
   EXPECT_EQ(Fighting().Log().logTextList().size(), lines);
-  host.Click("Panels/MessagePanel/Box/btnOK");
+  host.Click("Panels/WalkResultPanel/Box/btnOK");
   EXPECT_EQ(Shown(), "LobbyPage");
-  EXPECT_FALSE(host.IsShown("Panels/MessagePanel/Box/btnOK"));
+  EXPECT_FALSE(host.IsShown("Panels/WalkResultPanel/Box/btnOK"));
 }
 
 TEST_F(FightScreen, EscapeLeavesTheWalkAsTheExitButtonDoes) {
@@ -294,7 +294,8 @@ TEST_F(FightScreen, AWalkThatCannotStartSaysWhyAndLeadsBack) {
   host.Click("MapPage/btnStart");  // nothing raises out of the page
   EXPECT_EQ(Shown(), "FightingPage");
   EXPECT_TRUE(Fighting().EndMessageShown());
-  EXPECT_NE(Message().find("Can not find map, mapId = 99"), std::string::npos);
+  EXPECT_NE(host.PlainTextOf("Panels/MessagePanel/Box/txtContent").find("Can not find map, mapId = 99"),
+            std::string::npos);
   host.StepSeconds(1);
   host.Click("Panels/MessagePanel/Box/btnOK");
   EXPECT_EQ(Shown(), "LobbyPage");

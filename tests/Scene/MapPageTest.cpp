@@ -95,7 +95,7 @@ TEST_F(MapScreen, AWiderSliderStillStartsWalksOfOneToAHundredKilometres) {
     EXPECT_EQ(FightingService::enemyIds().size(), static_cast<size_t>(km));
     EXPECT_FALSE(FightingService::isEndFighting());
     host.Click("FightingPage/buttonExit");
-    host.Click("Panels/MessagePanel/Box/btnOK");
+    host.Click("Panels/WalkResultPanel/Box/btnOK");
     host.Click("LobbyPage/buttonStart");
   }
 }

@@ -67,9 +67,9 @@ TEST_F(PlayLoop, FromAnEmptySaveThroughATenKilometreWalkBackToTheLobby) {
   ASSERT_TRUE(WatchToEnd());
   ASSERT_EQ(paid.ends.size(), 1u);
   const FightingEndType end = paid.ends[0];
-  EXPECT_EQ(host.PlainTextOf("Panels/MessagePanel/Box/txtContent"), FightingLogText::EndText(end));
+  EXPECT_EQ(host.PlainTextOf("Panels/WalkResultPanel/Box/txtContent"), FightingLogText::EndText(end));
   EXPECT_EQ(paid.kills, end == FightingEndType::EndMapLavel ? 10 : FightingService::kmNow() - 1);
-  host.Click("Panels/MessagePanel/Box/btnOK");
+  host.Click("Panels/WalkResultPanel/Box/btnOK");
   ASSERT_EQ(Shown(), "LobbyPage");
   host.StepSeconds(1);  // nothing more is paid in the lobby
   struct {
@@ -113,9 +113,9 @@ TEST_F(PlayLoop, LeavingWithTheExitButtonSaysSoAndKeepsTheFinds) {
   ASSERT_TRUE(paid.ends.empty());
   host.Click("FightingPage/buttonExit");
   ASSERT_EQ(paid.ends, std::vector<FightingEndType>{FightingEndType::BackFighting});
-  const std::string message = host.PlainTextOf("Panels/MessagePanel/Box/txtContent");
+  const std::string message = host.PlainTextOf("Panels/WalkResultPanel/Box/txtContent");
   EXPECT_NE(message.find(Vexlo::VxLanguageManager::GetLanguageText("fighting_end_leave")), std::string::npos);
-  host.Click("Panels/MessagePanel/Box/btnOK");
+  host.Click("Panels/WalkResultPanel/Box/btnOK");
   EXPECT_EQ(Shown(), "LobbyPage");
   Engine::Runtime::Restart();
   for (int64_t uid : paid.foundUids) {
@@ -141,7 +141,7 @@ TEST_F(PlayLoop, AWholeMapOpensTheNextOneOnTheMapPage) {
   ASSERT_EQ(paid.ends, std::vector<FightingEndType>{FightingEndType::EndMapLavel});
   EXPECT_EQ(paid.kills, 100);
   EXPECT_EQ(MapService::GetUnlockMapIds().size(), 2u);
-  host.Click("Panels/MessagePanel/Box/btnOK");
+  host.Click("Panels/WalkResultPanel/Box/btnOK");
   ASSERT_EQ(Shown(), "LobbyPage");
 
   host.Click("LobbyPage/buttonStart");

@@ -3,12 +3,15 @@
 // tab without quests; checked against the save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Engine/Core/BuildInfo.h"
 #include "GameSceneFixture.h"
 #include "TestSupport.h"
 #include "Tolvane/Common/ViewSettings.h"
+#include "Tolvane/Common/AudioCtrl.h"
+#include "Tolvane/Common/RewardPanel.h"
 #include "Tolvane/Item/ItemService.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Tolvane/Quest/QuestScreen.h"
@@ -105,6 +108,21 @@ TEST_F(Quests, AQuestUnderwayHidesTheButtonAndACompleteOnePaysOnce) {
   Host().Click("QuestPage/btnReceive");
   EXPECT_EQ(PlayerService::GetMoney(), money + row.money);
   EXPECT_EQ(ItemService::Count(), items + static_cast<int>(row.itemIds.size()));
+  // What arrived shows in the reward panel, with the sound of a payment: the
+  // money first, then each item.
+  ASSERT_TRUE(Host().IsShown("Panels/RewardPanel/Box"));
+  const auto clips = Host().Audio().PlayedClips();
+  EXPECT_NE(std::find(clips.begin(), clips.end(), AudioCtrl::SoundPath(SoundType::Pay)), clips.end());
+  Reward paid;
+  paid.money = row.money;
+  paid.itemIds = row.itemIds;
+  ASSERT_EQ(RewardPanel::EntriesOf(paid).size(), (row.money > 0 ? 1u : 0u) + row.itemIds.size());
+  if (row.money > 0) {
+    EXPECT_EQ(Host().PlainTextOf("Panels/RewardPanel/Box/tiles/tile0/txtAmount"), "+" + std::to_string(row.money));
+  }
+  EXPECT_NE(Host().PlainTextOf("Panels/RewardPanel/Box/txtContent").find(row.Name()), std::string::npos);
+  Host().Click("Panels/RewardPanel/Box/btnOK");
+  EXPECT_FALSE(Host().IsShown("Panels/RewardPanel/Box"));
   EXPECT_TRUE(Host().IsShown("QuestPage/btnReceive"));
   EXPECT_FALSE(Host().Get<Engine::Button>("QuestPage/btnReceive").IsInteractable());
   EXPECT_EQ(Host().TextOf("QuestPage/btnReceive"), Text("message_gained"));

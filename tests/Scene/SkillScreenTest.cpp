@@ -116,3 +116,23 @@ TEST_F(Skills, AtLevelTenTheButtonIsHidden) {
   EXPECT_FALSE(Host().IsShown(Row(0) + "/btnUpgrade"));
   EXPECT_TRUE(Host().IsShown(Row(0)));
 }
+
+TEST_F(Skills, EachRowSaysWhatItsSkillDoesAndALearnedSkillOffersAnUpgrade) {
+  Open(5);
+  const auto skills = SkillService::GetCareerSkills(kRoot);
+  ASSERT_FALSE(skills.empty());
+  for (size_t i = 0; i < skills.size(); ++i) {
+    const std::string effect = Host().PlainTextOf(Row(static_cast<int>(i)) + "/txtEffect");
+    EXPECT_EQ(effect, SkillSummary(*skills[i]));
+    const SkillTableData& row = TableManager::skill().Find(skills[i]->skillId);
+    EXPECT_EQ(effect.rfind(Text(row.triggerCount == -1 ? "ui_skill_kind_passive" : "ui_skill_kind_active"), 0), 0u)
+        << effect;
+    EXPECT_NE(effect.find(" +"), std::string::npos) << effect;  // at least one value it gives
+    EXPECT_EQ(Host().PlainTextOf(Row(static_cast<int>(i)) + "/btnUpgrade"), Text("ui_skill_upgrade"));
+  }
+  Host().Click(Row(0) + "/btnUpgrade");
+  Host().Click("Panels/CheckPanel/Box/btnOK");
+  ASSERT_EQ(Host().TextOf(Row(0) + "/txtLv"), "Lv1");
+  EXPECT_EQ(Host().PlainTextOf(Row(0) + "/btnUpgrade"), Text("ui_skill_level_up"));
+  EXPECT_EQ(Host().PlainTextOf(Row(1) + "/btnUpgrade"), Text("ui_skill_upgrade"));
+}

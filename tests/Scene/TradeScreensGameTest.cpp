@@ -63,6 +63,7 @@ TEST_F(TradeInTheGame, BoughtInTheShopShownInTheGearAndKeptOverARestart) {
   Host().Click("Panels/BuyPanel/Box/btnOK");
   Host().Step();
   EXPECT_EQ(Rows("ShopPage/ItemMenu"), 10);
+  Host().Click("Panels/RewardPanel/Box/btnOK");
 
   Host().StepSeconds(1);  // the first advertisement has loaded
   const int32_t coins = PlayerService::GetCoin();

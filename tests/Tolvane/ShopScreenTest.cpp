@@ -130,11 +130,20 @@ TEST_F(ShopScreen, PurchaseRemovesTheOfferAtOnceButTheAmmunitionStays) {
   EXPECT_EQ(ShownIds().size(), offers - 1);
   EXPECT_EQ(PlayerService::GetMoney(), 10);
   EXPECT_TRUE(Played("Sound/Pay"));
+  // The reward panel shows the item and where it went.
+  ASSERT_TRUE(Shown("Panels/RewardPanel/Box"));
+  EXPECT_EQ(host.PlainTextOf("Panels/RewardPanel/Box/tiles/tile0/txtAmount"), TableManager::item().Find(808001).Name());
+  EXPECT_EQ(host.PlainTextOf("Panels/RewardPanel/Box/txtContent"), Text("ui_reward_to_gear"));
+  EXPECT_FALSE(Shown("Panels/RewardPanel/Box/tiles/tile1"));
+  host.Click("Panels/RewardPanel/Box/btnOK");
   host.Click(Row(RowOf(ShopService::ARMS_ITEM_ID)));
   host.Click(std::string(kBuy) + "btnOK");
   host.Step();
   EXPECT_EQ(ShownIds().size(), offers - 1);
   EXPECT_EQ(PlayerService::GetMoney(), 5);
+  // Ammunition arrives as rounds into the stock.
+  EXPECT_EQ(host.PlainTextOf("Panels/RewardPanel/Box/tiles/tile0/txtAmount"), "+50");
+  host.Click("Panels/RewardPanel/Box/btnOK");
 
   Restart();
   EXPECT_EQ(PlayerService::GetMoney(), 5);
@@ -218,7 +227,10 @@ TEST_F(StoreScreen, ConfirmedPurchaseCreditsOnceAndSurvivesARestart) {
   confirm.Press();  // a second click on the closing panel
   host.Step();
   EXPECT_EQ(PlayerService::GetCoin(), 705);
-  EXPECT_EQ(host.PlainTextOf(std::string(kMessage) + "txtContent"), Text("store_credited", {700}));
+  // The credit shows in the reward panel: the diamonds and the store's line.
+  EXPECT_EQ(host.PlainTextOf("Panels/RewardPanel/Box/txtContent"), Text("store_credited", {700}));
+  EXPECT_EQ(host.PlainTextOf("Panels/RewardPanel/Box/tiles/tile0/txtAmount"), "+700");
+  EXPECT_EQ(host.ImageOf("Panels/RewardPanel/Box/tiles/tile0/icon").GetSprite().Path(), "Sprites/UI/icon_diamond");
   Restart();
   EXPECT_EQ(PlayerService::GetCoin(), 705);
 }
@@ -259,6 +271,33 @@ TEST_F(StoreScreen, APurchaseAnsweredAfterItsPageIsGoneIsCreditedSilently) {
 }
 
 }  // namespace
+
+TEST_F(ShopScreen, OffersTheWalletCannotPayAreLockedAndDimmedYetStillExplain) {
+  PlayerService::UpdateMoney(10);
+  host.Step();
+  const auto ids = ShownIds();
+  int locked = -1, payable = -1;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const int32_t price = ShopService::PriceOf(TableManager::item().Find(ids[i]), ShopType::Low).amount;
+    const bool lockShown = host.IsShown(Row(static_cast<int>(i)) + "/lockMark");
+    EXPECT_EQ(lockShown, price > 10) << ids[i] << " costs " << price;
+    // Not colour alone: the lock is a shape, and the picture is dimmed with it.
+    EXPECT_EQ(host.ImageOf(Row(static_cast<int>(i)) + "/imgIcon").GetColor().a < 1, price > 10) << ids[i];
+    (price > 10 ? locked : payable) = static_cast<int>(i);
+  }
+  ASSERT_GE(locked, 0);
+  ASSERT_GE(payable, 0);
+  // A locked offer can still be pressed: buying it says why it cannot be had.
+  host.Click(Row(locked));
+  host.Click(std::string(kBuy) + "btnOK");
+  host.Step();
+  EXPECT_EQ(host.PlainTextOf(std::string(kMessage) + "txtContent"), Text("message_lack_money"));
+  host.Click(std::string(kMessage) + "btnOK");
+  // The locks follow the wallet.
+  PlayerService::UpdateMoney(1000000);
+  host.Step();
+  EXPECT_FALSE(host.IsShown(Row(locked) + "/lockMark"));
+}
 
 namespace {
 

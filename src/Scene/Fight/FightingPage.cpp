@@ -55,6 +55,7 @@ void FightingPage::OnInit() {
   EquipService::updateArmsCountEvent().Add([self](int32_t count) {
     if (self) self->OnUpdateArmsCount(count);
   });
+  if (resultPanel) resultPanel->RegisterClosedPanel();
   ShowSpeed();
 }
 
@@ -75,6 +76,7 @@ void FightingPage::OnOpen() {
   ShowSpeed();
   walking_ = false;
   try {
+    WalkRecord::Begin();
     FightingService::StartFighting();
     walking_ = true;
   } catch (const std::exception& e) {
@@ -148,8 +150,15 @@ void FightingPage::OnUpdateItems(const FightingService::ItemList& items) {
 void FightingPage::OnEndFighting(FightingEndType type) {
   walking_ = false;
   display_->ExitFighting();
-  ShowMessage(FightingLogText::EndText(type));
   endShown_ = true;
+  if (!resultPanel) {
+    ShowMessage(FightingLogText::EndText(type));
+    return;
+  }
+  Engine::Ref<FightingPage> self = this;
+  WalkResultPanel::Show(FightingLogText::EndText(type), [self] {
+    if (self && self->endShown_) self->OnBackPage();
+  });
 }
 
 void FightingPage::ExitWalk() {
@@ -158,10 +167,11 @@ void FightingPage::ExitWalk() {
 }
 
 void FightingPage::OnBackPage() {
-  if (Vexlo::VxPanel::CheckOpenPanel(PanelName::MessagePanel)) {
-    endShown_ = false;  // closing it below comes back here
-    Vexlo::VxPanel::ClosePanel(PanelName::MessagePanel);
-  }
+  for (const char* panel : {PanelName::MessagePanel, WalkResultPanel::kName})
+    if (Vexlo::VxPanel::CheckOpenPanel(panel)) {
+      endShown_ = false;  // closing it below comes back here
+      Vexlo::VxPanel::ClosePanel(panel);
+    }
   endShown_ = false;
   // Back through the pages this walk was reached by (the map page), so that
   // the lobby is the top of the history again and the back key there does

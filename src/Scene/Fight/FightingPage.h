@@ -4,7 +4,8 @@
 // every fixed step shows the fighters' records at their measured pace, both
 // scaled by the battle speed. When the walk ends, the message panel says why
 // and its OK returns to the lobby. The exit button and the Escape key leave
-// the walk the same way (an end message, the found items kept).
+// the walk the same way (an end message, the found items kept). The end
+// message comes with the walk's result (WalkRecord) in its own panel.
 //
 // Sections: page hooks; service handlers; the end message; battle speed.
 #include <memory>
@@ -18,6 +19,7 @@
 #include "Tolvane/Fighting/FightingDisplay.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Fighting/FightingTextLog.h"
+#include "Tolvane/Fighting/WalkResultPanel.h"
 #include "Tolvane/Item/ItemMenu.h"
 #include "Vexlo/Stageworks/2D/Panel/VxPage.h"
 
@@ -36,6 +38,7 @@ class FightingPage : public Vexlo::VxPage {
   Engine::Ref<Engine::Button> buttonExit;
   Engine::Ref<Engine::Button> buttonSpeed;
   Engine::Ref<Engine::Image> imgBackground;
+  Engine::Ref<WalkResultPanel> resultPanel;  // the end message with what the walk earned
 
   FightingDisplay& Display() { return *display_; }
   FightingTextLog& Log() { return *log_; }

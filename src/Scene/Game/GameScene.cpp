@@ -4,6 +4,8 @@
 #include "Engine/UI/Text.h"
 #include "Scene/Audio/AudioScene.h"
 #include "Scene/Game/Debug/DebugOverlay.h"
+#include "Scene/Game/Feedback/GuidePointer.h"
+#include "Scene/Game/Feedback/NewDayWatch.h"
 #include "Scene/Game/KeyboardFocus.h"
 #include "Scene/Game/SaveNoticeShow.h"
 #include "Scene/Game/SharedPanels.h"
@@ -47,7 +49,9 @@ void BuildGameScene(Scene& scene) {
   BuildSharedPanels(build);
   build.panels->AddComponent<SaveNoticeShow>();
   build.panels->AddComponent<ViewLook>();
+  build.panels->AddComponent<NewDayWatch>();
   for (const PageEntry& page : PageList()) page.build(build);
+  BuildGuidePointer(build);
   BuildDebugOverlay(build);
   BuildKeyboardFocus(build);
 }

@@ -4,6 +4,7 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Scene/Game/Feedback/RewardPanelBuilder.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PanelName.h"
 #include "Vexlo/Stageworks/2D/Panel/VxPanelCheck.h"
@@ -72,6 +73,7 @@ void BuildSharedPanels(GameBuild& build) {
   build.panels = &root;
   BuildMessagePanel(build);
   BuildCheckPanel(build);
+  BuildRewardPanel(build);
 }
 
 }  // namespace Tolvane::Game

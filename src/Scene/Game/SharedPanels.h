@@ -1,6 +1,7 @@
 #pragma once
 // The panels every screen opens by name: the message panel (one confirm
-// button) and the check panel (confirm and cancel).
+// button), the check panel (confirm and cancel) and the reward panel (what
+// just arrived).
 #include "Scene/Game/GameScene.h"
 
 namespace Tolvane::Game {

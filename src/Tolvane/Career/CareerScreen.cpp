@@ -17,6 +17,11 @@ using Vexlo::VxLanguageManager;
 
 // ---- the card ----
 
+int64_t LevelToUnlock(int64_t careerId) {
+  const int64_t before = TableManager::career().Find(careerId).lastCareerId;
+  return TableManager::career().Exist(before) ? TableManager::career().Find(before).lastCareerLv : 0;
+}
+
 void CareerMenuItem::OnSet(const CareerService::Ptr& career) {
   if (!spriteOnDict) spriteOnDict = &Vexlo::VxSpriteDict::Get(SpritesName::JobCardOn);
   if (!spriteOffDict) spriteOffDict = &Vexlo::VxSpriteDict::Get(SpritesName::JobCardOff);
@@ -28,9 +33,10 @@ void CareerMenuItem::OnSet(const CareerService::Ptr& career) {
     if (career->isOpen)
       txtLv->SetText(Engine::Format("Lv {0}", career->CareerLv()));
     else if (!CareerService::IsUnlockCareer(career->careerId))
-      txtLv->SetText(VxLanguageManager::GetLanguageText("ui_career_locked"));
+      // What opens it: the career before it reaching its row's level.
+      txtLv->SetText(VxLanguageManager::GetLanguageText("ui_career_locked_lv", LevelToUnlock(career->careerId)));
     else
-      txtLv->SetText("");
+      txtLv->SetText(VxLanguageManager::GetLanguageText("ui_career_openable"));
   }
 }
 
@@ -147,7 +153,12 @@ void CareerPage::OnCheckOpenPanel(const CareerService::Ptr& career) {
   // A successor without a record cannot be switched to: say why instead of
   // asking a question whose answer changes nothing.
   if (!CareerService::IsUnlockCareer(career->careerId)) {
-    ShowMessage(VxLanguageManager::GetLanguageText("career_locked", row.Name()));
+    std::string text = VxLanguageManager::GetLanguageText("career_locked", row.Name());
+    if (TableManager::career().Exist(row.lastCareerId))
+      text += "\n\n" + VxLanguageManager::GetLanguageText("career_locked_need",
+                                                          TableManager::career().Find(row.lastCareerId).Name(),
+                                                          LevelToUnlock(row.careerId));
+    ShowMessage(text);
     return;
   }
   const std::string title = VxLanguageManager::GetLanguageText("career_check_title") + "\n";

@@ -24,6 +24,9 @@
 
 namespace Tolvane {
 
+// The level the career before `careerId` must reach to open it (0 for the root).
+int64_t LevelToUnlock(int64_t careerId);
+
 // ---- the card ----
 class CareerMenuItem : public Vexlo::VxMenuItem<CareerService::Ptr> {
  public:

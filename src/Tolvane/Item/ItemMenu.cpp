@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Format.h"
 #include "Tolvane/Common/SpritesName.h"
+#include "Tolvane/Item/NewItemService.h"
 #include "Vexlo/Stageworks/Common/VxSceneRegistry.h"
 
 namespace Tolvane {
@@ -21,6 +22,27 @@ void ItemMenuItem::OnSet(const ItemPtr& item) {
   if (!item) return;
   if (image) image->SetSprite(ItemSprite(itemDict.Get(), item->itemId));
   if (txtLv) txtLv->SetText(Engine::Format("Lv{0}", item->itemLv));
+  ShowNewMark(*this, item);
+}
+
+void ShowLockMark(ItemMenuItem& tile, bool locked) {
+  if (tile.objLock) tile.objLock->SetActive(locked);
+  const float alpha = locked ? 0.45f : 1.0f;
+  if (tile.image) {
+    Engine::Color c = tile.image->GetColor();
+    c.a = alpha;
+    tile.image->SetColor(c);
+  }
+  if (tile.txtPrice) {
+    Engine::Color c = tile.txtPrice->GetColor();
+    c.a = alpha;
+    tile.txtPrice->SetColor(c);
+  }
+}
+
+void ShowNewMark(ItemMenuItem& tile, const ItemPtr& item) {
+  if (!tile.objNew) return;
+  tile.objNew->SetActive(item && item->itemUid != 0 && NewItemService::IsNew(item->itemUid));
 }
 
 }  // namespace Tolvane

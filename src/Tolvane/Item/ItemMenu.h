@@ -32,11 +32,20 @@ class ItemMenuItem : public Vexlo::VxMenuItem<ItemPtr> {
   Engine::Ref<Engine::Text> txtLv;     // optional
   Engine::Ref<Engine::Text> txtPrice;  // optional, written by the list's owner (the shop's prices)
   Engine::Ref<Vexlo::VxSpriteDict> itemDict;
+  Engine::Ref<Engine::GameObject> objNew;   // optional: the "new" mark (ShowNewMark)
+  Engine::Ref<Engine::GameObject> objLock;  // optional: the lock of a price not payable (ShowLockMark)
 
  protected:
   void OnSet(const ItemPtr& item) override;
 };
 
 class ItemMenu : public Vexlo::VxVirtualGrid<ItemMenuItem, ItemPtr> {};
+
+// Shows the tile's "new" mark while its item is one the player has not looked
+// at (NewItemService); a tile without a mark is left alone.
+void ShowNewMark(ItemMenuItem& tile, const ItemPtr& item);
+// A price the player cannot pay: the lock shows and the picture and the price
+// are dimmed; payable, both as they are.
+void ShowLockMark(ItemMenuItem& tile, bool locked);
 
 }  // namespace Tolvane

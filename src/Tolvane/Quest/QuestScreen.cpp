@@ -1,8 +1,11 @@
 #include "Tolvane/Quest/QuestScreen.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 #include "Tolvane/Common/AudioCtrl.h"
+#include "Tolvane/Common/RewardPanel.h"
 #include "Tolvane/Lobby/PageLink.h"
 #include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
@@ -11,12 +14,29 @@ namespace Tolvane {
 
 using Vexlo::VxLanguageManager;
 
+namespace {
+bool WaitsForClaim(const QuestService::Ptr& quest) {
+  return quest && quest->state != QuestState::TurnedIn && quest->IsCompleted();
+}
+}  // namespace
+
 void QuestMenuItem::OnSet(const QuestService::Ptr& quest) {
   if (txtName) txtName->SetText(quest->Row().Name());
   if (txtProgress)
     txtProgress->SetText(quest->state == QuestState::TurnedIn
                              ? VxLanguageManager::GetLanguageText("message_gained")
                              : Engine::Format("{0} / {1}", quest->costNumber, quest->CompletedNumber()));
+  if (!btnClaim) return;
+  const bool waits = WaitsForClaim(quest);
+  btnClaim->gameObject().SetActive(waits);
+  if (txtProgress) txtProgress->gameObject().SetActive(!waits);
+  if (claimWired_) return;
+  claimWired_ = true;
+  Engine::Ref<QuestMenuItem> self(this);
+  btnClaim->onClick += [self] {
+    if (!self) return;
+    if (QuestPage* page = self->GetComponentInParent<QuestPage>()) page->ClaimFromRow(self->data());
+  };
 }
 
 void QuestPage::OnInit() {
@@ -57,7 +77,9 @@ void QuestPage::OnOpen() {
 
 void QuestPage::OnRunLoopMenu(RunType runType) {
   ShowTab(runType);
-  const std::vector<QuestService::Ptr> quests = QuestService::GetLoopArray(runType);
+  std::vector<QuestService::Ptr> quests = QuestService::GetLoopArray(runType);
+  // The quests waiting to be claimed first, each group in its own order.
+  std::stable_partition(quests.begin(), quests.end(), WaitsForClaim);
   if (questMenu) questMenu->SetItems(quests);
   if (quests.empty()) {
     // The tab has nothing to describe: an empty state instead of a row lookup.
@@ -111,10 +133,39 @@ void QuestPage::OnUpdateContent(const QuestService::Ptr& quest) {
         VxLanguageManager::GetLanguageText(quest->state == QuestState::TurnedIn ? "message_gained" : "message_gain"));
 }
 
+void QuestPage::ShowRewards(const QuestSchema& quest) {
+  const QuestTableData& row = quest.Row();
+  Reward reward;
+  reward.money = row.money;
+  reward.itemIds = row.itemIds;
+  reward.note = VxLanguageManager::GetLanguageText("ui_reward_quest", row.Name());
+  if (!row.itemIds.empty()) reward.note += "\n" + VxLanguageManager::GetLanguageText("ui_reward_to_gear");
+  AudioCtrl::PlaySound(SoundType::Pay);
+  RewardPanel::Show(reward);
+}
+
+void QuestPage::ClaimFromRow(const QuestService::Ptr& quest) {
+  if (!quest) return;
+  // The row is selected (and so shown) first, as a press on the row would.
+  bool selected = false;
+  if (questMenu && questMenu->toggleGroup) {
+    const auto rows = questMenu->ToArray();
+    for (size_t i = 0; i < rows.size() && !selected; ++i)
+      if (rows[i]->data() == quest) {
+        questMenu->SetCurrentToggle(static_cast<int32_t>(i));
+        selected = true;
+      }
+  }
+  if (!selected) OnUpdateContent(quest);
+  OnReceive();
+}
+
 void QuestPage::OnReceive() {
   if (!questTemp || questTemp->questUid == 0) return;
   try {
+    const bool paid = questTemp->state != QuestState::TurnedIn;
     QuestService::ReceiveRewards(questTemp->questUid);
+    if (paid && questTemp->state == QuestState::TurnedIn) ShowRewards(*questTemp);
   } catch (const std::exception& e) {
     // A reward row the tables cannot pay: nothing was paid; say so.
     Engine::Log::Error(std::string("QuestPage: ") + e.what());

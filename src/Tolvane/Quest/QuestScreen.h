@@ -2,6 +2,8 @@
 // The quest screen: day and week tabs over the active quests, the selected
 // quest's description, progress and reward, and the receive button (shown
 // once the goal is reached, pressed once). A tab without quests says so.
+// Quests waiting to be claimed come first in their tab, and each such row
+// can be claimed from the row itself.
 #include <cstdint>
 
 #include "Engine/Core/Ref.h"
@@ -24,9 +26,15 @@ class QuestMenuItem : public Vexlo::VxMenuItem<QuestService::Ptr> {
  public:
   Engine::Ref<Engine::Text> txtName;
   Engine::Ref<Engine::Text> txtProgress;  // "count / needed", or that it is done
+  // Optional: shown in place of the progress while the quest waits to be
+  // claimed; pressing it claims the row's quest on the page that lists it.
+  Engine::Ref<Engine::Button> btnClaim;
 
  protected:
   void OnSet(const QuestService::Ptr& quest) override;
+
+ private:
+  bool claimWired_ = false;
 };
 class QuestMenu : public Vexlo::VxMenu<QuestMenuItem, QuestService::Ptr> {};
 
@@ -50,6 +58,8 @@ class QuestPage : public Vexlo::VxPage {
   void OnRunLoopMenu(RunType runType);
   void OnUpdateContent(const QuestService::Ptr& quest);
   void OnReceive();
+  // A row's claim button: shows the quest and claims it.
+  void ClaimFromRow(const QuestService::Ptr& quest);
   RunType Shown() const { return shown_; }
 
  protected:
@@ -59,6 +69,8 @@ class QuestPage : public Vexlo::VxPage {
 
  private:
   void ShowTab(RunType runType);
+  // What a claim paid, in the shared reward panel.
+  static void ShowRewards(const QuestSchema& quest);
   RunType shown_ = RunType::DayLoop;
 };
 

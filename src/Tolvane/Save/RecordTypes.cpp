@@ -3,8 +3,11 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Json/Record.h"
 #include "Tolvane/Career/CareerSchema.h"
+#include "Tolvane/Common/NewDayNotice.h"
 #include "Tolvane/Fighting/BattleSpeed.h"
 #include "Tolvane/Item/ItemSchema.h"
+#include "Tolvane/Item/NewItemService.h"
+#include "Tolvane/Lobby/FirstWalkGuide.h"
 #include "Tolvane/Player/PlayerSchema.h"
 #include "Tolvane/Quest/QuestSchema.h"
 #include "Tolvane/Shop/AdsWaitLocal.h"
@@ -67,6 +70,9 @@ const EntryType kEntries[] = {
     {"AdsWaitLocal", "the advertisement's wait", Decoder<AdsWaitLocal>},
     {"VolumeLocal", "the sound settings", Decoder<Vexlo::VolumeLocal>},
     {"PurchaseCreditLocal", "the purchases already credited", Decoder<PurchaseCreditLocal>},
+    {"NewItemsLocal", "the items not yet looked at", Decoder<NewItemsLocal>},
+    {"FirstWalkGuideLocal", "whether the first-walk guide was shown", Decoder<FirstWalkGuideLocal>},
+    {"NewDayLocal", "the day last announced", Decoder<NewDayLocal>},
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "Tolvane/Ads/AdRewardBanner.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PanelName.h"
+#include "Tolvane/Common/RewardPanel.h"
+#include "Tolvane/Item/ItemService.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Tolvane/Shop/AdsWaitLocal.h"
 #include "Tolvane/Shop/ShopService.h"
@@ -81,6 +83,13 @@ void ShopPage::OnInit() {
     if (self) self->UpdateShopItems(ids);
   });
   if (buyPanel) buyPanel->RegisterClosedPanel();
+  // The locks follow the wallet.
+  PlayerService::UpdateMoneyEvent().Add([self](int32_t) {
+    if (self) self->ShowPayable();
+  });
+  PlayerService::UpdateCrystalEvent().Add([self](int32_t) {
+    if (self) self->ShowPayable();
+  });
 }
 
 void ShopPage::OnStart() {
@@ -117,14 +126,29 @@ void ShopPage::UpdateShopItems(const std::vector<int64_t>& itemIds) {
     items.push_back(item);
   }
   if (!itemMenu) return;
-  // Each tile's price, written whenever a tile is bound to an offer.
+  // Each tile's price and whether the wallet can pay it, written whenever a tile
+  // is bound to an offer (the grid rebinds its rows as the view scrolls).
   const ShopType tier = shopType;
   itemMenu->onBind = [tier](ItemMenuItem& row, const ItemPtr& offer) {
-    if (row.txtPrice && offer)
-      row.txtPrice->SetText(ShortPriceText(ShopService::PriceOf(TableManager::item().Find(offer->itemId), tier)));
+    if (!offer) return;
+    const ShopService::Price price = ShopService::PriceOf(TableManager::item().Find(offer->itemId), tier);
+    if (row.txtPrice) row.txtPrice->SetText(ShortPriceText(price));
+    const int32_t wallet = price.isMoney ? PlayerService::GetMoney() : PlayerService::GetCoin();
+    ShowLockMark(row, price.amount > wallet);
   };
   itemMenu->SetItems(items);
+  ShowPayable();
   if (objEmpty) objEmpty->SetActive(items.empty());
+}
+
+void ShopPage::ShowPayable() {
+  if (!itemMenu) return;
+  for (ItemMenuItem* row : itemMenu->ToArray()) {
+    if (!row->data()) continue;
+    const ShopService::Price price = ShopService::PriceOf(TableManager::item().Find(row->data()->itemId), shopType);
+    const int32_t wallet = price.isMoney ? PlayerService::GetMoney() : PlayerService::GetCoin();
+    ShowLockMark(*row, price.amount > wallet);
+  }
 }
 
 void ShopPage::OpenBuyPanel(const ItemPtr& item) {
@@ -144,11 +168,26 @@ void ShopPage::OpenBuyPanel(const ItemPtr& item) {
 
 void ShopPage::OnBuyItem(const ItemPtr& item) {
   ItemSchema bought = *item;  // the display item stays as it is
+  const auto stock = [] {
+    const auto arms = ItemService::FindByItemId(ShopService::ARMS_ITEM_ID);
+    return arms ? arms->magazine : 0;
+  };
+  const int32_t roundsBefore = stock();
   if (!ShopService::BuyItem(bought, shopType)) {
     OpenNotEnoughMoney(shopType == ShopType::Low);
     return;
   }
   AudioCtrl::PlaySound(SoundType::Pay);
+  // What arrived, and where: the equipment page holds it.
+  Reward reward;
+  if (bought.itemId == ShopService::ARMS_ITEM_ID) {
+    reward.rounds = stock() - roundsBefore;
+    reward.roundsItemId = bought.itemId;
+  } else {
+    reward.itemIds.push_back(bought.itemId);
+  }
+  reward.note = VxLanguageManager::GetLanguageText("ui_reward_to_gear");
+  RewardPanel::Show(reward);
 }
 
 void ShopPage::OpenNotEnoughMoney(bool isMoney) {

@@ -36,6 +36,8 @@ class ShopPage : public Vexlo::VxPage {
   void ChangeType(int32_t index);
   void UpdateShopItems(const std::vector<int64_t>& itemIds);
   void OpenBuyPanel(const ItemPtr& item);
+  // Locks and dims the offers the wallet cannot pay (they can still be pressed).
+  void ShowPayable();
   void OnBuyItem(const ItemPtr& item);
   void OpenNotEnoughMoney(bool isMoney);
   void OnUpdateAdsTime(int32_t sec);

@@ -50,11 +50,16 @@ struct State {
       shopLocal = *stored;
     else
       Vexlo::VxLocalFile::Save(shopLocal);
-    if (Vexlo::VxTimeHelper::CheckCrossDay(shopLocal.dayNumRefresh)) {
-      shopLocal.dayNumRefresh = Vexlo::VxTimeHelper::ToNumberDate(Vexlo::DateTime::UtcNow());
-      Vexlo::VxLocalFile::Save(shopLocal);
-      RefreshSet(shopSet);
-    }
+    RefreshForNewDay();
+  }
+
+  // The day's draw, once per UTC day.
+  bool RefreshForNewDay() {
+    if (!Vexlo::VxTimeHelper::CheckCrossDay(shopLocal.dayNumRefresh)) return false;
+    shopLocal.dayNumRefresh = Vexlo::VxTimeHelper::ToNumberDate(Vexlo::DateTime::UtcNow());
+    Vexlo::VxLocalFile::Save(shopLocal);
+    RefreshSet(shopSet);
+    return true;
   }
 };
 
@@ -70,6 +75,8 @@ const ShopLocal& ShopService::shopLocal() { return Get().shopLocal; }
 Engine::Event<const std::vector<int64_t>&>& ShopService::UpdateShopItemsEvent() { return Get().UpdateShopItemsEvent; }
 
 void ShopService::RefreshShopItems() { RefreshSet(shopSet()); }
+
+bool ShopService::RefreshForNewDay() { return Get().RefreshForNewDay(); }
 
 std::vector<int64_t> ShopService::GetItemIds(ShopType shopType) {
   std::vector<int64_t> ids;

@@ -31,6 +31,9 @@ class ShopService {
   // Replaces every offer with a new draw (a tier with fewer than 10 items
   // offers its whole pool).
   static void RefreshShopItems();
+  // The daily draw that the first use in a run makes, made again when the UTC
+  // day has turned since (a game left running past midnight). True when it drew.
+  static bool RefreshForNewDay();
   static std::vector<int64_t> GetItemIds(ShopType shopType);
   // What an offer of `row` in `shopType` costs: money in the low tier (the
   // buying price times the tier level), at least one diamond in the mid and

@@ -7,6 +7,7 @@
 #include "Engine/Purchase/SimulatedStore.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PanelName.h"
+#include "Tolvane/Common/RewardPanel.h"
 #include "Tolvane/Common/SpritesName.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Tolvane/Shop/PurchaseCredit.h"
@@ -76,7 +77,12 @@ void StorePage::BuyPack(const StoreItemTableData& row) {
           // One credit per transaction, however often the store reports it.
           if (!PurchaseCredit::Credit(result, [&] { self->OnClickItem(row); })) return;
           AudioCtrl::PlaySound(SoundType::Pay);
-          content = VxLanguageManager::GetLanguageTextArgs("store_credited", {row.pointCount});
+          // What arrived, in the shared reward panel.
+          Reward reward;
+          reward.diamonds = row.pointCount;
+          reward.note = VxLanguageManager::GetLanguageTextArgs("store_credited", {row.pointCount});
+          RewardPanel::Show(reward);
+          return;
         } else if (result.state == PurchaseState::Cancelled) {
           content = VxLanguageManager::GetLanguageText("store_cancelled");
         } else {

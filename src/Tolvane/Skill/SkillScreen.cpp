@@ -1,6 +1,8 @@
 #include "Tolvane/Skill/SkillScreen.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
@@ -37,6 +39,11 @@ void SkillMenuItem::OnSet(const SkillService::Ptr& skill) {
   if (txtName) txtName->SetText(TableManager::skill().Find(skill->skillId).Name());
   if (txtLv) txtLv->SetText(Engine::Format("Lv{0}", skill->skillLv));
   if (button) button->gameObject().SetActive(skill->skillLv < SkillSchema::LEVEL_MAX);
+  if (txtEffect) txtEffect->SetText(SkillSummary(*skill));
+  if (buttonCaption) {
+    buttonCaption->keyName = skill->skillLv > 0 ? "ui_skill_level_up" : "ui_skill_upgrade";
+    buttonCaption->OnChangeLanguage();
+  }
 }
 
 void AttributeMenuItem::OnSet(const AttributeInfo& info) {
@@ -84,6 +91,22 @@ std::string SkillUpgradePreview(const SkillSchema& skill) {
     text += "\n" + VxLanguageManager::GetLanguageText("skill_bonus_always") + "\n";
   text += lasting;
   text += "\n" + VxLanguageManager::GetLanguageText("skill_upgrade_cost", CareerService::SkillPoints(), r.skillPoint);
+  return text;
+}
+
+std::string SkillSummary(const SkillSchema& skill) {
+  constexpr size_t kValuesShown = 1;  // one line on the row in every language; the question shows all
+  const SkillTableData& r = TableManager::skill().Find(skill.skillId);
+  const auto level = static_cast<int32_t>(std::max<int64_t>(skill.skillLv, 1));
+  const bool passive = r.triggerCount == -1;
+  std::vector<AttributeInfo> values;
+  if (!passive)
+    if (const SkillTableData* cast = TableManager::SkillRowAtLevel(r.skillType, level))
+      values = static_cast<const BasicValue&>(*cast).ToAttributes();
+  if (values.empty()) values = r.GetPassiveBasicValue().GetMult(level).ToAttributes();
+  std::string text = VxLanguageManager::GetLanguageText(passive ? "ui_skill_kind_passive" : "ui_skill_kind_active");
+  for (size_t i = 0; i < values.size() && i < kValuesShown; ++i)
+    text += (i == 0 ? " · " : ", ") + values[i].name + " +" + ValueText(values[i].value, values[i].isPer);
   return text;
 }
 

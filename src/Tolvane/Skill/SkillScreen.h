@@ -19,6 +19,7 @@
 #include "Vexlo/Stageworks/2D/Menu/VxMenuItem.h"
 #include "Vexlo/Stageworks/2D/Panel/VxPage.h"
 #include "Vexlo/Stageworks/2D/Sprite/VxSpriteDict.h"
+#include "Vexlo/Stageworks/Language/VxLanguageText.h"
 
 namespace Tolvane {
 
@@ -40,6 +41,8 @@ class SkillMenuItem : public Vexlo::VxMenuItem<SkillService::Ptr> {
  public:
   Engine::Ref<Engine::Text> txtName;
   Engine::Ref<Engine::Text> txtLv;
+  Engine::Ref<Engine::Text> txtEffect;               // optional: what the skill does (SkillSummary)
+  Engine::Ref<Vexlo::VxLanguageText> buttonCaption;  // optional: Learn, or Upgrade once learned
 
  protected:
   void OnSet(const SkillService::Ptr& skill) override;
@@ -60,6 +63,9 @@ class AttributeMenu : public Vexlo::VxMenu<AttributeMenuItem, AttributeInfo> {};
 // The next level of a skill in the current language: the levels, the kind,
 // every value that changes ("name: +now ➜ +next") and the points line.
 std::string SkillUpgradePreview(const SkillSchema& skill);
+// What the skill does, in one short line: its kind and its first value at
+// its level (at level 1 before it is learned), "Passive · Max HP +20".
+std::string SkillSummary(const SkillSchema& skill);
 
 // ---- the page ----
 class SkillPage : public Vexlo::VxPage {

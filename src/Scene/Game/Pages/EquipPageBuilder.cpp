@@ -1,6 +1,7 @@
 #include "Scene/Game/Pages/EquipPageBuilder.h"
 
 #include "Engine/Core/RectTransform.h"
+#include "Scene/Game/Feedback/TileMarks.h"
 #include "Scene/Game/Trade/TradeWidgets.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PageName.h"
@@ -125,6 +126,7 @@ GameObject& BuildEquipPage(GameBuild& build) {
       scene, "ItemMenu", page,
       {Theme::kMargin, kListTop, Theme::kWidth - 2 * Theme::kMargin, Theme::kHeight - kListTop - Theme::kMargin},
       style);
+  MarkNewItems(scene, *equip.itemMenu);
   Text& empty =
       KeyLabel(scene, "txtEmpty", page, {Theme::kMargin, kListTop + 60, Theme::kWidth - 2 * Theme::kMargin, 80},
                "ui_equip_empty", Theme::kTypeBody, TextAnchor::MiddleCenter, Theme::kTextDim);

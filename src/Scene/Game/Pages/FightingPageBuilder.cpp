@@ -10,6 +10,8 @@
 #include "Scene/Fight/FightingSprites.h"
 #include "Scene/Fight/FightingTextUi.h"
 #include "Scene/Game/ThemeColour.h"
+#include "Scene/Game/Feedback/LevelUpBuilder.h"
+#include "Scene/Game/Feedback/WalkResultPanelBuilder.h"
 #include "Scene/Game/Trade/TradeWidgets.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PageName.h"
@@ -180,6 +182,8 @@ GameObject& BuildFightingPage(GameBuild& build) {
   fighting.player = &PlayerPanel(scene, page);
   FoundItems(scene, page, fighting);
   fighting.logTextUi = &TextPanel(scene, page);
+  BuildLevelUp(scene, page);
+  fighting.resultPanel = &BuildWalkResultPanel(build);
   return page;
 }
 

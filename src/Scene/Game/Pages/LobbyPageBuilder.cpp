@@ -1,6 +1,7 @@
 #include "Scene/Game/Pages/LobbyPageBuilder.h"
 
 #include "Scene/Game/Credits.h"
+#include "Scene/Game/Feedback/Badges.h"
 #include "Scene/Game/TopBar.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PageName.h"
@@ -130,6 +131,7 @@ GameObject& BuildLobbyPage(GameBuild& build) {
       &TextButton(scene, "buttonSetting", page, {m, 1412, Theme::kWidth - 2 * m, Theme::kButtonHeight},
                   "ui_lobby_setting", Theme::kButtonQuiet);
   lobby.panSetting = &BuildSettingPanel(build);
+  BuildLobbyBadges(scene, lobby);
   return page;
 }
 

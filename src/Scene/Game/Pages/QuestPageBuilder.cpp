@@ -1,6 +1,7 @@
 #include "Scene/Game/Pages/QuestPageBuilder.h"
 
 #include "Engine/UI/LayoutElement.h"
+#include "Scene/Game/Feedback/Badges.h"
 #include "Scene/Game/RowGrowsWithText.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/AudioCtrl.h"
@@ -35,7 +36,9 @@ QuestMenuItem& QuestRowTemplate(Scene& scene, GameObject& pool) {
   item.txtName = &Label(scene, "txtName", o, {32, 0, w - 300, kRow}, "", Theme::kTypeBody);
   item.txtProgress = &Label(scene, "txtProgress", o, {w - 260, 0, 228, kRow}, "", Theme::kTypeSecondary,
                             TextAnchor::MiddleRight, Theme::kTextAccent);
-  GrowWithText(o, kRow);
+  item.btnClaim = &TextButton(scene, "btnClaim", o, {w - 272, 12, 252, kRow - 24}, "message_gain");
+  item.btnClaim->gameObject().SetActive(false);
+  GrowWithText(o, kRow);  // after every child, so the claim button stays centred as the row grows
   return item;
 }
 
@@ -58,6 +61,7 @@ GameObject& BuildQuestPage(GameBuild& build) {
     UseSliced(*b->GetComponent<Image>(), Theme::kSpriteTab);
     b->colors.disabled = {1, 1, 1, 1};
   }
+  BuildQuestTabBadges(scene, quest);
 
   GameObject& heading = Box(scene, "questTitle", page, {220, 340, 640, 128});
   Image& picture = heading.AddComponent<Image>();

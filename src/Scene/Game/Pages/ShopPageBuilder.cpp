@@ -4,6 +4,7 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Scene/Game/ThemeColour.h"
+#include "Scene/Game/Feedback/TileMarks.h"
 #include "Scene/Game/Trade/TradeWidgets.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Ads/AdResidentBanner.h"
@@ -81,6 +82,7 @@ GameObject& BuildShopPage(GameBuild& build) {
   shop.itemMenu =
       &BuildItemGrid(scene, "ItemMenu", page,
                      {Theme::kMargin, kListTop, Theme::kWidth - 2 * Theme::kMargin, kAdsTop - kListTop - 32}, style);
+  MarkLockedPrices(scene, *shop.itemMenu);
   Text& empty =
       KeyLabel(scene, "txtEmpty", page, {Theme::kMargin, kListTop + 60, Theme::kWidth - 2 * Theme::kMargin, 80},
                "ui_shop_empty", Theme::kTypeBody, TextAnchor::MiddleCenter, Theme::kTextDim);

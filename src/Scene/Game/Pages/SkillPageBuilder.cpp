@@ -7,6 +7,7 @@
 #include "Tolvane/Common/PageName.h"
 #include "Tolvane/Skill/SkillScreen.h"
 #include "Vexlo/Stageworks/2D/Button/VxButton.h"
+#include "Vexlo/Stageworks/Language/VxLanguageText.h"
 
 namespace Tolvane::Game {
 
@@ -21,15 +22,18 @@ SkillMenuItem& SkillRowTemplate(Scene& scene, GameObject& pool) {
   GameObject& o = Box(scene, "Skill", pool, {0, 0, w, Theme::kRowHeight});
   UseSliced(o.AddComponent<Image>(), Theme::kSpriteRow);
   auto& item = o.AddComponent<SkillMenuItem>();
-  item.txtName = &Label(scene, "txtName", o, {32, 0, 520, Theme::kRowHeight}, "", Theme::kTypeBody);
-  item.txtLv = &Label(scene, "txtLv", o, {560, 0, 160, Theme::kRowHeight}, "", Theme::kTypeNumber,
-                      TextAnchor::MiddleLeft, Theme::kTextAccent);
+  item.txtName = &Label(scene, "txtName", o, {32, 8, 520, 72}, "", Theme::kTypeBody);
+  item.txtEffect = &Label(scene, "txtEffect", o, {32, 78, w - 320, 56}, "", Theme::kTypeSecondary,
+                          TextAnchor::MiddleLeft, Theme::kTextDim);
+  item.txtLv =
+      &Label(scene, "txtLv", o, {560, 8, 160, 72}, "", Theme::kTypeNumber, TextAnchor::MiddleLeft, Theme::kTextAccent);
   GameObject& learn = Box(scene, "btnUpgrade", o, {w - 260, 10, 240, 120});
   UseSliced(learn.AddComponent<Image>(), Theme::kSpriteButton);
   auto& button = learn.AddComponent<Vexlo::VxButton>();
   button.clickEvent += [] { AudioCtrl::PlaySound(SoundType::Button); };
-  KeyLabel(scene, "Text", learn, {12, 0, 216, 120}, "ui_skill_upgrade", Theme::kTypeBody, TextAnchor::MiddleCenter,
-           Theme::kTextOnAccent);
+  Text& caption = KeyLabel(scene, "Text", learn, {12, 0, 216, 120}, "ui_skill_upgrade", Theme::kTypeBody,
+                           TextAnchor::MiddleCenter, Theme::kTextOnAccent);
+  item.buttonCaption = caption.GetComponent<Vexlo::VxLanguageText>();
   item.button = &button;
   // The list has room for four rows of the plain height: its labels shrink
   // back to fit instead of the row growing.

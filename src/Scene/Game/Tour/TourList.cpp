@@ -1,4 +1,5 @@
 // The providers of the screenshot tour, one line each (see TourShots.h).
+#include "Scene/Game/Tour/FeedbackShots.h"
 #include "Scene/Game/Tour/LobbyShots.h"
 #include "Scene/Game/Tour/TourShots.h"
 #include "Scene/Game/Tour/TradeShots.h"
@@ -11,6 +12,7 @@ const TourProvider kProviders[] = {
     &AddLobbyShots,
     &AddTradeShots,
     &AddWalkShots,
+    &AddFeedbackShots,
 };
 }  // namespace
 
