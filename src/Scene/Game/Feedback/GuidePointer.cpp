@@ -1,5 +1,7 @@
 #include "Scene/Game/Feedback/GuidePointer.h"
 
+#include <algorithm>
+
 #include "Engine/Animation/AnimationCurve.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/RectTransform.h"
@@ -94,14 +96,18 @@ void GuidePointer::Place(const GameObject& target) {
   const bool flipped = top.y < bottom.y;
   const Vector2 targetTop = flipped ? bottom : top;
   const Vector2 targetBottom = flipped ? top : bottom;
-  const bool below = targetBottom.y - kHeight > lowest;
-  if (arrowUp) arrowUp->gameObject().SetActive(below);
-  if (arrowDown) arrowDown->gameObject().SetActive(!below);
   // On the map page the distance slider lies just above Start: the pointer
   // keeps clear of it, so that even its dismiss button covers nothing there.
   const float clear = FirstWalkGuide::Step() == GuideStep::StartWalking ? 230.0f : 0.0f;
-  r->SetAnchoredPosition(below ? Vector2{targetBottom.x, targetBottom.y - kHeight / 2 - clear}
-                               : Vector2{targetTop.x, targetTop.y + kHeight / 2 + clear});
+  const bool below = targetBottom.y - kHeight - clear > lowest;
+  if (arrowUp) arrowUp->gameObject().SetActive(below);
+  if (arrowDown) arrowDown->gameObject().SetActive(!below);
+  Vector2 at = below ? Vector2{targetBottom.x, targetBottom.y - kHeight / 2 - clear}
+                     : Vector2{targetTop.x, targetTop.y + kHeight / 2 + clear};
+  // Never past the canvas's edges, which on a phone are the safe area's.
+  const float room = std::max(0.0f, own->Size().y / 2 - kHeight / 2);
+  at.y = std::clamp(at.y, -room, room);
+  r->SetAnchoredPosition(at);
 }
 
 GuidePointer& BuildGuidePointer(GameBuild& build) {
