@@ -17,8 +17,8 @@
 #include "Engine/Store/Store.h"
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
-#include "Vexlo/Helper/VxTimeHelper.h"
 #include "Scene/Game/GameScene.h"
+#include "Vexlo/Helper/VxTimeHelper.h"
 
 namespace Tolvane::GameProgram {
 namespace {
@@ -62,6 +62,9 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
   window.settingsFile = Engine::Sdl::SettingsFileBeside(savePath);
   UseTimeServer(o, window.settingsFile, err);
   Engine::Sdl::SdlBackend backend(window);
+  // The screens are built for the window as it is (the canvases choose their
+  // match when they are made), not for the reference size.
+  Engine::Application::SetScreenSize(backend.ScreenWidth(), backend.ScreenHeight());
   Engine::Scene scene;
   if (o.gallery) {
     Engine::Text::SetLanguage(StartLanguage());
