@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/RectTransform.h"
+#include "Scene/Game/Theme.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/FightingLogText.h"
 #include "Tolvane/Fighting/FightingService.h"
@@ -20,6 +21,8 @@ std::string Join(const std::vector<std::string>& lines) {
 
 const Engine::Color kTabOn{0.96f, 0.73f, 0.25f, 1};
 const Engine::Color kTabOff{0.25f, 0.28f, 0.36f, 1};
+constexpr Engine::Color kInkOn = Game::Theme::kTextOnAccent;
+constexpr Engine::Color kInkOff = Game::Theme::kText;
 
 }  // namespace
 
@@ -57,7 +60,12 @@ void FightingTextUi::OnClickBtnMenu(int index) {
   if (index == 1) UpdatePlayerInfo();
   for (int i = 0; i < 3; ++i)
     if (buttonMenu[i])
-      if (auto* image = buttonMenu[i]->GetComponent<Engine::Image>()) image->SetColor(i == index ? kTabOn : kTabOff);
+      if (auto* image = buttonMenu[i]->GetComponent<Engine::Image>()) {
+        image->SetColor(i == index ? kTabOn : kTabOff);
+        // Dark ink on the lit tab, light ink on the dimmed ones: both stand out.
+        if (auto* caption = buttonMenu[i]->GetComponentInChildren<Engine::Text>())
+          caption->SetColor(i == index ? kInkOn : kInkOff);
+      }
 }
 
 void FightingTextUi::ShowLog() {
