@@ -108,7 +108,7 @@ class Player {
         break;
       }
       const double before = hours;
-      hours += Walk(std::max(o_.hours - hours, 1.0 / 60.0)) / 3600.0;
+      hours += Walk(std::max(o_.hours - hours, 1.0 / 60.0), hours) / 3600.0;
       Between();
       hours += p_.pauseMinutes / 60.0;
       Engine::Clock::Set(start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
@@ -119,6 +119,9 @@ class Player {
       if (DayOf(Engine::Clock::UtcNow()) != day_) StartSession();  // the player comes back the next day
     }
     Row(hours, result_.finished ? "end of the content" : "stopped");
+    // Events inside a walk carry their own moment: the timeline in time order.
+    std::stable_sort(result_.timeline.begin(), result_.timeline.end(),
+                     [](const TimelineRow& a, const TimelineRow& b) { return a.hours < b.hours; });
     result_.hours = hours;
     result_.lowestMoney = ledger_->lowestMoney;
     result_.lowestDiamonds = ledger_->lowestDiamonds;
@@ -142,8 +145,8 @@ class Player {
     runner_ = std::make_unique<WalkRunner>();
   }
 
-  // Chooses and plays one walk; returns its game seconds.
-  double Walk(double hoursLeft) {
+  // Chooses and plays one walk starting `hoursNow` into the play; returns its game seconds.
+  double Walk(double hoursLeft, double hoursNow) {
     const int64_t newest = progress_.unlocked;
     int64_t map = newest;
     if (shortWalks_ >= p_.fallbackWalks && newest > 1) {
@@ -159,7 +162,7 @@ class Player {
     result_.deaths += dead;
     if (r.kills >= 10 && !progress_.bossBeaten) {
       progress_.bossBeaten = true;
-      pending_.push_back("first boss beaten");
+      pending_.push_back({"first boss beaten", hoursNow + r.killSeconds.at(9) / 3600.0});
     }
     if (map == newest) {
       ++walksOnNewest_;
@@ -170,7 +173,7 @@ class Player {
     }
     if (r.endType == FightingEndType::EndMapLavel && km >= MapService::KM_MAX && map > progress_.covered) {
       progress_.covered = map;
-      pending_.push_back(Engine::Format("map {0} covered", map));
+      pending_.push_back({Engine::Format("map {0} covered", map)});
     }
     if (o_.progress)
       o_.progress(Engine::Format("walk {0}: map {1}, {2} km: {3} at km {4}, {5} kills, {6:0.0} min", result_.walks, map,
@@ -189,7 +192,7 @@ class Player {
     const int64_t before = CareerService::CareerUseId();
     ProgressCareers(p_, t);
     if (CareerService::CareerUseId() != before)
-      pending_.push_back(Engine::Format("career {0} opened", CareerName(CareerService::CareerUseId())));
+      pending_.push_back({Engine::Format("career {0} opened", CareerName(CareerService::CareerUseId()))});
     SpendSkillPoints(p_, t);
   }
 
@@ -199,12 +202,13 @@ class Player {
       progress_ = Progress{unlocked, progress_.covered, progress_.bossBeaten, progress_.careersOpen};
       walksOnNewest_ = deathsOnNewest_ = bestKm_ = shortWalks_ = 0;
       lastCompleted_ = false;
-      pending_.push_back(Engine::Format("map {0} unlocked", unlocked));
+      pending_.push_back({Engine::Format("map {0} unlocked", unlocked)});
     }
     progress_.careersOpen = CareersOpen();
-    for (const std::string& event : pending_) {
-      Row(hours, event);
-      if (o_.progress) o_.progress(Engine::Format("{0:0.00} h: {1}", hours, event));
+    for (const Pending& p : pending_) {
+      const double at = p.hours >= 0 ? p.hours : hours;
+      Row(at, p.event);
+      if (o_.progress) o_.progress(Engine::Format("{0:0.00} h: {1}", at, p.event));
     }
     pending_.clear();
   }
@@ -242,7 +246,12 @@ class Player {
   Progress progress_;
   std::shared_ptr<Ledger> ledger_ = std::make_shared<Ledger>();
   std::unique_ptr<WalkRunner> runner_;
-  std::vector<std::string> pending_;
+  // A milestone waiting for its row: when it happened, or (-1) at the end of the walk and the screens after it.
+  struct Pending {
+    std::string event;
+    double hours = -1;
+  };
+  std::vector<Pending> pending_;
   int64_t day_ = 0, dropCount_ = 0;
   int32_t walksOnNewest_ = 0, deathsOnNewest_ = 0, bestKm_ = 0, shortWalks_ = 0;
   bool lastCompleted_ = false;

@@ -21,7 +21,8 @@ struct WalkResult {
   int64_t exp = 0;
   std::vector<int64_t> drops;  // item ids, in the order they dropped
   double simulatedSeconds = 0;
-  bool timedOut = false;  // left after the longest simulated time allowed
+  std::vector<double> killSeconds;  // when each kill happened, seconds into the walk
+  bool timedOut = false;            // left after the longest simulated time allowed
 };
 
 struct Summary {
