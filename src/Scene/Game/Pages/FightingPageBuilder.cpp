@@ -2,17 +2,24 @@
 
 #include <string>
 
+#include "Engine/Animation/AnimationCurve.h"
 #include "Engine/Core/RectTransform.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Scene/Fight/FightingPage.h"
 #include "Scene/Fight/FightingRoleUi.h"
 #include "Scene/Fight/FightingSprites.h"
 #include "Scene/Fight/FightingTextUi.h"
+#include "Scene/Fight/HurtItem.h"
 #include "Scene/Game/Trade/TradeWidgets.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PageName.h"
+#include "Tolvane/Common/SpritesName.h"
+#include "Vexlo/Stageworks/2D/Number/VxImgNumber.h"
 #include "Vexlo/Stageworks/Animation/2D/AniPowerBar.h"
+#include "Vexlo/Stageworks/Animation/2D/AniUpImgNumber.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
 namespace Tolvane::Game {
 
@@ -48,6 +55,59 @@ Vexlo::AniPowerBar& Gauge(Scene& scene, const std::string& name, GameObject& par
   return bar;
 }
 
+// The damage numbers: a hidden template (digit pictures from "NumberList",
+// the miss text, the element icon) that rises 170 units, swells and fades in
+// 0.9 s, and the spawner over the portrait that copies and pools it.
+void HurtNumbers(Scene& scene, GameObject& frame, GameObject& numbers, FightingRoleUi& ui) {
+  GameObject& templ = scene.CreateUIObject("hurtNumber", &frame);
+  RectTransform* r = templ.rectTransform();
+  r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  r->SetPivot({0.5f, 0.5f});
+  r->SetSizeDelta({320, 90});
+  auto& hurt = templ.AddComponent<Fight::HurtItem>();
+  GameObject& digits = scene.CreateUIObject("digits", &templ);
+  digits.rectTransform()->Stretch({70, 0}, {0, 0});
+  auto& row = digits.AddComponent<HorizontalLayoutGroup>();
+  row.SetChildAlignment(TextAnchor::MiddleLeft);
+  row.SetSpacing(-6);
+  row.SetChildControlWidth(false);
+  row.SetChildControlHeight(false);
+  row.SetChildForceExpandWidth(false);
+  row.SetChildForceExpandHeight(false);
+  auto& number = digits.AddComponent<Vexlo::VxImgNumber>();
+  for (int i = 0; i < 5; ++i) {
+    GameObject& d = scene.CreateUIObject("digit" + std::to_string(i), &digits);
+    d.rectTransform()->SetSizeDelta({46, 66});
+    Image& image = d.AddComponent<Image>();
+    image.SetRaycastTarget(false);
+    number.imgNumberAr.push_back(&image);
+  }
+  number.sprites = scene.Find(std::string("SpriteSets/") + SpritesName::NumberList)->GetComponent<Vexlo::VxSprites>();
+  number.isShowZeor = false;
+  hurt.imgNumber = &number;
+  Text& miss = KeyLabel(scene, "txtMiss", templ, {70, 0, 250, 90}, "ui_fight_miss", 52, TextAnchor::MiddleLeft,
+                        {0.85f, 0.88f, 0.95f, 1});
+  miss.SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
+  // The template is never active itself: its copies start with the word, then follow the language.
+  miss.SetText(Vexlo::VxLanguageManager::GetLanguageText("ui_fight_miss"));
+  hurt.txtMiss = &miss;
+  Image& icon = Fill(scene, "imgElement", templ, {0, 15, 60, 60}, {1, 1, 1, 1});
+  icon.SetPreserveAspect(true);
+  icon.SetRaycastTarget(false);
+  hurt.imgElement = &icon;
+  auto& rise = templ.AddComponent<Vexlo::AniUpImgNumber>();
+  rise.imgNumberGup = &number;
+  rise.movePosCurve = AnimationCurve::EaseInOut(0, 0, Fight::HurtItem::LIFE_SECONDS, Fight::HurtItem::RISE_PIXELS);
+  rise.constraints.freezePosition.x = true;
+  rise.sizeZoomCurve = AnimationCurve(std::vector<Keyframe>{{0, 1, 0, 0}, {0.15f, 1.3f, 0, 0}, {0.9f, 1, 0, 0}});
+  rise.colorAlphaCurve = AnimationCurve(std::vector<Keyframe>{{0, 1, 0, 0}, {0.55f, 1, 0, 0}, {0.9f, 0, 0, 0}});
+  hurt.aniNumber = &rise;
+  templ.SetActive(false);
+  auto& spawner = numbers.AddComponent<Vexlo::AniCreate>();
+  spawner.objCopy = &templ;
+  ui.aniHuartNumber = &spawner;
+}
+
 // The portrait with the damage numbers' root over it and the element icon.
 void Portrait(Scene& scene, GameObject& panel, FightingRoleUi& ui, float top) {
   GameObject& frame = Box(scene, "portrait", panel, {(Theme::kWidth - kPortrait) / 2, top, kPortrait, kPortrait});
@@ -68,6 +128,7 @@ void Portrait(Scene& scene, GameObject& panel, FightingRoleUi& ui, float top) {
                                 : &effect("imgAtkEffect", {40, kPortrait - 160, kPortrait - 80, 200});
   GameObject& numbers = Cover(scene, "numbers", frame);
   ui.numberRoot = numbers.rectTransform();
+  HurtNumbers(scene, frame, numbers, ui);
   Image& element = Fill(scene, "imgElement", frame, {kPortrait - 40, -20, 80, 80}, {1, 1, 1, 1});
   element.SetPreserveAspect(true);
   element.gameObject().SetActive(false);
