@@ -109,6 +109,33 @@ TEST_F(Playthrough, TheFirstBossIsStampedWhenItFalls) {
   }
 }
 
+// The lowest balance is the lowest the player had, counted from what the
+// save held at the start: a dip below a rich start is a dip, not a zero.
+TEST_F(Playthrough, TheLedgerRecordsTheLowestBalanceFromTheStart) {
+  const std::string save = dir.File("rich.db");
+  ASSERT_EQ(Run({"--seed", "3", "--hours", "2", "--save", save, "--write"}), 0) << err.str();
+  int64_t start = 0;
+  {
+    auto store = Engine::OpenSqliteStore(save);
+    start = boost::json::parse(store->Get("PlayerSchema")).as_object().at("money").as_int64();
+  }
+  ASSERT_GT(start, 0);
+  ASSERT_EQ(Run({"--seed", "4", "--hours", "2", "--json", "--save", save}), 0) << err.str();
+  const int64_t lowest = Json().at("lowestMoney").as_int64();
+  EXPECT_GT(lowest, 0);
+  EXPECT_LE(lowest, start);
+}
+
+TEST_F(Playthrough, APlayStopsAtTheEndOfTheContentAndSaysSo) {
+  ASSERT_EQ(Run({"--seed", "1", "--hours", "150", "--json"}), 0) << err.str();
+  const boost::json::object play = Json();
+  ASSERT_TRUE(play.at("finished").as_bool()) << play.at("stopReason");
+  EXPECT_EQ(std::string(play.at("stopReason").as_string()).rfind("the last map (", 0), 0u) << play.at("stopReason");
+  EXPECT_LT(play.at("hours").to_number<double>(), 150);
+  EXPECT_GT(HoursOf(play, "end of the content"), 0);
+  EXPECT_EQ(play.at("timeline").as_array().back().at("event").as_string(), "end of the content");
+}
+
 TEST(PlaySvg, EveryAxisTickReadsAsTheValueItMarks) {
   using namespace Sim;
   PlayResult result;

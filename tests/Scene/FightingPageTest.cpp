@@ -104,6 +104,15 @@ TEST_F(FightScreen, TheTabsShowTheLogTheAttributesAndBothStateLists) {
       0u);
   host.Click("FightingPage/logTextUi/buttonMenu0");
   EXPECT_TRUE(host.IsShown("FightingPage/logTextUi/area/logTextMenu"));
+
+  // Each list is shown on its own tab only, whichever tab came before.
+  const char* const lists[3] = {"FightingPage/logTextUi/area/logTextMenu", "FightingPage/logTextUi/area/playerInfoMenu",
+                                "FightingPage/logTextUi/area/roleStateUi/playerStateMenu"};
+  for (int tab : {1, 2, 0, 2, 1, 0}) {
+    host.Click("FightingPage/logTextUi/buttonMenu" + std::to_string(tab));
+    for (int list = 0; list < 3; ++list)
+      EXPECT_EQ(host.IsShown(lists[list]), list == tab) << "tab " << tab << ", " << lists[list];
+  }
 }
 
 TEST_F(FightScreen, TheExitButtonEndsTheWalkKeepsTheFindsAndOkReturnsToTheLobby) {

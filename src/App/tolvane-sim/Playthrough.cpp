@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "App/tolvane-sim/SimRunner.h"
@@ -35,7 +36,8 @@ int64_t DayOf(Engine::TimePoint t) {
 // gone with the services that raised them.
 struct Ledger {
   int64_t moneyEarned = 0, moneySpent = 0, diamondsEarned = 0, diamondsSpent = 0;
-  int64_t lowestMoney = 0, lowestDiamonds = 0;
+  // The lowest balances seen, the start included (none seen yet: the highest value).
+  int64_t lowestMoney = INT64_MAX, lowestDiamonds = INT64_MAX;
   int32_t money = 0, diamonds = 0;
 
   void Listen(const std::shared_ptr<Ledger>& self) {
