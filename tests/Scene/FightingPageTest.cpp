@@ -12,6 +12,7 @@
 #include "Scene/Fight/FightingRoleUi.h"
 #include "Scene/Fight/HurtItem.h"
 #include "TestSupport.h"
+#include "Tolvane/Common/TextMenu.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/BattleSpeed.h"
 #include "Tolvane/Fighting/FightingLogText.h"
@@ -294,9 +295,12 @@ TEST_F(FightScreen, TheLogScrollsWithItsNewestLineUntilThePlayerScrollsBack) {
   host.Step(3);
   ASSERT_GE(Fighting().Log().logTextList().size(), 40u);
   EXPECT_LE(scroll.VerticalNormalizedPosition(), 0.01f);  // the newest line in view
-  // Every kept line is in the list, not only those in view.
-  const std::string text = host.PlainTextOf(path + "/Viewport/Content/Text");
-  EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1, Fighting().Log().logTextList().size());
+  // Every kept line is a line of the list, in order, not only those in view.
+  auto& menu = host.Get<TextMenu>(path);
+  const auto& kept = Fighting().Log().logTextList();
+  ASSERT_EQ(static_cast<size_t>(menu.Count()), kept.size());
+  for (size_t i = 0; i < kept.size(); i += 7)
+    EXPECT_EQ(menu.itemList[i]->GetComponent<Engine::Text>()->GetText(), kept[i]) << i;
   // Scrolled back, the view stays while the walk goes on.
   host.Scroll(path, {0, 600});
   host.Step(2);

@@ -10,15 +10,6 @@
 namespace Tolvane::Fight {
 namespace {
 
-std::string Join(const std::vector<std::string>& lines) {
-  std::string out;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i) out += '\n';
-    out += lines[i];
-  }
-  return out;
-}
-
 const Engine::Color kTabOn{0.96f, 0.73f, 0.25f, 1};
 const Engine::Color kTabOff{0.25f, 0.28f, 0.36f, 1};
 constexpr Engine::Color kInkOn = Game::Theme::kTextOnAccent;
@@ -71,12 +62,8 @@ void FightingTextUi::OnClickBtnMenu(int index) {
 void FightingTextUi::ShowLog() {
   logDirty_ = false;
   if (!logTextMenu || !log_) return;
-  std::string text;
-  for (const std::string& line : log_->logTextList()) {
-    if (!text.empty()) text += '\n';
-    text += line;
-  }
-  logTextMenu->SetText(text);
+  const auto& kept = log_->logTextList();
+  logTextMenu->SetItems(std::vector<std::string>(kept.begin(), kept.end()));
 }
 
 void FightingTextUi::Reset() {
@@ -89,17 +76,17 @@ void FightingTextUi::UpdatePlayerInfo() {
   if (!playerInfoMenu) return;
   std::vector<std::string> lines = FightingLogText::PlayerInfoLines(FightingService::GetPlayerInfo());
   lines.insert(lines.end(), weaponInfoList_.begin(), weaponInfoList_.end());
-  playerInfoMenu->SetText(Join(lines));
+  playerInfoMenu->SetItems(lines);
 }
 
 void FightingTextUi::UpdatePlayerState(const std::vector<int64_t>& bufferIds) {
   if (playerStateMenu)
-    playerStateMenu->SetText(Join(FightingLogText::RoleStateLines(FightingService::GetPlayerInfo(), bufferIds)));
+    playerStateMenu->SetItems(FightingLogText::RoleStateLines(FightingService::GetPlayerInfo(), bufferIds));
 }
 
 void FightingTextUi::UpdateEnemyState(const std::vector<int64_t>& bufferIds) {
   if (enemyStateMenu)
-    enemyStateMenu->SetText(Join(FightingLogText::RoleStateLines(FightingService::GetEnemyInfo(), bufferIds)));
+    enemyStateMenu->SetItems(FightingLogText::RoleStateLines(FightingService::GetEnemyInfo(), bufferIds));
 }
 
 void FightingTextUi::OnUpdateUsingWeapon(const ItemSchema& weapon) {

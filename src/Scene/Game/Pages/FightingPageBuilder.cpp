@@ -7,6 +7,7 @@
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/ScrollView.h"
 #include "Scene/Fight/FightingPage.h"
 #include "Scene/Fight/FightingRoleUi.h"
 #include "Scene/Fight/FightingSprites.h"
@@ -16,6 +17,7 @@
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PageName.h"
 #include "Tolvane/Common/SpritesName.h"
+#include "Tolvane/Common/TextMenu.h"
 #include "Vexlo/Stageworks/2D/Number/VxImgNumber.h"
 #include "Vexlo/Stageworks/Animation/2D/AniPowerBar.h"
 #include "Vexlo/Stageworks/Animation/2D/AniUpImgNumber.h"
@@ -194,29 +196,42 @@ Fight::FightingTextUi& TextPanel(Scene& scene, GameObject& page) {
   GameObject& area = Box(scene, "area", panel, {0, 132, kInner, 530});
   area.AddComponent<Image>().SetColor(Theme::kPanel);
   area.AddComponent<RectMask>();
-  auto list = [&](const std::string& name, GameObject& parent, Rect rect, TextAnchor anchor) -> Text& {
+  // One template line and the pool of spare lines, kept out of view.
+  GameObject& store = Hidden(scene, "lineStore", panel);
+  GameObject& line = scene.CreateUIObject("Line", &store);
+  Text& lineText = line.AddComponent<Text>();
+  lineText.SetFontSize(Theme::kTypeMin + 2);
+  lineText.SetColor(Theme::kText);
+  lineText.SetRaycastTarget(false);
+  lineText.SetRichText(false);  // the lines hold the player's name as typed
+  auto& lineItem = line.AddComponent<TextMenuItem>();
+  lineItem.txtLable = &lineText;
+  line.SetActive(false);
+  auto lines = [&](GameObject& holder, GameObject& column) -> TextMenu& {
+    auto& menu = holder.AddComponent<TextMenu>();
+    menu.objCopy = &lineItem;
+    menu.transUse = &column.transform();
+    menu.transPool = &store.transform();
+    menu.copyName = "Line";
+    return menu;
+  };
+  auto list = [&](const std::string& name, GameObject& parent, Rect rect) -> TextMenu& {
     GameObject& o = Box(scene, name, parent, rect);
-    Text& t = o.AddComponent<Text>();
-    t.SetFontSize(Theme::kTypeMin + 2);
-    t.SetAlignment(anchor);
-    t.SetColor(Theme::kText);
-    t.SetRaycastTarget(false);
-    t.SetRichText(false);  // the lists hold the player's name as typed
-    return t;
+    auto& column = o.AddComponent<VerticalLayoutGroup>();
+    FullWidthColumn(column);
+    return lines(o, o);
   };
   const float w = kInner - 2 * Theme::kPadding, h = 530 - 2 * Theme::kPadding;
-  Text& log = ScrollText(scene, "logTextMenu", area, {0, 0, kInner, 530}, Theme::kTypeMin + 2);
-  log.SetRichText(false);  // the log's lines hold the player's name as typed
-  ui.logTextMenu = &log;
-  ui.logScroll = area.Find("logTextMenu")->GetComponent<ScrollRect>();
-  ui.playerInfoMenu = &list("playerInfoMenu", area, {Theme::kPadding, Theme::kPadding, w, h}, TextAnchor::UpperLeft);
+  GameObject& logColumn = TextScrollColumn(scene, "logTextMenu", area, {0, 0, kInner, 530});
+  GameObject& logView = *area.Find("logTextMenu");
+  ui.logTextMenu = &lines(logView, logColumn);
+  ui.logScroll = logView.GetComponent<ScrollRect>();
+  ui.playerInfoMenu = &list("playerInfoMenu", area, {Theme::kPadding, Theme::kPadding, w, h});
   GameObject& state = Box(scene, "roleStateUi", area, {0, 0, kInner, 530});
   ui.roleStateUi = &state;
   const float half = (w - Theme::kGap) / 2;
-  ui.playerStateMenu =
-      &list("playerStateMenu", state, {Theme::kPadding, Theme::kPadding, half, h}, TextAnchor::UpperLeft);
-  ui.enemyStateMenu = &list("enemyStateMenu", state, {Theme::kPadding + half + Theme::kGap, Theme::kPadding, half, h},
-                            TextAnchor::UpperLeft);
+  ui.playerStateMenu = &list("playerStateMenu", state, {Theme::kPadding, Theme::kPadding, half, h});
+  ui.enemyStateMenu = &list("enemyStateMenu", state, {Theme::kPadding + half + Theme::kGap, Theme::kPadding, half, h});
   return ui;
 }
 
