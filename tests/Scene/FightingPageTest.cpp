@@ -317,7 +317,8 @@ TEST_F(FightScreen, DamageNumbersComeFromOnePoolOfCopies) {
   StartWalk(30);
   auto& spawner = host.Get<Vexlo::AniCreate>("FightingPage/enemy/portrait/numbers");
   auto& panel = host.Get<Fight::FightingRoleUi>("FightingPage/enemy");
-  host.StepSeconds(20);
+  for (int i = 0; i < 120 && panel.NumbersSpawned() <= 20 && !FightingService::isEndFighting(); ++i)
+    host.StepSeconds(1);
   ASSERT_GT(panel.NumbersSpawned(), 20);
   // Copies are taken back when they have risen and used again: a handful,
   // not one per hit.

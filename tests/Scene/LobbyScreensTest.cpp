@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Input/Clipboard.h"
 #include "Engine/UI/DrawList.h"
 #include "Engine/UI/Image.h"
@@ -124,6 +125,21 @@ TEST_F(Lobby, TheExperienceNumberReadsOverAFullBar) {
   const Engine::Color behind{plate->color.r * a + (1 - a), plate->color.g * a + (1 - a), plate->color.b * a + (1 - a),
                              1};
   EXPECT_GE(Contrast(number->lines[0].runs[0].color, behind), 4.5);
+}
+
+TEST_F(Lobby, AStoredNameLongerThanTheRuleIsDrawnShortenedAndLeftAsItIs) {
+  Login("Ayla");
+  // A save edited by hand: five megabytes of name.
+  const std::string huge(5 * 1024 * 1024, 'n');
+  PlayerService::player().name = huge;
+  PlayerService::Save();
+  Engine::LogCapture log;
+  Restart();
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textUser"), std::string(16, 'n') + "\u2026");
+  Restart();
+  EXPECT_EQ(PlayerService::player().name, huge);               // the record as it was
+  EXPECT_EQ(log.Texts(Engine::LogLevel::Warning).size(), 1u);  // told once
+  EXPECT_TRUE(log.Contains("shown shortened"));
 }
 
 TEST_F(Lobby, TheTopBarFollowsKillsAndPurchases) {

@@ -110,7 +110,8 @@ class Player {
         break;
       }
       const double before = hours;
-      hours += Walk(std::max(o_.hours - hours, 1.0 / 60.0), hours) / 3600.0;
+      walkStartHours_ = hours;
+      hours += Walk(std::max(o_.hours - hours, 1.0 / 60.0)) / 3600.0;
       Between();
       hours += p_.pauseMinutes / 60.0;
       Engine::Clock::Set(start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
@@ -147,8 +148,8 @@ class Player {
     runner_ = std::make_unique<WalkRunner>();
   }
 
-  // Chooses and plays one walk starting `hoursNow` into the play; returns its game seconds.
-  double Walk(double hoursLeft, double hoursNow) {
+  // Chooses and plays one walk; returns its game seconds.
+  double Walk(double hoursLeft) {
     const int64_t newest = progress_.unlocked;
     int64_t map = newest;
     if (shortWalks_ >= p_.fallbackWalks && newest > 1) {
@@ -164,7 +165,8 @@ class Player {
     result_.deaths += dead;
     if (r.kills >= 10 && !progress_.bossBeaten) {
       progress_.bossBeaten = true;
-      pending_.push_back({"first boss beaten", hoursNow + r.killSeconds.at(9) / 3600.0});
+      result_.firstBossHours = walkStartHours_ + r.tenthKillSeconds / 3600.0;
+      pending_.push_back({"first boss beaten", result_.firstBossHours});
     }
     if (map == newest) {
       ++walksOnNewest_;
@@ -190,6 +192,7 @@ class Player {
     SortDrops(p_, dropCount_, t);
     BuyAmmunition(p_, t);
     BuyUpgrades(p_, t);
+    BuyToMerge(p_, t);
     if (p_.quests) TurnInQuests(t);  // buying and merging count for quests too
     const int64_t before = CareerService::CareerUseId();
     ProgressCareers(p_, t);
@@ -257,6 +260,7 @@ class Player {
   int64_t day_ = 0, dropCount_ = 0;
   int32_t walksOnNewest_ = 0, deathsOnNewest_ = 0, bestKm_ = 0, shortWalks_ = 0;
   bool lastCompleted_ = false;
+  double walkStartHours_ = 0;  // when the walk now played began
 };
 
 std::string Real(double v) {
@@ -324,8 +328,8 @@ std::string TimelineJson(const PlayResult& r, const PlayPolicy& policy, uint64_t
   const ActionTally& t = r.actions;
   out += "],\"finished\":" + std::string(r.finished ? "true" : "false") + ",\"stopReason\":";
   WriteValue(out, r.stopReason);
-  out += ",\"hours\":" + Real(r.hours) + ",\"walks\":" + std::to_string(r.walks) +
-         ",\"deaths\":" + std::to_string(r.deaths);
+  out += ",\"hours\":" + Real(r.hours) + ",\"firstBossHours\":" + Real(r.firstBossHours) +
+         ",\"walks\":" + std::to_string(r.walks) + ",\"deaths\":" + std::to_string(r.deaths);
   out += ",\"actions\":{\"questsTurnedIn\":" + std::to_string(t.questsTurnedIn) +
          ",\"itemsEquipped\":" + std::to_string(t.itemsEquipped) + ",\"itemsMerged\":" + std::to_string(t.itemsMerged) +
          ",\"itemsSold\":" + std::to_string(t.itemsSold) + ",\"itemsBought\":" + std::to_string(t.itemsBought) +

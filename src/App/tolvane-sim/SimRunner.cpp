@@ -142,8 +142,6 @@ struct WalkRunner::Impl {
     int32_t kills = 0;
     int64_t exp = 0;
     std::vector<int64_t> drops;
-    std::vector<int64_t> killFrames;
-    int64_t frames = 0;  // of the walk so far
     std::set<int64_t> seenUids;
     bool ended = false;
     FightingEndType endType = FightingEndType::BackFighting;
@@ -157,7 +155,6 @@ WalkRunner::WalkRunner() : impl_(std::make_unique<Impl>()) {
     if (auto t = tally.lock()) {
       ++t->kills;
       t->exp += exp;
-      t->killFrames.push_back(t->frames);
     }
   });
   FightingService::updateItemsEvent().Add([tally](const FightingService::ItemList& items) {
@@ -194,6 +191,7 @@ WalkResult WalkRunner::RunWalk(int32_t km, double maxSeconds) {
   const auto maxFrames = static_cast<int64_t>(maxSeconds * FRAMES_PER_SECOND);
   int64_t frames = 0;
   int owed = 0;
+  int64_t tenthKillFrame = -1;
   while (!FightingService::isEndFighting() && frames < maxFrames) {
     owed += kFrameUnits;
     while (owed >= kStepUnits && !FightingService::isEndFighting()) {
@@ -202,7 +200,8 @@ WalkResult WalkRunner::RunWalk(int32_t km, double maxSeconds) {
     }
     FightingService::UpdateAction(kFrameSeconds);
     Engine::Store::Current().CommitFrame();  // the end of the engine's frame
-    t.frames = ++frames;
+    ++frames;
+    if (tenthKillFrame < 0 && t.kills >= 10) tenthKillFrame = frames;
   }
   WalkResult result;
   if (!FightingService::isEndFighting()) {
@@ -215,7 +214,7 @@ WalkResult WalkRunner::RunWalk(int32_t km, double maxSeconds) {
   result.exp = t.exp;
   result.drops = t.drops;
   result.simulatedSeconds = static_cast<double>(frames) / FRAMES_PER_SECOND;
-  for (int64_t f : t.killFrames) result.killSeconds.push_back(static_cast<double>(f + 1) / FRAMES_PER_SECOND);
+  if (tenthKillFrame >= 0) result.tenthKillSeconds = static_cast<double>(tenthKillFrame) / FRAMES_PER_SECOND;
   if (logLine) logLine(FightingLogText::EndText(result.endType));
   return result;
 }

@@ -21,8 +21,9 @@ struct WalkResult {
   int64_t exp = 0;
   std::vector<int64_t> drops;  // item ids, in the order they dropped
   double simulatedSeconds = 0;
-  std::vector<double> killSeconds;  // when each kill happened, seconds into the walk
-  bool timedOut = false;            // left after the longest simulated time allowed
+  bool timedOut = false;  // left after the longest simulated time allowed
+  // Seconds into the walk of its tenth kill (the boss of kilometre 10), or -1.
+  double tenthKillSeconds = -1;
 };
 
 struct Summary {
