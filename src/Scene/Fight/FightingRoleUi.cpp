@@ -12,6 +12,7 @@
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/SpritesName.h"
+#include "Tolvane/Common/ViewSettings.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/FightingLogText.h"
 #include "Tolvane/Fighting/FightingService.h"
@@ -107,11 +108,14 @@ void FightingRoleUi::OnAtkTarget(const FightingActionAtker& action) {
     AddShowTextUpAni(action.restoreHp, static_cast<int32_t>(ElementType::Health));
   else {
     attackTime_ = ATTACK_SECONDS;
-    // The player fires (a muzzle flash), an enemy strikes.
-    if (isPlayer)
-      atkRun_.Start("muzzle", 4, ATTACK_SECONDS);
-    else
-      atkRun_.Start("strike", 6, ATTACK_SECONDS + 0.1f);
+    // The player fires (a muzzle flash), an enemy strikes; with less motion
+    // neither flashes, and the figures tell the blow.
+    if (!ViewSettings::LessMotion()) {
+      if (isPlayer)
+        atkRun_.Start("muzzle", 4, ATTACK_SECONDS);
+      else
+        atkRun_.Start("strike", 6, ATTACK_SECONDS + 0.1f);
+    }
   }
   UpdatePowerBar(action);
 }
@@ -121,7 +125,7 @@ void FightingRoleUi::OnAddHurts(const FightingActionDefer& action) {
   UpdatePowerBar(action);
   if (action.hurtNumber > 0) {
     hitTime_ = HIT_SECONDS;
-    hitRun_.Start("hit", 6, HIT_SECONDS + 0.05f);
+    if (!ViewSettings::LessMotion()) hitRun_.Start("hit", 6, HIT_SECONDS + 0.05f);
     fadeOnHit_ = barHp && barHp->FillAmount() <= 0;
   }
   if (imgElement) {
@@ -191,6 +195,9 @@ void FightingRoleUi::Update() {
     baseKnown_ = true;
   }
   const float dt = Engine::Time::DeltaTime();
+  // Less motion: the portrait stays where it stands and never flashes; the
+  // fades of a death and an arrival stay, as they only change how clear it is.
+  const bool still = ViewSettings::LessMotion();
   Engine::Vector2 offset{};
   Engine::Color tint{1, 1, 1, 1};
   if (attackTime_ > 0) {
@@ -215,8 +222,12 @@ void FightingRoleUi::Update() {
     alpha = std::min(1.0f, 0.15f + appearTime_ / DEATH_SECONDS);
     offset.y += 30 * (1 - alpha);
     if (alpha >= 1) appearTime_ = -1;
-  } else if (fadeOnHit_ && hitTime_ > 0) {
+  } else if (fadeOnHit_ && hitTime_ > 0 && !still) {
     alpha = 0.6f;
+  }
+  if (still) {
+    offset = {};
+    tint = {1, 1, 1, 1};
   }
   if (r) r->SetAnchoredPosition({basePosition_.x + offset.x, basePosition_.y + offset.y});
   imgRole->SetTint(tint);

@@ -24,6 +24,9 @@ class FightingTextUi : public Engine::Component {
   Engine::Ref<TextMenu> logTextMenu;
   Engine::Ref<Engine::ScrollRect> logScroll;  // the log's scroll view (shown on tab 0)
   Engine::Ref<TextMenu> playerInfoMenu;
+  // The scroll view that holds playerInfoMenu, shown with its tab (unset:
+  // the menu's own object is).
+  Engine::Ref<Engine::GameObject> playerInfoView;
   Engine::Ref<TextMenu> playerStateMenu;
   Engine::Ref<TextMenu> enemyStateMenu;
   Engine::Ref<Engine::GameObject> roleStateUi;

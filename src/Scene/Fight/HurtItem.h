@@ -2,8 +2,8 @@
 // One damage number over a fighter, on each copy the fighter's spawner
 // (AniCreate) makes of its template: the amount in digit pictures (or the
 // miss text) with the icon of its element. The copy's AniUpImgNumber rises,
-// swells and fades it over LIFE_SECONDS, then the spawner takes it back into
-// its pool for the next hit.
+// swells and fades it over LIFE_SECONDS (with less motion it fades where it
+// appeared), then the spawner takes it back into its pool for the next hit.
 #include <cstdint>
 
 #include "Engine/Core/Component.h"
@@ -29,8 +29,17 @@ class HurtItem : public Engine::Component {
 
   // A number of `number` in the look of element `type` (an ElementType
   // value); 0 shows the miss text. An element above 0 shows its icon and
-  // tints the digits (colour is not the only sign: the icon says it too).
+  // tints the digits in the player's palette (colour is not the only sign: the
+  // icon says it too).
   void Play(int32_t number, int32_t type);
+  // Seconds since the last Play.
+  float Age() const { return age_; }
+
+ protected:
+  void Update() override;
+
+ private:
+  float age_ = 0;
 };
 
 }  // namespace Tolvane::Fight

@@ -13,6 +13,7 @@
 #include "Scene/Fight/FightingSprites.h"
 #include "Scene/Fight/FightingTextUi.h"
 #include "Scene/Fight/HurtItem.h"
+#include "Scene/Game/ThemeColour.h"
 #include "Scene/Game/Trade/TradeWidgets.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PageName.h"
@@ -33,11 +34,12 @@ namespace {
 constexpr float kM = Theme::kMargin;
 constexpr float kInner = Theme::kWidth - 2 * kM;
 constexpr float kPortrait = 300;
-constexpr Color kTrail{0.98f, 0.90f, 0.70f, 1};
-constexpr Color kArmorColor{0.62f, 0.80f, 0.98f, 1};
 
 // A gauge: the track, the trailing fill and the front fill, left to right.
-Vexlo::AniPowerBar& Gauge(Scene& scene, const std::string& name, GameObject& parent, Rect rect, Color front) {
+// A bar whose front is the palette's colour of `role` over the trail of what
+// was just lost.
+Vexlo::AniPowerBar& Gauge(Scene& scene, const std::string& name, GameObject& parent, Rect rect,
+                          Color Theme::MeaningColours::*role) {
   Image& track = Fill(scene, name, parent, rect, {1, 1, 1, 1});
   track.SetSprite(Fight::FightingSprites::Ui("bar_bg"));
   track.SetType(ImageType::Sliced);
@@ -51,8 +53,10 @@ Vexlo::AniPowerBar& Gauge(Scene& scene, const std::string& name, GameObject& par
     return image;
   };
   auto& bar = track.gameObject().AddComponent<Vexlo::AniPowerBar>();
-  bar.imgBarDownShow = &filled("trail", kTrail);
-  bar.imgBarUpShow = &filled("front", front);
+  bar.imgBarDownShow = &filled("trail", Theme::kPaletteUsual.trail);
+  UseMeaningColour(bar.imgBarDownShow->gameObject(), &Theme::MeaningColours::trail);
+  bar.imgBarUpShow = &filled("front", Theme::kPaletteUsual.*role);
+  UseMeaningColour(bar.imgBarUpShow->gameObject(), role);
   bar.timeRunMax = 0.6f;
   return bar;
 }
@@ -141,9 +145,10 @@ FightingRoleUi& EnemyPanel(Scene& scene, GameObject& page) {
   GameObject& panel = Box(scene, "enemy", page, {0, 236, Theme::kWidth, 430});
   FightingRoleUi& ui = panel.AddComponent<FightingRoleUi>();
   ui.isPlayer = false;
-  ui.txtMonsterName = &Label(scene, "txtMonsterName", panel, {kM, 0, kInner, 70}, "", Theme::kTypeSecondary,
+  // Two lines (the name, then the experience it gives).
+  ui.txtMonsterName = &Label(scene, "txtMonsterName", panel, {kM, 0, kInner, 86}, "", Theme::kTypeSecondary,
                              TextAnchor::MiddleCenter, Theme::kText);
-  ui.barHp = &Gauge(scene, "barHp", panel, {190, 76, 700, 36}, Theme::kLife);
+  ui.barHp = &Gauge(scene, "barHp", panel, {190, 90, 700, 30}, &Theme::MeaningColours::life);
   ui.barArmor = nullptr;
   Portrait(scene, panel, ui, 124);
   return ui;
@@ -153,18 +158,16 @@ FightingRoleUi& PlayerPanel(Scene& scene, GameObject& page) {
   GameObject& panel = Box(scene, "player", page, {0, 676, Theme::kWidth, 390});
   FightingRoleUi& ui = panel.AddComponent<FightingRoleUi>();
   ui.isPlayer = true;
-  ui.barArmor = &Gauge(scene, "barArmor", panel, {150, 0, 620, 26}, kArmorColor);
+  ui.barArmor = &Gauge(scene, "barArmor", panel, {150, 0, 560, 26}, &Theme::MeaningColours::armour);
   ui.barArmor->SetBarValue(0);
-  ui.barHp = &Gauge(scene, "barHp", panel, {150, 34, 620, 36}, Theme::kLife);
-  // One line that may run past its box (the figures are short in every language).
-  Text& armor = Box(scene, "txtArmor", panel, {850, 0, 182, 70}).AddComponent<Text>();
-  armor.SetFontSize(Theme::kTypeMin);
-  armor.SetAlignment(TextAnchor::MiddleLeft);
-  armor.SetColor(Theme::kTextDim);
+  ui.barHp = &Gauge(scene, "barHp", panel, {150, 34, 560, 36}, &Theme::MeaningColours::life);
+  // One short line; it shrinks back to the least size rather than leave its box.
+  Text& armor =
+      Label(scene, "txtArmor", panel, {788, 0, 244, 70}, "", Theme::kTypeMin, TextAnchor::MiddleLeft, Theme::kTextDim);
   armor.SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
   armor.SetRaycastTarget(false);
   ui.txtArmor = &armor;
-  Image& tier = Fill(scene, "imgArmorTier", panel, {782, 3, 64, 64}, {1, 1, 1, 1});
+  Image& tier = Fill(scene, "imgArmorTier", panel, {720, 3, 64, 64}, {1, 1, 1, 1});
   tier.SetPreserveAspect(true);
   tier.gameObject().SetActive(false);
   ui.imgArmorTier = &tier;
@@ -207,31 +210,26 @@ Fight::FightingTextUi& TextPanel(Scene& scene, GameObject& page) {
   auto& lineItem = line.AddComponent<TextMenuItem>();
   lineItem.txtLable = &lineText;
   line.SetActive(false);
-  auto lines = [&](GameObject& holder, GameObject& column) -> TextMenu& {
-    auto& menu = holder.AddComponent<TextMenu>();
+  // Each list scrolls when a larger text size makes it longer than the area:
+  // the menu on the scroll view, its lines in the view's column.
+  auto list = [&](const std::string& name, GameObject& parent, Rect rect) -> TextMenu& {
+    GameObject& column = TextScrollColumn(scene, name, parent, rect);
+    auto& menu = parent.Find(name)->AddComponent<TextMenu>();
     menu.objCopy = &lineItem;
     menu.transUse = &column.transform();
     menu.transPool = &store.transform();
     menu.copyName = "Line";
     return menu;
   };
-  auto list = [&](const std::string& name, GameObject& parent, Rect rect) -> TextMenu& {
-    GameObject& o = Box(scene, name, parent, rect);
-    auto& column = o.AddComponent<VerticalLayoutGroup>();
-    FullWidthColumn(column);
-    return lines(o, o);
-  };
-  const float w = kInner - 2 * Theme::kPadding, h = 530 - 2 * Theme::kPadding;
-  GameObject& logColumn = TextScrollColumn(scene, "logTextMenu", area, {0, 0, kInner, 530});
-  GameObject& logView = *area.Find("logTextMenu");
-  ui.logTextMenu = &lines(logView, logColumn);
-  ui.logScroll = logView.GetComponent<ScrollRect>();
-  ui.playerInfoMenu = &list("playerInfoMenu", area, {Theme::kPadding, Theme::kPadding, w, h});
+  ui.logTextMenu = &list("logTextMenu", area, {0, 0, kInner, 530});
+  ui.logScroll = area.Find("logTextMenu")->GetComponent<ScrollRect>();
+  ui.playerInfoMenu = &list("playerInfoMenu", area, {0, 0, kInner, 530});
+  ui.playerInfoView = area.Find("playerInfoMenu");
   GameObject& state = Box(scene, "roleStateUi", area, {0, 0, kInner, 530});
   ui.roleStateUi = &state;
-  const float half = (w - Theme::kGap) / 2;
-  ui.playerStateMenu = &list("playerStateMenu", state, {Theme::kPadding, Theme::kPadding, half, h});
-  ui.enemyStateMenu = &list("enemyStateMenu", state, {Theme::kPadding + half + Theme::kGap, Theme::kPadding, half, h});
+  const float half = (kInner - Theme::kGap) / 2;
+  ui.playerStateMenu = &list("playerStateMenu", state, {0, 0, half, 530});
+  ui.enemyStateMenu = &list("enemyStateMenu", state, {half + Theme::kGap, 0, half, 530});
   return ui;
 }
 
