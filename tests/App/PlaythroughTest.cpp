@@ -10,8 +10,10 @@
 
 #include "App/tolvane-sim/PlayActions.h"
 #include "App/tolvane-sim/PlayPolicy.h"
+#include "App/tolvane-sim/Playthrough.h"
 #include "App/tolvane-sim/SimTool.h"
 #include "Engine/Core/BuildInfo.h"
+#include "Engine/Core/Clock.h"
 #include "TestSupport.h"
 #include "Tolvane/Save/SaveCheck.h"
 
@@ -97,6 +99,87 @@ TEST_F(Playthrough, TheTimelineAndItsPlot) {
   EXPECT_EQ(svg.str().rfind("<svg", 0), 0u);
   EXPECT_NE(svg.str().find("maps unlocked"), std::string::npos);
   EXPECT_NE(svg.str().find("</svg>"), std::string::npos);
+}
+
+// A milestone is stamped when it happens: the first boss falls ten kilometres
+// into a walk (minutes), not when that walk of many kilometres ends.
+TEST_F(Playthrough, TheFirstBossIsStampedWhenItFalls) {
+  ASSERT_EQ(Run({"--seed", "1", "--hours", "2", "--json"}), 0) << err.str();
+  const boost::json::object play = Json();
+  const double boss = HoursOf(play, "first boss beaten");
+  ASSERT_GT(boss, 0);
+  EXPECT_LT(boss, 0.25);
+  double last = 0;  // the timeline stays in time order
+  for (const auto& row : play.at("timeline").as_array()) {
+    const double h = row.at("hours").to_number<double>();
+    EXPECT_GE(h, last);
+    last = h;
+  }
+}
+
+// The lowest balance is the lowest the player had, counted from what the
+// save held at the start: a dip below a rich start is a dip, not a zero.
+TEST_F(Playthrough, TheLedgerRecordsTheLowestBalanceFromTheStart) {
+  const std::string save = dir.File("rich.db");
+  ASSERT_EQ(Run({"--seed", "3", "--hours", "2", "--save", save, "--write"}), 0) << err.str();
+  int64_t start = 0;
+  {
+    auto store = Engine::OpenSqliteStore(save);
+    start = boost::json::parse(store->Get("PlayerSchema")).as_object().at("money").as_int64();
+  }
+  ASSERT_GT(start, 0);
+  ASSERT_EQ(Run({"--seed", "4", "--hours", "2", "--json", "--save", save}), 0) << err.str();
+  const int64_t lowest = Json().at("lowestMoney").as_int64();
+  EXPECT_GT(lowest, 0);
+  EXPECT_LE(lowest, start);
+}
+
+TEST_F(Playthrough, APlayStopsAtTheEndOfTheContentAndSaysSo) {
+  ASSERT_EQ(Run({"--seed", "1", "--hours", "150", "--json"}), 0) << err.str();
+  const boost::json::object play = Json();
+  ASSERT_TRUE(play.at("finished").as_bool()) << play.at("stopReason");
+  EXPECT_EQ(std::string(play.at("stopReason").as_string()).rfind("the last map (", 0), 0u) << play.at("stopReason");
+  EXPECT_LT(play.at("hours").to_number<double>(), 150);
+  EXPECT_GT(HoursOf(play, "end of the content"), 0);
+  EXPECT_EQ(play.at("timeline").as_array().back().at("event").as_string(), "end of the content");
+}
+
+TEST(PlaySvg, EveryAxisTickReadsAsTheValueItMarks) {
+  using namespace Sim;
+  PlayResult result;
+  for (int i = 0; i <= 5; ++i) {
+    TimelineRow row;
+    row.hours = i;
+    row.mapsUnlocked = 1 + i;  // up to 6: not a multiple of 4
+    row.levelsTotal = 3 + 7 * i;
+    row.moneyEarned = 1001 * i;
+    result.timeline.push_back(row);
+  }
+  const std::string svg = TimelineSvg(result, PlayPolicy{});
+  // The left axis of the maps panel: 0, 2, 4, 6, 8 at the quarter heights.
+  for (const char* tick : {">2</text>", ">4</text>", ">6</text>", ">8</text>"})
+    EXPECT_NE(svg.find(tick), std::string::npos) << tick;
+  EXPECT_EQ(svg.find(">1.5</text>"), std::string::npos);
+}
+
+// A save played on with a seed is the same game whatever the time of day it
+// is run at: the play's clock starts from a fixed date unless --start says.
+TEST_F(Playthrough, ASavePlaysTheSameGameAtAnyTimeOfDay) {
+  const std::string save = dir.File("play.db");
+  ASSERT_EQ(Run({"--seed", "2", "--hours", "1", "--save", save, "--write"}), 0) << err.str();
+  std::vector<std::string> runs;
+  for (const auto& now : {Engine::Clock::FromUtc(2031, 6, 1, 23, 58), Engine::Clock::FromUtc(2031, 6, 2, 11, 0)}) {
+    Engine::Clock::Set(now);  // the machine's clock when the tool is run
+    ASSERT_EQ(Run({"--seed", "7", "--hours", "30", "--json", "--save", save}), 0) << err.str();
+    runs.push_back(out.str());
+  }
+  Engine::Clock::FollowSystem();
+  EXPECT_EQ(runs[0], runs[1]);
+  // --start moves the play to another day: a day rolls over 10 minutes in.
+  ASSERT_EQ(Run({"--seed", "7", "--hours", "30", "--json", "--save", save, "--start", "2027-01-04T23:50"}), 0);
+  EXPECT_NE(out.str(), runs[0]);
+  EXPECT_NE(Run({"--seed", "7", "--start", "2027-13-01"}), 0);
+  EXPECT_NE(err.str().find("--start needs a UTC date"), std::string::npos) << err.str();
 }
 
 TEST_F(Playthrough, TheSameSeedPlaysTheSameGame) {

@@ -9,8 +9,10 @@
 #include "Engine/Store/Store.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Scrollbar.h"
+#include "Scene/Fight/FightingRoleUi.h"
 #include "Scene/Fight/HurtItem.h"
 #include "TestSupport.h"
+#include "Tolvane/Common/TextMenu.h"
 #include "Tolvane/Common/ViewSettings.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/BattleSpeed.h"
@@ -18,6 +20,7 @@
 #include "Tolvane/Item/ItemMenu.h"
 #include "Tolvane/Item/ItemService.h"
 #include "Tolvane/Map/MapService.h"
+#include "Vexlo/Stageworks/Animation/2D/AniCreate.h"
 #include "Vexlo/Stageworks/Animation/2D/AniPowerBar.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 #include "WalkScreensFixture.h"
@@ -29,10 +32,14 @@ namespace {
 
 class FightScreen : public WalkScreens::Screens {
  protected:
+  // Damage numbers on screen now (the spawner's idle copies wait in its hidden pool).
   int NumbersShown() {
     int n = 0;
-    for (const char* side : {"FightingPage/enemy/portrait/numbers", "FightingPage/player/portrait/numbers"})
-      n += static_cast<int>(host.Find(side).ChildCount());
+    for (const char* side : {"FightingPage/enemy/portrait/numbers", "FightingPage/player/portrait/numbers"}) {
+      Engine::GameObject& root = host.Find(side);
+      for (size_t i = 0; i < root.ChildCount(); ++i)
+        n += root.Child(i)->ActiveSelf() && root.Child(i)->GetComponent<Fight::HurtItem>() != nullptr;
+    }
     return n;
   }
   std::string Message() { return host.PlainTextOf("Panels/WalkResultPanel/Box/txtContent"); }
@@ -128,6 +135,15 @@ TEST_F(FightScreen, TheTabsShowTheLogTheAttributesAndBothStateLists) {
       0u);
   host.Click("FightingPage/logTextUi/buttonMenu0");
   EXPECT_TRUE(host.IsShown("FightingPage/logTextUi/area/logTextMenu"));
+
+  // Each list is shown on its own tab only, whichever tab came before.
+  const char* const lists[3] = {"FightingPage/logTextUi/area/logTextMenu", "FightingPage/logTextUi/area/playerInfoMenu",
+                                "FightingPage/logTextUi/area/roleStateUi/playerStateMenu"};
+  for (int tab : {1, 2, 0, 2, 1, 0}) {
+    host.Click("FightingPage/logTextUi/buttonMenu" + std::to_string(tab));
+    for (int list = 0; list < 3; ++list)
+      EXPECT_EQ(host.IsShown(lists[list]), list == tab) << "tab " << tab << ", " << lists[list];
+  }
 }
 
 TEST_F(FightScreen, TheExitButtonEndsTheWalkKeepsTheFindsAndOkReturnsToTheLobby) {
@@ -280,7 +296,7 @@ TEST_F(FightScreen, ADodgeShowsTheMissTextLogsItAndChangesNoBar) {
   Engine::GameObject& numbers = host.Find("FightingPage/enemy/portrait/numbers");
   Engine::GameObject* item = numbers.Child(numbers.ChildCount() - 1);
   EXPECT_TRUE(item->Find("txtMiss")->ActiveSelf());
-  EXPECT_FALSE(item->Find("txtNumber")->ActiveSelf());
+  EXPECT_FALSE(item->Find("digits")->ActiveSelf());
   EXPECT_FALSE(item->Find("imgElement")->ActiveSelf());
   EXPECT_EQ(item->Find("txtMiss")->GetComponent<Engine::Text>()->GetText(),
             VxLanguageManager::GetLanguageText("ui_fight_miss"));
@@ -310,9 +326,12 @@ TEST_F(FightScreen, TheLogScrollsWithItsNewestLineUntilThePlayerScrollsBack) {
   host.Step(3);
   ASSERT_GE(Fighting().Log().logTextList().size(), 40u);
   EXPECT_LE(scroll.VerticalNormalizedPosition(), 0.01f);  // the newest line in view
-  // Every kept line is in the list, not only those in view.
-  const std::string text = host.PlainTextOf(path + "/Viewport/Content/Text");
-  EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1, Fighting().Log().logTextList().size());
+  // Every kept line is a line of the list, in order, not only those in view.
+  auto& menu = host.Get<TextMenu>(path);
+  const auto& kept = Fighting().Log().logTextList();
+  ASSERT_EQ(static_cast<size_t>(menu.Count()), kept.size());
+  for (size_t i = 0; i < kept.size(); i += 7)
+    EXPECT_EQ(menu.itemList[i]->GetComponent<Engine::Text>()->GetText(), kept[i]) << i;
   // Scrolled back, the view stays while the walk goes on.
   host.Scroll(path, {0, 600});
   host.Step(2);
@@ -322,4 +341,52 @@ TEST_F(FightScreen, TheLogScrollsWithItsNewestLineUntilThePlayerScrollsBack) {
   for (int i = 0; i < 3000 && Fighting().Log().logTextList().size() < lines + 6; ++i) host.Step();
   host.Step(3);
   EXPECT_GT(scroll.VerticalNormalizedPosition(), 0.01f);
+}
+
+TEST_F(FightScreen, DamageNumbersComeFromOnePoolOfCopies) {
+  Build();
+  StartWalk(30);
+  auto& spawner = host.Get<Vexlo::AniCreate>("FightingPage/enemy/portrait/numbers");
+  auto& panel = host.Get<Fight::FightingRoleUi>("FightingPage/enemy");
+  for (int i = 0; i < 120 && panel.NumbersSpawned() <= 20 && !FightingService::isEndFighting(); ++i)
+    host.StepSeconds(1);
+  ASSERT_GT(panel.NumbersSpawned(), 20);
+  // Copies are taken back when they have risen and used again: a handful,
+  // not one per hit.
+  EXPECT_LE(spawner.newId, 10);
+  EXPECT_LT(spawner.newId, panel.NumbersSpawned());
+  // A shown number is digit pictures of the number set.
+  Engine::GameObject* copy = nullptr;
+  for (int i = 0; i < 200 && !copy; ++i) {
+    host.Step();
+    Engine::GameObject& root = host.Find("FightingPage/enemy/portrait/numbers");
+    for (size_t c = 0; c < root.ChildCount(); ++c)
+      if (root.Child(c)->ActiveSelf() && root.Child(c)->GetComponent<Fight::HurtItem>() &&
+          root.Child(c)->Find("digits")->ActiveSelf())
+        copy = root.Child(c);
+  }
+  ASSERT_NE(copy, nullptr);
+  const auto* number = copy->Find("digits")->GetComponent<Vexlo::VxImgNumber>();
+  ASSERT_GT(number->Get(), 0);
+  EXPECT_NE(number->imgNumberAr.front()->GetSprite().Path().find("Sprites/Number/"), std::string::npos);
+}
+
+TEST_F(FightScreen, PicturesComeFromTheNamedSetsAndABadIdSaysSo) {
+  Build();
+  StartWalk(10);
+  auto& enemy = host.Get<Fight::FightingRoleUi>("FightingPage/enemy");
+  try {
+    enemy.SetEnemyImage(987654);
+    ADD_FAILURE() << "no error for an enemy without a picture";
+  } catch (const Engine::Error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("EnemyList index is fail, Length = ", 0), 0u) << e.what();
+  }
+  try {
+    host.Get<Fight::FightingRoleUi>("FightingPage/player").SetCareerImage(424242);
+    ADD_FAILURE() << "no error for a career without a picture";
+  } catch (const Engine::Error& e) {
+    EXPECT_NE(std::string(e.what()).find("Can not find key, nodeObject.name = CareerRoleDict, key = 424242"),
+              std::string::npos)
+        << e.what();
+  }
 }

@@ -2,6 +2,8 @@
 // through the test host and checked against the save afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "Engine/Core/Log.h"
@@ -99,6 +101,32 @@ TEST_F(Lobby, ANameIsShownAsPlainText) {
   ASSERT_EQ(name->lines.size(), 1u);
   ASSERT_EQ(name->lines[0].runs.size(), 1u);
   EXPECT_FALSE(name->lines[0].runs[0].bold);
+}
+
+// WCAG's contrast of two opaque colours.
+static double Contrast(Engine::Color a, Engine::Color b) {
+  auto channel = [](float c) { return c <= 0.03928f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  auto lum = [&](Engine::Color c) { return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b); };
+  const double la = lum(a), lb = lum(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(Lobby, TheExperienceNumberReadsOverAFullBar) {
+  Login("Ayla");
+  Host().Step();
+  const Engine::DrawText* number = Host().LastFrame().FindText("LobbyPage/TopBar/textExp");
+  const Engine::DrawImage* plate = Host().LastFrame().FindImage("LobbyPage/TopBar/plateExp");
+  ASSERT_NE(number, nullptr);
+  ASSERT_NE(plate, nullptr);
+  ASSERT_FALSE(number->lines.empty());
+  const Engine::Rect line = number->lines[0].rect, under = plate->rect;
+  EXPECT_LE(under.x, line.x);
+  EXPECT_GE(under.x + under.width, line.x + line.width);
+  // The plate over the brightest fill there could be (white), and the ink on it.
+  const float a = plate->color.a;
+  const Engine::Color behind{plate->color.r * a + (1 - a), plate->color.g * a + (1 - a), plate->color.b * a + (1 - a),
+                             1};
+  EXPECT_GE(Contrast(number->lines[0].runs[0].color, behind), 4.5);
 }
 
 TEST_F(Lobby, AStoredNameLongerThanTheRuleIsDrawnShortenedAndLeftAsItIs) {

@@ -1,5 +1,6 @@
 // The map page through the host: the carousel, left and right, the
 // description, the distance slider and the start and back buttons.
+#include "Engine/UI/DrawList.h"
 #include "Engine/UI/Scrollbar.h"
 #include "Tolvane/Map/MapService.h"
 #include "WalkScreensFixture.h"
@@ -36,6 +37,19 @@ TEST_F(MapScreen, OneMapShowsOnlyInTheCentreAndLeftAndRightKeepIt) {
   EXPECT_EQ(Carousel(), one);
   EXPECT_EQ(MapService::MapId(), 1);
   EXPECT_EQ(host.PlainTextOf("MapPage/txtContent").rfind("Cinder Road", 0), 0u);
+}
+
+TEST_F(MapScreen, AnEmptySlotIsTransparentNotAWhiteBox) {
+  Build();
+  host.Click("LobbyPage/buttonStart");
+  host.Step();
+  for (int i : {0, 1, 3, 4}) {
+    const std::string path = "MapPage/slot" + std::to_string(i) + "/imgMap";
+    EXPECT_EQ(host.ImageOf(path).GetColor().a, 0) << path;
+    const Engine::DrawImage* drawn = host.LastFrame().FindImage(path);
+    EXPECT_TRUE(drawn == nullptr || drawn->color.a == 0) << path;
+  }
+  EXPECT_GT(host.ImageOf("MapPage/slot2/imgMap").GetColor().a, 0);
 }
 
 TEST_F(MapScreen, ThreeMapsWrapAroundAndTheDescriptionFollows) {

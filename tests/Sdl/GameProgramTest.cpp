@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "App/tolvane/GameOptions.h"
 #include "App/tolvane/GameProgram.h"
 #include "App/tolvane/ScreenshotTour.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Store/Store.h"
 #include "Scene/Game/Tour/TourShots.h"
 #include "TestSupport.h"
@@ -139,8 +141,13 @@ TEST(GameProgram, AGalleryScreenshotIsDrawnWithoutADisplay) {
 TEST(GameProgram, TheScreenshotTourDrawsEveryScreenWithoutADisplay) {
   TestSupport::TempDir dir;
   NoDisplay hidden;
-  const Outcome run = Call({"--screenshot-tour", dir.File("shots")});
+  const Outcome run = Call({"--screenshot-tour", dir.File("shots"), "--save", dir.File("save.db")});
   ASSERT_EQ(run.code, kExitOk) << run.err;
+  // The tour plays on saves of its own: the given one holds nothing of it.
+  if (std::filesystem::exists(dir.File("save.db"))) {
+    Engine::Store::SetCurrent(Engine::MakeMemoryStore());  // lets go of the program's save
+    EXPECT_EQ(Engine::OpenSqliteStoreReadOnly(dir.File("save.db"))->Keys(), std::vector<std::string>{});
+  }
   std::vector<std::string> files;
   std::istringstream lines(run.out);
   for (std::string line; std::getline(lines, line);) files.push_back(line);
@@ -164,6 +171,25 @@ TEST(GameProgram, TheScreenshotTourDrawsEveryScreenWithoutADisplay) {
     EXPECT_EQ(picture->h, height) << files[i];
     SDL_FreeSurface(picture);
   }
+}
+
+// The window's size is known before the screens are built: the canvases'
+// match is logged for that size, never for the reference size first.
+TEST(GameProgram, TheCanvasMatchIsLoggedForTheWindowsOwnSize) {
+  TestSupport::TempDir dir;
+  Engine::LogCapture log;
+  const Outcome run = Call({"--save", dir.File("save.db"), "--frames", "2"});
+  ASSERT_EQ(run.code, kExitOk) << run.err;
+  std::string size;  // "height = H, width = W" of the window
+  for (const std::string& line : log.Texts(Engine::LogLevel::Info))
+    if (int w = 0, h = 0, pw = 0, ph = 0;
+        std::sscanf(line.c_str(), "Window: %d x %d points, %d x %d pixels", &w, &h, &pw, &ph) == 4)
+      size = "height = " + std::to_string(ph) + ", width = " + std::to_string(pw);
+  ASSERT_FALSE(size.empty());
+  for (const std::string& line : log.Texts(Engine::LogLevel::Info))
+    if (line.starts_with("VxAutoCanvasMatch::ChageMatch()")) {
+      EXPECT_NE(line.find(size), std::string::npos) << line;
+    }
 }
 
 // An error that stops the game before its window opens also goes to the box a

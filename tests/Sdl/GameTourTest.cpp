@@ -1,9 +1,13 @@
 // The screenshot tour's first-start screens in the seven languages, drawn
 // with the real fonts: no text runs outside its box and no character lacks
 // a glyph.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -156,4 +160,77 @@ TEST(GameTour, APlayersNameIsDrawnAsPlainTextOnEveryScreen) {
   Tolvane::GameProgram::RunGameTour(dir.Path(), run);
   // The top bar and the fight's lists at the least.
   EXPECT_GE(shownOn.size(), 2u);
+}
+
+namespace {
+
+double Luminance(const uint8_t* p) {
+  auto channel = [](uint8_t v) {
+    const double c = v / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(p[0]) + 0.7152 * channel(p[1]) + 0.0722 * channel(p[2]);
+}
+
+// The contrast of a text's ink with what lies behind it, read from the
+// picture: the behind is the commonest colour of the text's line boxes, the
+// ink the pixel that stands out most from it.
+double InkContrast(const std::string& file, const DrawText& text, int screenHeight) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return 0;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+  SDL_FreeSurface(loaded);
+  std::map<uint32_t, int> counts;
+  std::vector<const uint8_t*> pixels;
+  for (const DrawTextLine& line : text.lines)
+    for (int y = static_cast<int>(line.rect.y); y < static_cast<int>(line.rect.y + line.rect.height); ++y)
+      for (int x = static_cast<int>(line.rect.x); x < static_cast<int>(line.rect.x + line.rect.width); ++x) {
+        const int row = screenHeight - 1 - y;
+        if (x < 0 || row < 0 || x >= rgb->w || row >= rgb->h) continue;
+        const auto* p = static_cast<const uint8_t*>(rgb->pixels) + row * rgb->pitch + x * 3;
+        pixels.push_back(p);
+        ++counts[(uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2]];
+      }
+  double best = 0;
+  if (!counts.empty()) {
+    const uint32_t back =
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const uint8_t b[3] = {uint8_t(back >> 16), uint8_t(back >> 8), uint8_t(back)};
+    const double lb = Luminance(b);
+    for (const uint8_t* p : pixels) {
+      const double lp = Luminance(p);
+      best = std::max(best, (std::max(lp, lb) + 0.05) / (std::min(lp, lb) + 0.05));
+    }
+  }
+  SDL_FreeSurface(rgb);
+  return best;
+}
+
+}  // namespace
+
+// Texts a player reads at a glance stand out from what is behind them
+// (4.5 : 1): the fight's tabs, the one shown and the others, and the
+// experience number over its bar.
+TEST(GameTour, TabsAndTheExperienceNumberStandOutFromWhatIsBehind) {
+  TestSupport::TempDir dir;
+  Tolvane::GameProgram::GameTourRun run;
+  run.only = Tolvane::Game::SaveState::MidGame;
+  int checked = 0;
+  run.inspect = [&](const std::string& file, const DrawList& frame) {
+    // The screens as they are, nothing dimmed over them.
+    const std::string name = std::filesystem::path(file).filename().string();
+    std::vector<const char*> objects;
+    if (name == "lobby_en_us.png") objects = {"LobbyPage/TopBar/textExp"};
+    if (name.starts_with("fight_") && name.ends_with("_en_us.png") && name != "fight_end_en_us.png")
+      objects = {"FightingPage/logTextUi/buttonMenu0/Text", "FightingPage/logTextUi/buttonMenu1/Text",
+                 "FightingPage/logTextUi/buttonMenu2/Text"};
+    for (const char* object : objects) {
+      const DrawText* text = frame.FindText(object);
+      if (!text || text->lines.empty()) continue;
+      ++checked;
+      EXPECT_GE(InkContrast(file, *text, frame.screenHeight), 4.5) << file << " " << object;
+    }
+  };
+  Tolvane::GameProgram::RunGameTour(dir.Path(), run);
+  EXPECT_GE(checked, 7);
 }

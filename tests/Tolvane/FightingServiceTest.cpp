@@ -2,6 +2,7 @@
 // a kill, the three ends, the frame update and what carries over.
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "FightingTestData.h"
 #include "Tolvane/Career/CareerService.h"
@@ -60,6 +61,18 @@ TEST_F(Walk, StartMeetsTheFirstEnemy) {
   EXPECT_TRUE(FightingService::GetPlayerInfo().IsPlayer());
   EXPECT_EQ(FightingService::GetPlayerInfo().skillIds, std::vector<int64_t>{2001});
   EXPECT_EQ(Quest(QuestType::MapMove, 1), 10);  // kilometres x 10
+}
+
+TEST_F(Walk, WholeFighterRecordsAreLoggedOnlyForDevelopers) {
+  Engine::LogCapture log;
+  Start(3);
+  FightingService::killEnemy();
+  for (const std::string& line : log.Texts(Engine::LogLevel::Info))
+    EXPECT_EQ(line.find("{\""), std::string::npos) << line;
+  bool record = false;
+  for (const std::string& line : log.Texts(Engine::LogLevel::Debug))
+    record |= line.find("roles[0] = {") != std::string::npos;
+  EXPECT_TRUE(record);
 }
 
 TEST_F(Walk, ABadDistanceLeavesTheServiceAsItWas) {

@@ -81,7 +81,9 @@ TEST_F(ShopScreen, BuyPanelShowsWhatIsChargedAndDeliveredWithTheShopMusic) {
   EXPECT_TRUE(Played("Music/Shop"));
   host.Click(std::string(kBuy) + "btnCancel");
   host.Step();
-  EXPECT_TRUE(host.Get<Engine::AudioSource>("AudioCtrl/bgmLobby").IsPlaying());
+  // Still in the shop: its music goes on.
+  EXPECT_TRUE(host.Get<Engine::AudioSource>("AudioCtrl/bgmShop").IsPlaying());
+  EXPECT_FALSE(host.Get<Engine::AudioSource>("AudioCtrl/bgmLobby").IsPlaying());
 }
 
 TEST_F(ShopScreen, TheAmmunitionsCardShowsTheRoundsItSellsAndOnlyThePriceCharged) {

@@ -2,6 +2,7 @@
 // progress (maps unlocked and covered on the left scale, the levels of all
 // careers together on the right) above, and the money earned and spent below.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "App/tolvane-sim/Playthrough.h"
@@ -91,6 +92,12 @@ std::string TimelineSvg(const PlayResult& r, const PlayPolicy& policy) {
     level = std::max<double>(level, row.levelsTotal);
     money = std::max<double>(money, static_cast<double>(std::max(row.moneyEarned, row.moneySpent)));
   }
+  // Each axis is cut in four: its top is a multiple of 4, so every tick is a
+  // whole number and reads as what it marks.
+  const auto wholeTicks = [](double top) { return std::ceil(top / 4) * 4; };
+  maps = wholeTicks(maps);
+  level = wholeTicks(level);
+  money = wholeTicks(money);
   const double height = kTop + 2 * kPanel + kGap + 60;
   const Panel progress{kTop, hours, maps};
   const Panel levels{kTop, hours, level};

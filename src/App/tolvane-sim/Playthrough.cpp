@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "App/tolvane-sim/SimRunner.h"
@@ -35,7 +36,8 @@ int64_t DayOf(Engine::TimePoint t) {
 // gone with the services that raised them.
 struct Ledger {
   int64_t moneyEarned = 0, moneySpent = 0, diamondsEarned = 0, diamondsSpent = 0;
-  int64_t lowestMoney = 0, lowestDiamonds = 0;
+  // The lowest balances seen, the start included (none seen yet: the highest value).
+  int64_t lowestMoney = INT64_MAX, lowestDiamonds = INT64_MAX;
   int32_t money = 0, diamonds = 0;
 
   void Listen(const std::shared_ptr<Ledger>& self) {
@@ -120,6 +122,9 @@ class Player {
       if (DayOf(Engine::Clock::UtcNow()) != day_) StartSession();  // the player comes back the next day
     }
     Row(hours, result_.finished ? "end of the content" : "stopped");
+    // Events inside a walk carry their own moment: the timeline in time order.
+    std::stable_sort(result_.timeline.begin(), result_.timeline.end(),
+                     [](const TimelineRow& a, const TimelineRow& b) { return a.hours < b.hours; });
     result_.hours = hours;
     result_.lowestMoney = ledger_->lowestMoney;
     result_.lowestDiamonds = ledger_->lowestDiamonds;
@@ -161,7 +166,7 @@ class Player {
     if (r.kills >= 10 && !progress_.bossBeaten) {
       progress_.bossBeaten = true;
       result_.firstBossHours = walkStartHours_ + r.tenthKillSeconds / 3600.0;
-      pending_.push_back("first boss beaten");
+      pending_.push_back({"first boss beaten", result_.firstBossHours});
     }
     if (map == newest) {
       ++walksOnNewest_;
@@ -172,7 +177,7 @@ class Player {
     }
     if (r.endType == FightingEndType::EndMapLavel && km >= MapService::KM_MAX && map > progress_.covered) {
       progress_.covered = map;
-      pending_.push_back(Engine::Format("map {0} covered", map));
+      pending_.push_back({Engine::Format("map {0} covered", map)});
     }
     if (o_.progress)
       o_.progress(Engine::Format("walk {0}: map {1}, {2} km: {3} at km {4}, {5} kills, {6:0.0} min", result_.walks, map,
@@ -192,7 +197,7 @@ class Player {
     const int64_t before = CareerService::CareerUseId();
     ProgressCareers(p_, progress_.unlocked, t);
     if (CareerService::CareerUseId() != before)
-      pending_.push_back(Engine::Format("career {0} opened", CareerName(CareerService::CareerUseId())));
+      pending_.push_back({Engine::Format("career {0} opened", CareerName(CareerService::CareerUseId()))});
     SpendSkillPoints(p_, t);
   }
 
@@ -202,12 +207,13 @@ class Player {
       progress_ = Progress{unlocked, progress_.covered, progress_.bossBeaten, progress_.careersOpen};
       walksOnNewest_ = deathsOnNewest_ = bestKm_ = shortWalks_ = 0;
       lastCompleted_ = false;
-      pending_.push_back(Engine::Format("map {0} unlocked", unlocked));
+      pending_.push_back({Engine::Format("map {0} unlocked", unlocked)});
     }
     progress_.careersOpen = CareersOpen();
-    for (const std::string& event : pending_) {
-      Row(hours, event);
-      if (o_.progress) o_.progress(Engine::Format("{0:0.00} h: {1}", hours, event));
+    for (const Pending& p : pending_) {
+      const double at = p.hours >= 0 ? p.hours : hours;
+      Row(at, p.event);
+      if (o_.progress) o_.progress(Engine::Format("{0:0.00} h: {1}", at, p.event));
     }
     pending_.clear();
   }
@@ -245,7 +251,12 @@ class Player {
   Progress progress_;
   std::shared_ptr<Ledger> ledger_ = std::make_shared<Ledger>();
   std::unique_ptr<WalkRunner> runner_;
-  std::vector<std::string> pending_;
+  // A milestone waiting for its row: when it happened, or (-1) at the end of the walk and the screens after it.
+  struct Pending {
+    std::string event;
+    double hours = -1;
+  };
+  std::vector<Pending> pending_;
   int64_t day_ = 0, dropCount_ = 0;
   int32_t walksOnNewest_ = 0, deathsOnNewest_ = 0, bestKm_ = 0, shortWalks_ = 0;
   bool lastCompleted_ = false;

@@ -1,6 +1,7 @@
 #include "App/tolvane-sim/SimOptions.h"
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -91,6 +92,16 @@ class Reader {
         std::string v;
         err = Value(a, v);
         o_.plot = v;
+      } else if (a == "--start") {
+        std::string v;
+        err = Value(a, v);
+        int y = 0, mo = 0, d = 0, h = 0, mi = 0;
+        char tail = 0;
+        const int n = std::sscanf(v.c_str(), "%4d-%2d-%2dT%2d:%2d%c", &y, &mo, &d, &h, &mi, &tail);
+        if (err.empty() && ((n != 3 && n != 5) || y < 1970 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 ||
+                            mi > 59 || h < 0 || mi < 0))
+          err = "--start needs a UTC date YYYY-MM-DD or YYYY-MM-DDTHH:MM";
+        if (err.empty()) o_.start = Engine::Clock::FromUtc(y, mo, d, h, mi);
       } else if (a == "--show-policy") {
         o_.showPolicy = true;
       } else if (a == "--career") {
@@ -285,6 +296,9 @@ A whole playthrough
                        seller, or a file of key = value lines (see --show-policy)
   --show-policy        print the policy as such a file, with every key, and stop
   --plot FILE          write the timeline as an SVG picture
+  --start DATE         the UTC moment the play starts, YYYY-MM-DD or
+                       YYYY-MM-DDTHH:MM (default 2027-01-04T06:00, a Monday
+                       morning, so that a seed replays the same days)
   With --json the timeline is one JSON object; --map, --km, --walks and
   --fresh-walks do not go with --play
 

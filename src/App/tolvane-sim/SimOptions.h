@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/Clock.h"
+
 namespace Tolvane::Sim {
 
 // The character to fight with, set up on the store before the walks.
@@ -40,11 +42,12 @@ struct SimOptions {
   bool write = false;
   // A whole playthrough instead of walks of one map (--play).
   bool play = false;
-  double hours = 100;               // simulated hours the play may last
-  std::string policy;               // a shipped policy's name or a policy file; empty: merge-all
-  std::optional<std::string> plot;  // an SVG of the timeline to write
-  bool showPolicy = false;          // print the policy as a file and stop
-  std::string walkOption;           // the first of --map, --km, --walks, --fresh-walks given
+  double hours = 100;                      // simulated hours the play may last
+  std::string policy;                      // a shipped policy's name or a policy file; empty: merge-all
+  std::optional<std::string> plot;         // an SVG of the timeline to write
+  std::optional<Engine::TimePoint> start;  // the moment the play starts (UTC); none: a fixed Monday morning
+  bool showPolicy = false;                 // print the policy as a file and stop
+  std::string walkOption;                  // the first of --map, --km, --walks, --fresh-walks given
 };
 
 // Reads the arguments (without the program name). A profile file

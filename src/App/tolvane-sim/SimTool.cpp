@@ -74,15 +74,14 @@ std::string Number(double v) {
   return out;
 }
 
-// The playthrough and its reports. A new game starts at a fixed moment (a
-// Monday morning, UTC), so that a seed replays the same days; a given save
-// plays on from now.
-void PlayOut(const SimOptions& o, const PlayPolicy& policy, uint64_t seed, bool fresh, std::ostream& out,
-             std::ostream& err) {
+// The playthrough and its reports. The play starts at a fixed moment (a
+// Monday morning, UTC) unless --start names another, so that a seed replays
+// the same days whenever it is run.
+void PlayOut(const SimOptions& o, const PlayPolicy& policy, uint64_t seed, std::ostream& out, std::ostream& err) {
   struct ClockBack {
     ~ClockBack() { Engine::Clock::FollowSystem(); }
   } clockBack;
-  Engine::Clock::Set(fresh ? Engine::Clock::FromUtc(2027, 1, 4, 6) : Engine::Clock::UtcNow());
+  Engine::Clock::Set(o.start ? *o.start : Engine::Clock::FromUtc(2027, 1, 4, 6));
   PlayOptions play;
   play.policy = policy;
   play.hours = o.hours;
@@ -249,7 +248,7 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     EquipService::Init();
     if (o.play) {
       if (o.character.Any()) ApplyCharacter(o.character);
-      PlayOut(o, policy, seed, save == nullptr && before.empty(), out, err);
+      PlayOut(o, policy, seed, out, err);
       if (save) {
         if (saveLanguage && !saveLanguage->empty()) memory->Set(kLanguageKey, *saveLanguage);
         WriteBack(*save, before, Read(*memory));

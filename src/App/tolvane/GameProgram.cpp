@@ -111,6 +111,9 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
   window.safeArea = o.safeArea;
   UseTimeServer(o, window.settingsFile, err);
   Engine::Sdl::SdlBackend backend(window);
+  // The screens are built for the window as it is (the canvases choose their
+  // match when they are made), not for the reference size.
+  Engine::Application::SetScreenSize(backend.ScreenWidth(), backend.ScreenHeight());
   Engine::Scene scene;
   if (o.gallery) {
     Engine::Text::SetLanguage(StartLanguage());

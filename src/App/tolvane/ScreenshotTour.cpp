@@ -32,10 +32,33 @@ std::string Save(Engine::Sdl::OffscreenBackend& backend, const std::string& fold
   return file;
 }
 
+// The gallery keeps its volumes and prompts in the store: each language's
+// gallery gets an empty store of its own, and the player's save is put back
+// after (Restart drops what was read from the tour's stores).
+class OwnStores {
+ public:
+  OwnStores() : before_(Engine::Store::CurrentShared()) {}
+  ~OwnStores() {
+    Engine::Runtime::Restart();
+    Engine::Store::SetCurrent(before_);
+  }
+  void Fresh() {
+    Engine::Runtime::Restart();
+    Engine::Store::SetCurrent(Engine::MakeMemoryStore());
+  }
+  OwnStores(const OwnStores&) = delete;
+  OwnStores& operator=(const OwnStores&) = delete;
+
+ private:
+  std::shared_ptr<Engine::Store> before_;
+};
+
 std::vector<std::string> GalleryTour(const std::string& folder, int width, int height) {
   std::vector<std::string> written;
   Engine::Sdl::OffscreenBackend backend(width, height);
+  OwnStores stores;
   for (const Gallery::LanguageSample& sample : Gallery::kLanguageSamples) {
+    stores.Fresh();
     Engine::Text::SetLanguage(sample.language);
     Engine::Scene scene;
     Gallery::BuildGallery(scene);

@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-enum class LogLevel { Info, Warning, Error };
+// Debug lines (whole records and the like) are for a developer's eyes: the
+// standard-error sink drops them unless its level is set to Debug.
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogLine {
   LogLevel level;
@@ -16,6 +18,7 @@ struct LogLine {
 };
 
 namespace Log {
+void Debug(std::string_view text);
 void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);

@@ -11,6 +11,7 @@
 #include "Scene/Fight/HurtItem.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Common/AudioCtrl.h"
+#include "Tolvane/Common/SpritesName.h"
 #include "Tolvane/Common/ViewSettings.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/FightingLogText.h"
@@ -75,10 +76,23 @@ void FightingRoleUi::SetPortrait(Engine::Sprite sprite) {
   imgRole->SetPreserveAspect(true);
 }
 
-void FightingRoleUi::SetCareerImage(int64_t careerId) { SetPortrait(FightingSprites::Career(careerId)); }
+Vexlo::VxSprites& FightingRoleUi::Elements() {
+  if (!elementSprites) elementSprites = &Vexlo::VxSprites::Get(SpritesName::ElementList);
+  return *elementSprites;
+}
+Vexlo::VxSprites& FightingRoleUi::Enemies() {
+  if (!enemySprites) enemySprites = &Vexlo::VxSprites::Get(SpritesName::EnemyList);
+  return *enemySprites;
+}
+Vexlo::VxSpriteDict& FightingRoleUi::Careers() {
+  if (!careerSpriteDict) careerSpriteDict = &Vexlo::VxSpriteDict::Get(SpritesName::CareerRoleDict);
+  return *careerSpriteDict;
+}
+
+void FightingRoleUi::SetCareerImage(int64_t careerId) { SetPortrait(Careers().Get(careerId)); }
 
 void FightingRoleUi::SetEnemyImage(int64_t enemyId) {
-  SetPortrait(FightingSprites::Enemy(enemyId));
+  SetPortrait(Enemies().Get(enemyId));
   if (txtMonsterName) {
     const EnemyTableData& row = TableManager::enemy().Find(enemyId);
     txtMonsterName->SetText(FightingLogText::EnemyNameText(row.Name(), row.exp));
@@ -89,7 +103,7 @@ void FightingRoleUi::OnAtkTarget(const FightingActionAtker& action) {
   if (action.turnIntoCareerId > 0)
     SetCareerImage(action.turnIntoCareerId);
   else if (action.turnIntoEnemyId > 0)
-    SetPortrait(FightingSprites::Enemy(action.turnIntoEnemyId));
+    SetPortrait(Enemies().Get(action.turnIntoEnemyId));
   if (action.restoreHp > 0)
     AddShowTextUpAni(action.restoreHp, static_cast<int32_t>(ElementType::Health));
   else {
@@ -115,51 +129,22 @@ void FightingRoleUi::OnAddHurts(const FightingActionDefer& action) {
     fadeOnHit_ = barHp && barHp->FillAmount() <= 0;
   }
   if (imgElement) {
-    const Engine::Sprite icon = FightingSprites::Bind(action.updateElement);
+    // An immobilising skill names its element 1..6; 6, the soil coffin, shows the soil icon.
+    const int32_t index = action.updateElement == 6 ? static_cast<int32_t>(ElementType::Soil) : action.updateElement;
+    const Engine::Sprite icon = Elements().Get(static_cast<int64_t>(index));
     imgElement->SetSprite(icon);
     imgElement->gameObject().SetActive(static_cast<bool>(icon));
   }
 }
 
 void FightingRoleUi::AddShowTextUpAni(int32_t number, int32_t type) {
-  if (!numberRoot || number < 0) return;
-  Engine::Scene& scene = gameObject().GetScene();
-  Engine::GameObject& item = scene.CreateUIObject("HurtItem", &numberRoot->gameObject());
-  Engine::RectTransform* r = item.rectTransform();
-  r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  r->SetPivot({0.5f, 0.5f});
-  // Room for a five-digit critical hit at the largest text size; the box
-  // grows to the right, so the number starts where it always did.
-  constexpr float kWidth = 460, kStart = 320;
-  r->SetSizeDelta({kWidth, 180});
-  r->SetAnchoredPosition({kNumberOffsets[spawned_ % 4] + (kWidth - kStart) / 2, 0});
+  if (!aniHuartNumber || number < 0) return;
+  Engine::GameObject& copy = aniHuartNumber->Play(number);
+  // Numbers that follow each other quickly stand side by side, not on top of each other.
+  if (Engine::RectTransform* r = copy.rectTransform())
+    r->SetAnchoredPosition({kNumberOffsets[spawned_ % 4], r->AnchoredPosition().y});
   ++spawned_;
-  auto label = [&](const char* name, int size) -> Engine::Text& {
-    Engine::GameObject& o = scene.CreateUIObject(name, &item);
-    o.rectTransform()->Stretch({70, 0}, {0, 0});
-    Engine::Text& t = o.AddComponent<Engine::Text>();
-    t.SetFontSize(size);
-    t.SetAlignment(Engine::TextAnchor::MiddleLeft);
-    t.SetHorizontalOverflow(Engine::Text::HorizontalWrap::Overflow);
-    t.SetRaycastTarget(false);
-    return t;
-  };
-  HurtItem& hurt = item.AddComponent<HurtItem>();
-  hurt.txtNumber = &label("txtNumber", 60);
-  Engine::Text& miss = label("txtMiss", 52);
-  miss.SetText(Vexlo::VxLanguageManager::GetLanguageText("ui_fight_miss"));
-  miss.SetColor({0.85f, 0.88f, 0.95f, 1});
-  hurt.txtMiss = &miss;
-  Engine::GameObject& icon = scene.CreateUIObject("imgElement", &item);
-  Engine::RectTransform* ir = icon.rectTransform();
-  ir->SetAnchors({0, 0.5f}, {0, 0.5f});
-  ir->SetPivot({0, 0.5f});
-  ir->SetSizeDelta({60, 60});
-  Engine::Image& img = icon.AddComponent<Engine::Image>();
-  img.SetPreserveAspect(true);
-  img.SetRaycastTarget(false);
-  hurt.imgElement = &img;
-  hurt.Play(number, type);
+  if (HurtItem* hurt = copy.GetComponent<HurtItem>()) hurt->Play(number, type);
 }
 
 void FightingRoleUi::UpdatePowerBar(const FightingActionBase& action) {

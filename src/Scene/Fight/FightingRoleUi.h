@@ -11,6 +11,9 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Tolvane/Fighting/FightingRolePacer.h"
+#include "Vexlo/Stageworks/2D/Sprite/VxSpriteDict.h"
+#include "Vexlo/Stageworks/2D/Sprite/VxSprites.h"
+#include "Vexlo/Stageworks/Animation/2D/AniCreate.h"
 #include "Vexlo/Stageworks/Animation/2D/AniPowerBar.h"
 
 namespace Tolvane::Fight {
@@ -30,7 +33,13 @@ class FightingRoleUi : public Engine::Component {
   Engine::Ref<Engine::Text> txtArmor;       // optional
   Engine::Ref<Engine::Image> imgArmorTier;  // optional: the tier's badge beside the figures
   Engine::Ref<Engine::RectTransform> numberRoot;
+  Engine::Ref<Vexlo::AniCreate> aniHuartNumber;  // spawns and pools the damage numbers (HurtItem)
   Engine::Ref<Engine::Image> imgElement;
+  // The picture sets (the scene's named sets "ElementList", "EnemyList" and
+  // "CareerRoleDict" when not set): an id outside a set raises the set's error.
+  Engine::Ref<Vexlo::VxSprites> elementSprites;
+  Engine::Ref<Vexlo::VxSprites> enemySprites;
+  Engine::Ref<Vexlo::VxSpriteDict> careerSpriteDict;
   // Frame effects over the portrait (optional): a hit taken, an attack made.
   Engine::Ref<Engine::Image> imgHitEffect;
   Engine::Ref<Engine::Image> imgAtkEffect;
@@ -64,6 +73,9 @@ class FightingRoleUi : public Engine::Component {
   void Update() override;
 
  private:
+  Vexlo::VxSprites& Elements();
+  Vexlo::VxSprites& Enemies();
+  Vexlo::VxSpriteDict& Careers();
   void SetPortrait(Engine::Sprite sprite);
   // A picture sequence of Sprites/Effect/<name>/<0..frames-1> over `seconds`.
   struct FrameRun {

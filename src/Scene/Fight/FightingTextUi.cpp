@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/RectTransform.h"
+#include "Scene/Game/Theme.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/FightingLogText.h"
 #include "Tolvane/Fighting/FightingService.h"
@@ -9,17 +10,10 @@
 namespace Tolvane::Fight {
 namespace {
 
-std::string Join(const std::vector<std::string>& lines) {
-  std::string out;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i) out += '\n';
-    out += lines[i];
-  }
-  return out;
-}
-
 const Engine::Color kTabOn{0.96f, 0.73f, 0.25f, 1};
 const Engine::Color kTabOff{0.25f, 0.28f, 0.36f, 1};
+constexpr Engine::Color kInkOn = Game::Theme::kTextOnAccent;
+constexpr Engine::Color kInkOff = Game::Theme::kText;
 
 }  // namespace
 
@@ -60,18 +54,19 @@ void FightingTextUi::OnClickBtnMenu(int index) {
   if (index == 1) UpdatePlayerInfo();
   for (int i = 0; i < 3; ++i)
     if (buttonMenu[i])
-      if (auto* image = buttonMenu[i]->GetComponent<Engine::Image>()) image->SetColor(i == index ? kTabOn : kTabOff);
+      if (auto* image = buttonMenu[i]->GetComponent<Engine::Image>()) {
+        image->SetColor(i == index ? kTabOn : kTabOff);
+        // Dark ink on the lit tab, light ink on the dimmed ones: both stand out.
+        if (auto* caption = buttonMenu[i]->GetComponentInChildren<Engine::Text>())
+          caption->SetColor(i == index ? kInkOn : kInkOff);
+      }
 }
 
 void FightingTextUi::ShowLog() {
   logDirty_ = false;
   if (!logTextMenu || !log_) return;
-  std::string text;
-  for (const std::string& line : log_->logTextList()) {
-    if (!text.empty()) text += '\n';
-    text += line;
-  }
-  logTextMenu->SetText(text);
+  const auto& kept = log_->logTextList();
+  logTextMenu->SetItems(std::vector<std::string>(kept.begin(), kept.end()));
 }
 
 void FightingTextUi::Reset() {
@@ -84,17 +79,17 @@ void FightingTextUi::UpdatePlayerInfo() {
   if (!playerInfoMenu) return;
   std::vector<std::string> lines = FightingLogText::PlayerInfoLines(FightingService::GetPlayerInfo());
   lines.insert(lines.end(), weaponInfoList_.begin(), weaponInfoList_.end());
-  playerInfoMenu->SetText(Join(lines));
+  playerInfoMenu->SetItems(lines);
 }
 
 void FightingTextUi::UpdatePlayerState(const std::vector<int64_t>& bufferIds) {
   if (playerStateMenu)
-    playerStateMenu->SetText(Join(FightingLogText::RoleStateLines(FightingService::GetPlayerInfo(), bufferIds)));
+    playerStateMenu->SetItems(FightingLogText::RoleStateLines(FightingService::GetPlayerInfo(), bufferIds));
 }
 
 void FightingTextUi::UpdateEnemyState(const std::vector<int64_t>& bufferIds) {
   if (enemyStateMenu)
-    enemyStateMenu->SetText(Join(FightingLogText::RoleStateLines(FightingService::GetEnemyInfo(), bufferIds)));
+    enemyStateMenu->SetItems(FightingLogText::RoleStateLines(FightingService::GetEnemyInfo(), bufferIds));
 }
 
 void FightingTextUi::OnUpdateUsingWeapon(const ItemSchema& weapon) {

@@ -12,6 +12,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
+#include "Tolvane/Common/TextMenu.h"
 #include "Tolvane/Fighting/FightingTextLog.h"
 #include "Tolvane/Item/ItemSchema.h"
 
@@ -19,14 +20,15 @@ namespace Tolvane::Fight {
 
 class FightingTextUi : public Engine::Component {
  public:
-  Engine::Ref<Engine::Text> logTextMenu;
+  // The lists of lines (one pooled text per line).
+  Engine::Ref<TextMenu> logTextMenu;
   Engine::Ref<Engine::ScrollRect> logScroll;  // the log's scroll view (shown on tab 0)
-  Engine::Ref<Engine::Text> playerInfoMenu;
+  Engine::Ref<TextMenu> playerInfoMenu;
   // The scroll view that holds playerInfoMenu, shown with its tab (unset:
-  // the text's own object is).
+  // the menu's own object is).
   Engine::Ref<Engine::GameObject> playerInfoView;
-  Engine::Ref<Engine::Text> playerStateMenu;
-  Engine::Ref<Engine::Text> enemyStateMenu;
+  Engine::Ref<TextMenu> playerStateMenu;
+  Engine::Ref<TextMenu> enemyStateMenu;
   Engine::Ref<Engine::GameObject> roleStateUi;
   Engine::Ref<Engine::Button> buttonMenu[3];
 

@@ -48,6 +48,8 @@ TopBarWidgets BuildTopBarWidgets(Scene& scene, GameObject& page, int lifeIcons) 
   w.barExpNow->SetType(ImageType::Filled);
   w.barExpNow->SetFillMethod(FillMethod::Horizontal);
   w.barExpNow->SetFillAmount(0);
+  // A dark plate under the number, so it reads over the bright fill and the dark back alike.
+  Fill(scene, "plateExp", bar, {452 + 75, 124, 180, 40}, {0.02f, 0.03f, 0.06f, 0.7f}).SetRaycastTarget(false);
   w.textExp = &Label(scene, "textExp", bar, {452, 120, 330, 48}, "0", Theme::kTypeSecondary, TextAnchor::MiddleCenter);
   w.textExpPer = &Label(scene, "textExpPer", bar, {790, 120, 110, 48}, "(0%)", Theme::kTypeSecondary,
                         TextAnchor::MiddleLeft, Theme::kTextDim);

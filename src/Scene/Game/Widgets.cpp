@@ -235,6 +235,10 @@ GameObject& InsetScrollColumn(Scene& scene, const std::string& name, GameObject&
 }
 }  // namespace
 
+GameObject& TextScrollColumn(Scene& scene, const std::string& name, GameObject& parent, Rect rect) {
+  return InsetScrollColumn(scene, name, parent, rect, {24, 24, 16, 16}, 0);
+}
+
 Text& ScrollText(Scene& scene, const std::string& name, GameObject& parent, Rect rect, int size) {
   GameObject& content = InsetScrollColumn(scene, name, parent, rect, {24, 24, 16, 16}, 0);
   GameObject& line = scene.CreateUIObject("Text", &content);

@@ -84,6 +84,10 @@ Engine::GameObject& ItemRow(Engine::Scene& scene, const std::string& name, Engin
                             Engine::Rect rect, bool vertical = false, float spacing = Theme::kGap);
 // A vertical scroll view; its rows go under the returned content object
 // (a column that grows with them: give each row a LayoutElement height).
+// A scroll view for lines of text (a log), padded as ScrollText's; returns
+// the column its lines go into.
+Engine::GameObject& TextScrollColumn(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
+                                     Engine::Rect rect);
 Engine::GameObject& ScrollColumn(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
                                  Engine::Rect rect, float spacing = 8);
 // An inactive object under `parent`: a menu's template and pooled items wait there.

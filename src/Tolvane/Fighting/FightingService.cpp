@@ -82,7 +82,7 @@ void FightingService::StartFighting() {
   s.enemyIds = std::move(ids);
   s.player->Init(PlayerService::GatePlayerData());
   s.player->skillIds = SkillService::GetFightingSkillIds();
-  Engine::Log::Info("FightingService::StartFighting() roles[0] = " + s.player->ToJson());
+  Engine::Log::Debug("FightingService::StartFighting() roles[0] = " + s.player->ToJson());
   NextFighting();
 }
 

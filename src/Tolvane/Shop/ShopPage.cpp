@@ -158,11 +158,10 @@ void ShopPage::OpenBuyPanel(const ItemPtr& item) {
   const ItemPtr offer = item;
   buyPanel->Open({.title = item->ItemName(),
                   .content = PriceText(price) + "\n" + OfferCard(*item),
-                  .okEvent =
-                      [self, offer] {
-                        if (self) self->OnBuyItem(offer);
-                      },
-                  .closeEvent = [] { AudioCtrl::PlayMusic(MusicType::Lobby); }});
+                  .okEvent = [self, offer] {
+                    if (self) self->OnBuyItem(offer);
+                  }});
+  // The shop's music from the first offer looked at; it stays while the shop is open.
   AudioCtrl::PlayMusic(MusicType::Shop);
 }
 

@@ -21,7 +21,8 @@ struct ButtonScreen {
   B* button;
   std::vector<std::string> seen;
 
-  ButtonScreen() {
+  // `stepFirst` false: the button has not had its first update when the test begins.
+  explicit ButtonScreen(bool stepFirst = true) {
     Engine::Scene& scene = host.GetScene();
     {
       Engine::Scene::Loading loading(scene);
@@ -34,7 +35,7 @@ struct ButtonScreen {
     button->longUpEvent += [this] { seen.push_back("longUp"); };
     button->doubleClickEvent += [this] { seen.push_back("double"); };
     button->exitEvent += [this] { seen.push_back("exit"); };
-    host.Step();
+    if (stepFirst) host.Step();
   }
 };
 
@@ -92,9 +93,26 @@ TEST(VxButton, DoubleClickWithinTheWindowOfReleasedTime) {
 }
 
 TEST(VxButton, TheFirstPressAfterCreationIsNoDoubleClick) {
-  ButtonScreen s;  // pressed in the very next frame after it was made
+  ButtonScreen s(false);  // pressed before the button's first update
   s.host.Click("Page/Button");
   EXPECT_EQ(s.seen, (Events{"down", "click"}));
+}
+
+TEST(VxButton, AShortPressAfterALongOneIsAClick) {
+  ButtonScreen s;
+  s.host.LongPress("Page/Button", 0.7);
+  s.host.StepSeconds(0.5);  // past the double-click window
+  s.host.Click("Page/Button");
+  EXPECT_EQ(s.seen, (Events{"down", "longDown", "longUp", "down", "click"}));
+}
+
+TEST(VxButton, SlidingOffAndBackBeforeReleasingGivesNoClick) {
+  ButtonScreen s;
+  s.host.Press("Page/Button");
+  s.host.DragBy({0, 300}, 3);   // off the button
+  s.host.DragBy({0, -300}, 3);  // and back onto it
+  s.host.Release();
+  EXPECT_EQ(s.seen, (Events{"down", "exit"}));
 }
 
 TEST(VxButton, MovingAwayOrLeavingGivesNoClick) {

@@ -213,6 +213,18 @@ TEST(VxPage, EscapeWithTwoPagesShownStepsBackOnce) {
   EXPECT_TRUE(g.map->IsOpen());
 }
 
+TEST(VxPage, OneEscapeStepsBackOnceWhenThePageItReopensUpdatesLaterInTheFrame) {
+  Game g;
+  VxPage::NextPage("LobbyPage");
+  VxPage::NextPage("FightPage");
+  VxPage::NextPage("MapPage");  // the map updates before the fight in every frame
+  ASSERT_EQ(g.History(), (std::vector<std::string>{"LobbyPage", "FightPage", "MapPage"}));
+  g.host.PressKey(Engine::Key::Escape);
+  EXPECT_EQ(g.History(), (std::vector<std::string>{"LobbyPage", "FightPage"}));
+  EXPECT_TRUE(g.fight->IsOpen());
+  EXPECT_FALSE(g.map->IsOpen());
+}
+
 TEST(VxPage, ErrorsOfUnknownNamesAndAMissingHome) {
   Engine::TestHost host;
   CountingPage* lone;

@@ -2,20 +2,29 @@
 
 #include <string>
 
+#include "Engine/Animation/AnimationCurve.h"
 #include "Engine/Core/RectTransform.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/ScrollView.h"
 #include "Scene/Fight/FightingPage.h"
 #include "Scene/Fight/FightingRoleUi.h"
 #include "Scene/Fight/FightingSprites.h"
 #include "Scene/Fight/FightingTextUi.h"
+#include "Scene/Fight/HurtItem.h"
 #include "Scene/Game/ThemeColour.h"
 #include "Scene/Game/Feedback/LevelUpBuilder.h"
 #include "Scene/Game/Feedback/WalkResultPanelBuilder.h"
 #include "Scene/Game/Trade/TradeWidgets.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PageName.h"
+#include "Tolvane/Common/SpritesName.h"
+#include "Tolvane/Common/TextMenu.h"
+#include "Vexlo/Stageworks/2D/Number/VxImgNumber.h"
 #include "Vexlo/Stageworks/Animation/2D/AniPowerBar.h"
+#include "Vexlo/Stageworks/Animation/2D/AniUpImgNumber.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
 namespace Tolvane::Game {
 
@@ -54,6 +63,59 @@ Vexlo::AniPowerBar& Gauge(Scene& scene, const std::string& name, GameObject& par
   return bar;
 }
 
+// The damage numbers: a hidden template (digit pictures from "NumberList",
+// the miss text, the element icon) that rises 170 units, swells and fades in
+// 0.9 s, and the spawner over the portrait that copies and pools it.
+void HurtNumbers(Scene& scene, GameObject& frame, GameObject& numbers, FightingRoleUi& ui) {
+  GameObject& templ = scene.CreateUIObject("hurtNumber", &frame);
+  RectTransform* r = templ.rectTransform();
+  r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  r->SetPivot({0.5f, 0.5f});
+  r->SetSizeDelta({320, 90});
+  auto& hurt = templ.AddComponent<Fight::HurtItem>();
+  GameObject& digits = scene.CreateUIObject("digits", &templ);
+  digits.rectTransform()->Stretch({70, 0}, {0, 0});
+  auto& row = digits.AddComponent<HorizontalLayoutGroup>();
+  row.SetChildAlignment(TextAnchor::MiddleLeft);
+  row.SetSpacing(-6);
+  row.SetChildControlWidth(false);
+  row.SetChildControlHeight(false);
+  row.SetChildForceExpandWidth(false);
+  row.SetChildForceExpandHeight(false);
+  auto& number = digits.AddComponent<Vexlo::VxImgNumber>();
+  for (int i = 0; i < 5; ++i) {
+    GameObject& d = scene.CreateUIObject("digit" + std::to_string(i), &digits);
+    d.rectTransform()->SetSizeDelta({46, 66});
+    Image& image = d.AddComponent<Image>();
+    image.SetRaycastTarget(false);
+    number.imgNumberAr.push_back(&image);
+  }
+  number.sprites = scene.Find(std::string("SpriteSets/") + SpritesName::NumberList)->GetComponent<Vexlo::VxSprites>();
+  number.isShowZeor = false;
+  hurt.imgNumber = &number;
+  Text& miss = KeyLabel(scene, "txtMiss", templ, {70, 0, 250, 90}, "ui_fight_miss", 52, TextAnchor::MiddleLeft,
+                        {0.85f, 0.88f, 0.95f, 1});
+  miss.SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
+  // The template is never active itself: its copies start with the word, then follow the language.
+  miss.SetText(Vexlo::VxLanguageManager::GetLanguageText("ui_fight_miss"));
+  hurt.txtMiss = &miss;
+  Image& icon = Fill(scene, "imgElement", templ, {0, 15, 60, 60}, {1, 1, 1, 1});
+  icon.SetPreserveAspect(true);
+  icon.SetRaycastTarget(false);
+  hurt.imgElement = &icon;
+  auto& rise = templ.AddComponent<Vexlo::AniUpImgNumber>();
+  rise.imgNumberGup = &number;
+  rise.movePosCurve = AnimationCurve::EaseInOut(0, 0, Fight::HurtItem::LIFE_SECONDS, Fight::HurtItem::RISE_PIXELS);
+  rise.constraints.freezePosition.x = true;
+  rise.sizeZoomCurve = AnimationCurve(std::vector<Keyframe>{{0, 1, 0, 0}, {0.15f, 1.3f, 0, 0}, {0.9f, 1, 0, 0}});
+  rise.colorAlphaCurve = AnimationCurve(std::vector<Keyframe>{{0, 1, 0, 0}, {0.55f, 1, 0, 0}, {0.9f, 0, 0, 0}});
+  hurt.aniNumber = &rise;
+  templ.SetActive(false);
+  auto& spawner = numbers.AddComponent<Vexlo::AniCreate>();
+  spawner.objCopy = &templ;
+  ui.aniHuartNumber = &spawner;
+}
+
 // The portrait with the damage numbers' root over it and the element icon.
 void Portrait(Scene& scene, GameObject& panel, FightingRoleUi& ui, float top) {
   GameObject& frame = Box(scene, "portrait", panel, {(Theme::kWidth - kPortrait) / 2, top, kPortrait, kPortrait});
@@ -74,6 +136,7 @@ void Portrait(Scene& scene, GameObject& panel, FightingRoleUi& ui, float top) {
                                 : &effect("imgAtkEffect", {40, kPortrait - 160, kPortrait - 80, 200});
   GameObject& numbers = Cover(scene, "numbers", frame);
   ui.numberRoot = numbers.rectTransform();
+  HurtNumbers(scene, frame, numbers, ui);
   Image& element = Fill(scene, "imgElement", frame, {kPortrait - 40, -20, 80, 80}, {1, 1, 1, 1});
   element.SetPreserveAspect(true);
   element.gameObject().SetActive(false);
@@ -138,15 +201,29 @@ Fight::FightingTextUi& TextPanel(Scene& scene, GameObject& page) {
   GameObject& area = Box(scene, "area", panel, {0, 132, kInner, 530});
   area.AddComponent<Image>().SetColor(Theme::kPanel);
   area.AddComponent<RectMask>();
-  // The lists scroll when a larger text size makes them longer than the area;
-  // they hold the player's name as typed (no rich text, as ScrollText makes them).
-  auto list = [&](const std::string& name, GameObject& parent, Rect rect) -> Text& {
-    Text& t = ScrollText(scene, name, parent, rect, Theme::kTypeMin + 2);
-    return t;
+  // One template line and the pool of spare lines, kept out of view.
+  GameObject& store = Hidden(scene, "lineStore", panel);
+  GameObject& line = scene.CreateUIObject("Line", &store);
+  Text& lineText = line.AddComponent<Text>();
+  lineText.SetFontSize(Theme::kTypeMin + 2);
+  lineText.SetColor(Theme::kText);
+  lineText.SetRaycastTarget(false);
+  lineText.SetRichText(false);  // the lines hold the player's name as typed
+  auto& lineItem = line.AddComponent<TextMenuItem>();
+  lineItem.txtLable = &lineText;
+  line.SetActive(false);
+  // Each list scrolls when a larger text size makes it longer than the area:
+  // the menu on the scroll view, its lines in the view's column.
+  auto list = [&](const std::string& name, GameObject& parent, Rect rect) -> TextMenu& {
+    GameObject& column = TextScrollColumn(scene, name, parent, rect);
+    auto& menu = parent.Find(name)->AddComponent<TextMenu>();
+    menu.objCopy = &lineItem;
+    menu.transUse = &column.transform();
+    menu.transPool = &store.transform();
+    menu.copyName = "Line";
+    return menu;
   };
-  Text& log = ScrollText(scene, "logTextMenu", area, {0, 0, kInner, 530}, Theme::kTypeMin + 2);
-  log.SetRichText(false);  // the log's lines hold the player's name as typed
-  ui.logTextMenu = &log;
+  ui.logTextMenu = &list("logTextMenu", area, {0, 0, kInner, 530});
   ui.logScroll = area.Find("logTextMenu")->GetComponent<ScrollRect>();
   ui.playerInfoMenu = &list("playerInfoMenu", area, {0, 0, kInner, 530});
   ui.playerInfoView = area.Find("playerInfoMenu");
