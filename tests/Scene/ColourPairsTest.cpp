@@ -1,8 +1,9 @@
 // The colours that carry meaning, measured as the usual eye and each kind of
 // colour blindness would see them (CIEDE2000 after the Machado simulation):
-// the palettes for colour blindness keep every pair at least kApart apart for
-// the eyes they are for, and the generated pictures' key colours that come
-// closer than that are told apart by their shapes.
+// every palette keeps every pair at least kApart apart for the eyes it is for
+// (the usual one for the usual eye, the others for theirs as well), and the
+// generated pictures' key colours that come closer than that are told apart
+// by their shapes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,7 +65,7 @@ TEST(ColourPairs, EachSafePaletteKeepsEveryPairApartForItsEyes) {
     std::vector<Vision> eyes;  // those it promises to serve
   };
   const std::vector<Palette> palettes = {
-      {"usual", Theme::kPaletteUsual, {}},
+      {"usual", Theme::kPaletteUsual, {Vision::Usual}},
       {"red-green", Theme::kPaletteRedGreen, {Vision::Usual, Vision::Protan, Vision::Deutan}},
       {"blue-yellow", Theme::kPaletteBlueYellow, {Vision::Usual, Vision::Tritan}},
   };

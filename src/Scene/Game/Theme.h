@@ -59,8 +59,8 @@ inline constexpr MeaningColours kPaletteUsual{{0.886f, 0.314f, 0.290f, 1},
                                                {0.90f, 0.70f, 0.40f, 1},
                                                {0.45f, 0.75f, 1.00f, 1},
                                                {1.00f, 0.45f, 0.30f, 1}},
-                                              {1.00f, 0.80f, 0.20f, 1},
-                                              {0.40f, 1.00f, 0.55f, 1}};
+                                              {1.00f, 0.90f, 0.10f, 1},   // crit, clear of soil
+                                              {0.45f, 1.00f, 0.85f, 1}};  // healing, clear of wood
 // Red-green: losses and fire in vermillion, gains and water in blue, the
 // rest told apart by lightness along the blue-yellow axis that stays.
 inline constexpr MeaningColours kPaletteRedGreen{{0.90f, 0.40f, 0.10f, 1},
