@@ -280,8 +280,21 @@ ItemSchema Made(int64_t itemId, int32_t itemCount) {
 // One frame of changes, the same for the same frame number: creates, updates
 // in place, removals, a freed place taken again, a swap undone by an update,
 // and now and then a clear.
-void PlayFrame(Items& items, int frame) {
+// Returns the uid of the record shot at.
+int64_t PlayFrame(Items& items, int frame) {
   for (int i = 0; i < 5; ++i) items.Create(Made(100 + frame, i + 1));
+  int64_t shotUid = 0;
+  {
+    // Rounds changed shot after shot are written at the commit, as the record
+    // stood when it was last stored; a change never stored is not written.
+    auto shot = items.ToArray().back();
+    for (int s = 0; s < 3; ++s) {
+      shot->itemCount += 10;
+      items.UpdateAtCommit(shot->itemUid, shot);
+    }
+    shot->note = "never stored";
+    shotUid = shot->itemUid;
+  }
   const auto& held = items.ToArray();
   if (held.size() > 3) {
     auto first = held.front(), third = held[2];
@@ -296,6 +309,7 @@ void PlayFrame(Items& items, int frame) {
     items.Update(held[0]->itemUid, held[0]);  // restores set order
   }
   if (frame == 4) items.Clear();
+  return shotUid;
 }
 }  // namespace
 
@@ -315,7 +329,7 @@ TEST(VxStringSet, InFrameModeTheIdListIsWrittenOncePerCommitWithTheSameTexts) {
     PlayFrame(reference, frame);
     Engine::Store::SetCurrent(framed);
     framed->writes.clear();
-    PlayFrame(items, frame);
+    const int64_t shot = PlayFrame(items, frame);
     if (frame != 4) {  // (a clear removes the list: what waited is written before it goes)
       EXPECT_EQ(framed->writes["ItemSchema"], 0) << "frame " << frame;  // nothing before the commit
       EXPECT_TRUE(framed->HasPending());
@@ -328,6 +342,8 @@ TEST(VxStringSet, InFrameModeTheIdListIsWrittenOncePerCommitWithTheSameTexts) {
     }
     ASSERT_TRUE(framed->CommitFrame());
     EXPECT_LE(framed->writes["ItemSchema"], 1) << "frame " << frame;
+    // The record shot three times: written when made, then once at the commit.
+    EXPECT_LE(framed->writes["ItemSchema:" + std::to_string(shot)], 2) << "frame " << frame;
     EXPECT_FALSE(framed->HasPending());
     EXPECT_EQ(Contents(*framed), Contents(*atOnce)) << "frame " << frame;
     // The live array changed in place is the array a fresh load builds.

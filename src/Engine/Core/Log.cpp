@@ -41,6 +41,11 @@ void Write(LogLevel level, std::string_view text) {
   std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
 }
 
+bool Wants(LogLevel level) {
+  const auto& state = State();
+  return state.sink || level >= state.stderrLevel;
+}
+
 void Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Error(std::string_view text) { Write(LogLevel::Error, text); }

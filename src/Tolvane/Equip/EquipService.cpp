@@ -40,7 +40,7 @@ void Store(const EquipService::Ptr& item) { ItemService::Update(item->itemUid, i
 void StoreRounds(const EquipService::Ptr& item) {
   State& s = Get();
   const bool current = s.equippedAt == ItemService::ChangeCount();
-  Store(item);
+  ItemService::UpdateAtCommit(item->itemUid, item);  // a shot a frame or more: written once, at the commit
   if (current) s.equippedAt = ItemService::ChangeCount();
 }
 

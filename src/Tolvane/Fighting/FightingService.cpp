@@ -79,7 +79,8 @@ void FightingService::StartFighting() {
   s.enemyIds = std::move(ids);
   s.player->Init(PlayerService::GatePlayerData());
   s.player->skillIds = SkillService::GetFightingSkillIds();
-  Engine::Log::Info("FightingService::StartFighting() roles[0] = " + s.player->ToJson());
+  if (Engine::Log::Wants(Engine::LogLevel::Info))
+    Engine::Log::Info("FightingService::StartFighting() roles[0] = " + s.player->ToJson());
   NextFighting();
 }
 

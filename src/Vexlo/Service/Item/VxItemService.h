@@ -56,6 +56,12 @@ class VxItemService {
     Raise();
     return updated;
   }
+  // The same, the record's text written at the frame's commit (VxStringSet::UpdateAtCommit).
+  static Ptr UpdateAtCommit(int64_t uid, Ptr record) {
+    Ptr updated = itemSet().UpdateAtCommit(uid, std::move(record));
+    Raise();
+    return updated;
+  }
   static Ptr RemoveAt(int64_t uid) {
     Ptr removed = itemSet().Remove(uid);
     Raise();

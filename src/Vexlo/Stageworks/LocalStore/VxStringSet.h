@@ -217,6 +217,23 @@ class VxStringSet {
     return data;
   }
   Ptr Update(int64_t id, Ptr data) { return Update(std::to_string(id), std::move(data)); }
+
+  // Update of a record changed many times a frame (a magazine's rounds on
+  // every shot): its text, that of the record as it is now, is written when
+  // the store next needs it (the frame's commit, a read, or another write of
+  // the key), so the frame writes it once and every reader sees the same.
+  Ptr UpdateAtCommit(int64_t uid, Ptr data) {
+    const std::string id = std::to_string(uid);
+    ++version_;
+    if (uid == 0) throw Engine::Error("Update() strId is error value, strId = " + id);
+    const std::string key = Key(id);
+    const bool added = dataDict_.Insert(key, data);
+    PlaceInArray(key, added, data);
+    SetValueNotSave(*data, primaryKey_.name, id);
+    Engine::Store::Current().Defer(key, [now = T(*data)] { return VxLocalFile::Text(now); });
+    if (ids_->set.Add(id)) SaveIdList();
+    return data;
+  }
   Ptr Update(Ptr data) {
     const std::optional<std::string> key = Engine::Json::FieldText(*data, primaryKey_.name);
     return Update(key.value_or(std::string{}), std::move(data));
