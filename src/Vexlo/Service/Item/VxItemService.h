@@ -62,6 +62,12 @@ class VxItemService {
     Raise();
     return updated;
   }
+  template <class M>
+  static Ptr UpdateAtCommit(int64_t uid, Ptr record, M T::*changing) {
+    Ptr updated = itemSet().UpdateAtCommit(uid, std::move(record), changing);
+    Raise();
+    return updated;
+  }
   static Ptr RemoveAt(int64_t uid) {
     Ptr removed = itemSet().Remove(uid);
     Raise();
