@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <unordered_set>
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
@@ -145,7 +145,7 @@ struct WalkRunner::Impl {
     int32_t kills = 0;
     int64_t exp = 0;
     std::vector<int64_t> drops;
-    std::set<int64_t> seenUids;
+    std::unordered_set<int64_t> seenUids;
     bool ended = false;
     FightingEndType endType = FightingEndType::BackFighting;
   };
