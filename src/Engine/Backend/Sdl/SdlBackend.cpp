@@ -133,7 +133,17 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   const char* askedDriver = std::getenv("SDL_RENDER_DRIVER");
   const bool driverAsked = askedDriver && *askedDriver;
   if (driverAsked) settings.softwareRenderer.clear();
-  if (!options_.software && settings.softwareRenderer.empty()) {
+  bool foundApart = false;
+  if (!options_.software && settings.softwareRenderer.empty() && !driverAsked && !options_.glProbeProgram.empty()) {
+    // Asked apart: a software driver never comes into this process.
+    if (const std::optional<std::string> gl = ProbeGlDriverApart(options_.glProbeProgram);
+        gl && IsSoftwareGlDriver(*gl)) {
+      Log::Info(Format("Window: the OpenGL driver {0} draws in software; SDL's software renderer is quicker", *gl));
+      normal_.softwareRenderer = *gl;
+      foundApart = true;
+    }
+  }
+  if (!options_.software && settings.softwareRenderer.empty() && !foundApart) {
     sdlRenderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!sdlRenderer_) Log::Info(Format("Window: no accelerated renderer ({0}); drawing in software", SDL_GetError()));
