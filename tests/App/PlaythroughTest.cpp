@@ -2,16 +2,17 @@
 // docs/content.md promises, leaves a consistent save, never lets a currency go
 // below zero nor pays an item twice; policy files are read strictly.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <boost/json.hpp>
 #include <fstream>
 #include <sstream>
 
-#include "App/tolvane-save/SaveCheck.h"
 #include "App/tolvane-sim/PlayPolicy.h"
 #include "App/tolvane-sim/SimTool.h"
 #include "Engine/Core/BuildInfo.h"
 #include "TestSupport.h"
+#include "Tolvane/Save/SaveCheck.h"
 
 using namespace Tolvane;
 
@@ -48,10 +49,16 @@ TEST_F(Playthrough, MergeEverythingOpensTheSecondMapEarlyAndLeavesAConsistentSav
   EXPECT_GT(unlocked, 0);
   EXPECT_LE(unlocked, 2.0);  // docs/content.md: a merging player leaves the first road within two hours
   EXPECT_GT(HoursOf(play, "first boss beaten"), 0);
+  // docs/content.md: the first boss falls within ten minutes of play, and the
+  // time of its fall is inside the walk that beat it (before the walk's row).
+  const double boss = play.at("firstBossHours").to_number<double>();
+  EXPECT_GT(boss, 0);
+  EXPECT_LE(boss * 60, 10.0);
+  EXPECT_LE(boss, HoursOf(play, "first boss beaten"));
   EXPECT_GT(play.at("actions").at("itemsMerged").as_int64(), 0);
 
   auto store = Engine::OpenSqliteStore(save);
-  const SaveTool::CheckReport report = SaveTool::CheckStore(*store);
+  const SaveRecords::CheckReport report = SaveRecords::CheckStore(*store);
   EXPECT_TRUE(report.problems.empty()) << report.problems.front();
   EXPECT_NE(std::find(report.sets.begin(), report.sets.end(), "ItemSchema"), report.sets.end());
   // The written save holds what the timeline reports at its end.
@@ -98,6 +105,24 @@ TEST_F(Playthrough, TheSameSeedPlaysTheSameGame) {
   EXPECT_EQ(out.str(), first);
 }
 
+TEST_F(Playthrough, AMergingPlayerSpendsItsMoneyOnOffersToMerge) {
+  // The same game with and without buying offers to merge: buying spends
+  // money and merges what it bought; the money spent is what left the balance.
+  const auto spent = [](const boost::json::object& play) {
+    return play.at("timeline").as_array().back().at("moneySpent").as_int64();
+  };
+  const std::string file = dir.File("no-shop-merge.txt");
+  std::ofstream(file) << "shop_merge_share = 0\n";
+  ASSERT_EQ(Run({"--seed", "3", "--hours", "16", "--json", "--policy", file}), 0) << err.str();
+  const auto without = Json();
+  ASSERT_EQ(Run({"--seed", "3", "--hours", "16", "--json"}), 0) << err.str();
+  const auto with = Json();
+  EXPECT_GT(with.at("actions").at("itemsBought").as_int64(), without.at("actions").at("itemsBought").as_int64());
+  EXPECT_GT(spent(with), spent(without));
+  EXPECT_GE(with.at("lowestMoney").as_int64(), 0);
+  EXPECT_EQ(with.at("itemsPaidTwice").as_int64(), 0);
+}
+
 TEST_F(Playthrough, WalkOptionsAndBadPoliciesAreRefused) {
   const std::string file = dir.File("policy.txt");
   struct Case {
@@ -127,6 +152,14 @@ TEST_F(Playthrough, WalkOptionsAndBadPoliciesAreRefused) {
   }
   EXPECT_EQ(Run({"--policy", "/nonexistent/policy"}), Sim::kExitUsage);
   EXPECT_NE(err.str().find("no policy named '/nonexistent/policy' (merge-all, casual, seller)"), std::string::npos);
+  // A policy that is no regular file is refused at once, never read.
+  const std::string fifo = dir.File("policy.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(Run({"--policy", fifo}), Sim::kExitUsage);
+  EXPECT_EQ(err.str(), "tolvane-sim: cannot read the policy: " + fifo + " is not a regular file (it is a FIFO)\n");
+  EXPECT_EQ(Run({"--policy", "/dev/zero"}), Sim::kExitUsage);
+  EXPECT_EQ(err.str(),
+            "tolvane-sim: cannot read the policy: /dev/zero is not a regular file (it is a character device)\n");
 }
 
 TEST(PlayPolicy, AShownPolicyReadsBackTheSame) {

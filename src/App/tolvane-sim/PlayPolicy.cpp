@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Json/Record.h"
 
 namespace Tolvane::Sim {
@@ -105,6 +106,7 @@ const std::vector<Key>& Keys() {
       IntKey("ammo_target", &PlayPolicy::ammoTarget, 0, 1000000),
       BoolKey("shop_upgrades", &PlayPolicy::shopUpgrades),
       RealKey("upgrade_factor", &PlayPolicy::upgradeFactor, 1.0, 100.0),
+      RealKey("shop_merge_share", &PlayPolicy::shopMergeShare, 0.0, 100.0),
       IntKey("money_reserve", &PlayPolicy::moneyReserve, 0, 1000000000),
       IntKey("diamond_reserve", &PlayPolicy::diamondReserve, 0, 1000000000),
       ChoiceKey(
@@ -130,7 +132,7 @@ const std::vector<std::pair<const char*, const char*>>& Shipped() {
        "skill_order = active\npause_minutes = 20\n"},
       {"seller",
        "# sells every spare drop and upgrades from the shop instead of merging\n"
-       "merge = false\nsell_every = 1\nupgrade_factor = 1.1\nmoney_reserve = 0\n"},
+       "merge = false\nsell_every = 1\nupgrade_factor = 1.1\nmoney_reserve = 0\nshop_merge_share = 0\n"},
   };
   return shipped;
 }
@@ -204,15 +206,15 @@ PolicyResult ParsePolicy(const std::string& text, const std::string& source) {
 
 PolicyResult LoadPolicy(const std::string& nameOrFile) {
   if (auto named = NamedPolicy(nameOrFile)) return {*named, ""};
-  std::ifstream in(nameOrFile);
-  if (!in) {
+  std::string why;
+  const std::optional<std::string> text = Engine::ReadRegularFile(nameOrFile, Engine::kPolicyFileMax, why);
+  if (!text) {
+    if (!why.empty()) return {PlayPolicy{}, "cannot read the policy: " + why};
     std::string names;
     for (const std::string& n : PolicyNames()) names += (names.empty() ? "" : ", ") + n;
     return {PlayPolicy{}, "no policy named '" + nameOrFile + "' (" + names + ") and no file of that name"};
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParsePolicy(text.str(), nameOrFile);
+  return ParsePolicy(*text, nameOrFile);
 }
 
 std::string PolicyText(const PlayPolicy& p) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Engine/Core/ArgReader.h"
+#include "Engine/Core/FileRead.h"
 
 namespace Tolvane::Sim {
 namespace {
@@ -28,11 +29,13 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 
 // The words of a profile file, comments dropped.
 bool ReadProfile(const std::string& path, std::vector<std::string>& words, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read the profile " + path;
+  std::string why;
+  const std::optional<std::string> text = Engine::ReadRegularFile(path, Engine::kPolicyFileMax, why);
+  if (!text) {
+    error = "cannot read the profile " + (why.empty() ? path : why);
     return false;
   }
+  std::istringstream in(*text);
   std::string line;
   while (std::getline(in, line)) {
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -55,6 +58,8 @@ class Reader {
       std::string err;
       if (a == "-h" || a == "--help") {
         o_.help = true;
+      } else if (a == "--version") {
+        o_.version = true;
       } else if (a == "--map") {
         err = Int(a, o_.mapId);
         Walk(a);
@@ -289,6 +294,10 @@ Store and data
   --write              write the save back after the walks (needs --save); the
                        save is never touched otherwise, nor when a walk cannot
                        be played
+
+Other
+  --help, -h           show this text and exit
+  --version            show the version and exit
 
 Per walk: the end type (EndMapLavel: distance covered, Dead, BackFighting), the
 kilometre reached, kills, experience, the items dropped and the simulated

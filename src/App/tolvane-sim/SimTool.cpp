@@ -8,6 +8,7 @@
 #include <random>
 
 #include "App/tolvane-sim/Playthrough.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
@@ -170,6 +171,10 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     out << HelpText();
     return kExitOk;
   }
+  if (o.version) {
+    out << "tolvane-sim " << Engine::Application::Version() << '\n';
+    return kExitOk;
+  }
   PlayPolicy policy;
   if (o.play && !o.policy.empty()) {
     PolicyResult loaded = LoadPolicy(o.policy);
@@ -212,6 +217,9 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         text += std::string(" Nothing was written; it could not be set aside: ") + moved.what();
       }
       err << "tolvane-sim: " << text << '\n';
+      return kExitFailed;
+    } catch (const Engine::StoreError& e) {
+      err << "tolvane-sim: " << e.what() << (o.write ? " Nothing was written." : "") << '\n';
       return kExitFailed;
     } catch (const std::exception& e) {
       err << "tolvane-sim: " << e.what() << '\n';

@@ -7,6 +7,8 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/BuildInfo.h"
+#include "Engine/Core/FileRead.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 
 namespace Engine::Resources {
@@ -42,8 +44,10 @@ namespace {
 std::string FindDataBesideProgram() {
   const fs::path dir = ProgramDir();
   std::error_code ec;
+  // Beside the program (a build tree or an unpacked archive), then where an
+  // install puts it (bin/../share/tolvane), so a relocated install still finds it.
   for (const fs::path& candidate :
-       {dir / "data", dir / ".." / "data", dir / ".." / "share" / Application::FolderName() / "data"}) {
+       {dir / "data", dir / ".." / "data", dir / ".." / "share" / Application::FolderName()}) {
     if (fs::is_directory(candidate / "Json", ec)) return fs::weakly_canonical(candidate, ec).string();
   }
   return BuildInfo::SourceDataDir;
@@ -79,11 +83,10 @@ std::optional<std::string> LoadText(const std::string& resourcePath) {
   // A resource path is a path inside the data folder, never outside it.
   if (resourcePath.empty() || resourcePath.find("..") != std::string::npos || resourcePath.front() == '/')
     return std::nullopt;
-  std::ifstream in(FilePath(resourcePath), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string why;
+  std::optional<std::string> text = ReadRegularFile(FilePath(resourcePath), kDataFileMax, why);
+  if (!text && !why.empty()) Log::Error("A data file cannot be read: " + why + ".");
+  return text;
 }
 
 }  // namespace Engine::Resources

@@ -9,8 +9,10 @@
 #include <fstream>
 #include <thread>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Sprite.h"
 #include "Engine/Resources/Resources.h"
 
 namespace Engine::Sdl {
@@ -32,11 +34,19 @@ int RoundUpSize(int size) { return size <= 0 ? 0 : (size + 15) / 16 * 16; }
 }  // namespace
 
 SpriteBorder ReadSpriteBorder(const std::string& file) {
-  std::ifstream in(file);
   SpriteBorder b;
-  if (!in) return b;
-  if (!(in >> b.left >> b.bottom >> b.right >> b.top) || b.left < 0 || b.bottom < 0 || b.right < 0 || b.top < 0) {
-    Log::Warning(Format("Sprite: {0} does not hold four border sizes (left bottom right top); not sliced", file));
+  std::string why;
+  const std::optional<std::string> text = ReadRegularFile(file, kSettingsFileMax, why);
+  if (!text) {
+    if (!why.empty()) Log::Warning("Sprite: " + why + "; not sliced");
+    return b;
+  }
+  std::istringstream in(*text);
+  auto fits = [](float v) { return std::isfinite(v) && v >= 0 && v <= Engine::kBorderSizeMax; };
+  if (!(in >> b.left >> b.bottom >> b.right >> b.top) || !fits(b.left) || !fits(b.bottom) || !fits(b.right) ||
+      !fits(b.top)) {
+    Log::Warning(Format("Sprite: {0} does not hold four border sizes from 0 to {1} (left bottom right top); not sliced",
+                        file, static_cast<int>(Engine::kBorderSizeMax)));
     return {};
   }
   return b;
@@ -103,7 +113,9 @@ void SpriteCache::Prefetch(const std::vector<std::string>& resourcePaths) {
   for (const std::string& path : resourcePaths) {
     if (Has(path) || std::any_of(todo.begin(), todo.end(), [&](const auto& t) { return t.first == path; })) continue;
     std::string file = FileOf(path);
-    if (EndsWith(file, ".png")) todo.emplace_back(path, std::move(file));
+    std::string why;  // a file Open refuses is left to it, and to its message
+    if (EndsWith(file, ".png") && CheckRegularFile(file, kPictureFileMax, why))
+      todo.emplace_back(path, std::move(file));
   }
   if (todo.size() < 2) return;
   IMG_Init(IMG_INIT_PNG);  // once, here: the loader's own first set-up is not for threads
@@ -146,6 +158,10 @@ SpriteCache::Entry SpriteCache::Open(const std::string& resourcePath, SDL_Surfac
   entry.svg = EndsWith(entry.file, ".svg");
   entry.border = ReadSpriteBorder(fs::path(entry.file).replace_extension(".border").string());
   ++loads_;
+  if (std::string why; !CheckRegularFile(entry.file, kPictureFileMax, why)) {
+    if (decoded) SDL_FreeSurface(decoded);
+    return fail(why.empty() ? "no such file" : why);
+  }
   SDL_Surface* surface = decoded ? decoded : IMG_Load(entry.file.c_str());
   if (!surface) return fail(IMG_GetError());
   entry.picture.naturalWidth = surface->w;
