@@ -39,6 +39,8 @@ echo "== gallery frames beside bare SDL drawing the same list with the same pict
 ./build/bench_FrameBench "${paired[@]}" 2>/dev/null | grep 'median'
 echo "== fight frame beside bare SDL drawing the same list"
 ./build/bench_FightFrameBench "${paired[@]}" 2>/dev/null | grep 'median'
+echo "== the gear page with 85 and 5,000 items beside bare SDL drawing the same visible list"
+./build/bench_GearFrameBench "${quick[@]}" 2>/dev/null | grep -E '^(Gear|Lobby|Bare)'
 
 display=()
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then display=(xvfb-run -a); fi
@@ -46,6 +48,8 @@ echo "== first frame beside a bare SDL window on the same renderer, both timed f
 "${display[@]}" bash scripts/first-frame.sh 15
 echo "== idle window beside a bare SDL_WaitEvent loop"
 "${display[@]}" bash scripts/idle-cpu.sh
+echo "== the gear page from exec: the lobby's first frame with 85 and 5,000 items, an idle gear page"
+"${display[@]}" bash scripts/gear-figures.sh
 
 echo "== screenshot tour (every screen in seven languages); goal <= 6 s"
 tours=()

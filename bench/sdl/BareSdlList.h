@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -30,6 +31,7 @@
 #include "Engine/Backend/Sdl/DrawListRenderer.h"
 #include "Engine/Backend/Sdl/FontStack.h"
 #include "Engine/Backend/Sdl/ImagePainter.h"
+#include "Engine/Backend/Sdl/OffscreenTarget.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/UI/DrawList.h"
 
@@ -51,6 +53,9 @@ class BareSdlList {
         Prepare(std::get<Engine::DrawText>(c));
     }
   }
+  // The same on a picture of its own, `width` x `height`, at scale 1.
+  BareSdlList(const Engine::DrawList& list, int width, int height)
+      : BareSdlList(std::make_unique<Engine::Sdl::OffscreenTarget>(width, height), list) {}
   ~BareSdlList() {
     for (auto& [key, p] : pictures_)
       if (p.texture) SDL_DestroyTexture(p.texture);
@@ -94,6 +99,11 @@ class BareSdlList {
   size_t Steps() const { return steps_.size(); }
 
  private:
+  BareSdlList(std::unique_ptr<Engine::Sdl::OffscreenTarget> target, const Engine::DrawList& list)
+      : BareSdlList(target->Renderer(), list) {
+    owned_ = std::move(target);
+  }
+
   struct Pic {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
@@ -262,6 +272,7 @@ class BareSdlList {
       }
   }
 
+  std::unique_ptr<Engine::Sdl::OffscreenTarget> owned_;  // the picture drawn on, when it is its own
   SDL_Renderer* renderer_;
   Engine::DrawList list_;
   float scale_ = 1;

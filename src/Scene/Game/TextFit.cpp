@@ -1,6 +1,7 @@
 #include "Scene/Game/TextFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Core/RectTransform.h"
 #include "Engine/UI/FontMetrics.h"
@@ -15,7 +16,9 @@ void TextFit::LateUpdate() {
   Text* text = GetComponent<Text>();
   RectTransform* r = rectTransform();
   if (!text || !r) return;
-  if (text->GetText() == fitted_ && r->Size() == fittedBox_ && Text::Language() == fittedLanguage_) return;
+  if (text->GetText() == fitted_ && r->Size() == fittedBox_ && Text::Language() == fittedLanguage_ &&
+      Text::SizeScale() == fittedScale_)
+    return;
   Refit();
 }
 
@@ -35,8 +38,9 @@ float WidestSegment(const Text& text, int size) {
     size_t end = i + 1;
     while (end > start && (plain[end - 1] == ' ' || plain[end - 1] == '\n')) --end;
     if (end > start)
-      widest = std::max(widest, metrics.LineWidth(std::string_view(plain).substr(start, end - start),
-                                                  static_cast<float>(size), Text::Language()));
+      widest = std::max(widest,
+                        metrics.LineWidth(std::string_view(plain).substr(start, end - start),
+                                          std::round(static_cast<float>(size) * Text::SizeScale()), Text::Language()));
     start = i + 1;
   }
   return widest;
@@ -48,20 +52,24 @@ void TextFit::Refit() {
   RectTransform* r = rectTransform();
   if (!text || !r) return;
   const Vector2 box = r->Size();
+  // The least size holds for what is shown: with a larger text size a label
+  // may shrink back down to it, never below.
+  const int least = std::min(wantedSize, static_cast<int>(std::ceil(leastSize / Text::SizeScale() - 1e-4f)));
   int size = wantedSize;
   text->SetFontSize(size);
-  while (size > leastSize) {
+  while (size > least) {
     const TextLayoutResult& laid = text->Layout();
     // A word must fit with a little room: the line layout places glyphs on
     // whole pixels, so a word measured a hair under the box can still wrap.
     if (laid.height <= box.y + 0.5f && laid.width <= box.x + 0.5f && WidestSegment(*text, size) <= box.x - kWordSlack)
       break;
-    size = std::max(leastSize, size - 2);
+    size = std::max(least, size - 2);
     text->SetFontSize(size);
   }
   fitted_ = text->GetText();
   fittedBox_ = box;
   fittedLanguage_ = Text::Language();
+  fittedScale_ = Text::SizeScale();
 }
 
 }  // namespace Tolvane::Game

@@ -1,8 +1,9 @@
 #pragma once
 // Keeps a text inside its box: when the wrapped lines at the wanted size run
 // taller or wider than the box, the size steps down until they fit or the
-// least size is reached. Checked after every frame's updates, and only again
-// when the text, the box or the language changed.
+// least size is reached (sizes before the player's text scale, which the
+// measuring applies). Checked after every frame's updates, and only again
+// when the text, the box, the language or the text scale changed.
 #include <string>
 
 #include "Engine/Core/Application.h"
@@ -27,6 +28,7 @@ class TextFit : public Engine::Component {
   std::string fitted_;
   Engine::Vector2 fittedBox_{-1, -1};
   Engine::SystemLanguage fittedLanguage_ = Engine::SystemLanguage::Unknown;
+  float fittedScale_ = 0;
 };
 
 }  // namespace Tolvane::Game

@@ -41,8 +41,8 @@ CareerMenuItem& CardTemplate(Scene& scene, GameObject& pool) {
   card.SetPreserveAspect(true);
   item.imgCard = &card;
   item.txtName =
-      &Label(scene, "txtName", o, {0, kCardH + 4, kCardW, 64}, "", Theme::kTypeSecondary, TextAnchor::MiddleCenter);
-  item.txtLv = &Label(scene, "txtLv", o, {0, kCardH + 68, kCardW, 48}, "", Theme::kTypeMin, TextAnchor::MiddleCenter,
+      &Label(scene, "txtName", o, {0, kCardH + 4, kCardW, 66}, "", Theme::kTypeSecondary, TextAnchor::MiddleCenter);
+  item.txtLv = &Label(scene, "txtLv", o, {0, kCardH + 70, kCardW, 48}, "", Theme::kTypeMin, TextAnchor::MiddleCenter,
                       Theme::kTextDim);
   o.AddComponent<LayoutElement>().SetPreferredWidth(kCardW);
   return item;
