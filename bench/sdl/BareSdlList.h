@@ -106,7 +106,8 @@ class BareSdlList {
 
   struct Pic {
     SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
+    int width = 0, height = 0;                // texture pixels
+    int naturalWidth = 0, naturalHeight = 0;  // the picture's own size (an SVG's document size)
     Engine::Sdl::SpriteBorder border;
   };
   struct Step {
@@ -119,6 +120,8 @@ class BareSdlList {
     std::vector<SDL_Vertex> fan;
     std::optional<SDL_Rect> clip;
   };
+
+  static constexpr float kMostTiles = 4096;  // beyond it the game stretches the picture once, as here
 
   static Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
   SDL_Rect Pixels(const Engine::Rect& r) const {
@@ -136,6 +139,12 @@ class BareSdlList {
     if (!svg) {
       surface = IMG_Load((base + ".png").c_str());
     } else if (SDL_RWops* rw = SDL_RWFromFile((base + ".svg").c_str(), "rb")) {
+      if (SDL_Surface* natural = IMG_LoadSVG_RW(rw)) {
+        it->second.naturalWidth = natural->w;
+        it->second.naturalHeight = natural->h;
+        SDL_FreeSurface(natural);
+      }
+      SDL_RWseek(rw, 0, RW_SEEK_SET);
       surface = IMG_LoadSizedSVG_RW(rw, std::max(w, 1), std::max(h, 1));
       SDL_RWclose(rw);
     }
@@ -148,6 +157,7 @@ class BareSdlList {
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     p.width = surface->w;
     p.height = surface->h;
+    if (p.naturalWidth <= 0 || p.naturalHeight <= 0) p.naturalWidth = p.width, p.naturalHeight = p.height;
     SDL_FreeSurface(surface);
     if (FILE* f = std::fopen((base + ".border").c_str(), "r")) {
       Engine::Sdl::SpriteBorder& b = p.border;
@@ -189,11 +199,11 @@ class BareSdlList {
     s.texture = p.texture;
     s.angle = -d.rotation;
     s.flip = static_cast<SDL_RendererFlip>((d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0));
-    if (d.preserveAspect && p.height > 0 && (d.type == Engine::ImageType::Simple || filled))
-      r = Engine::Sdl::FitAspect(r, static_cast<float>(p.width) / p.height);
+    if (d.preserveAspect && p.naturalHeight > 0 && (d.type == Engine::ImageType::Simple || filled))
+      r = Engine::Sdl::FitAspect(r, static_cast<float>(p.naturalWidth) / p.naturalHeight);
     if (d.type == Engine::ImageType::Sliced && !p.border.Empty()) {
       const auto& b = p.border;
-      const float nw = static_cast<float>(p.width), nh = static_cast<float>(p.height);
+      const float nw = static_cast<float>(p.naturalWidth), nh = static_cast<float>(p.naturalHeight);
       float left = b.left * spriteScale_, right = b.right * spriteScale_;
       float bottom = b.bottom * spriteScale_, top = b.top * spriteScale_;
       if (left + right > r.width) {  // borders wider than the rectangle shrink together
@@ -212,8 +222,12 @@ class BareSdlList {
         for (int j = 0; j < 3; ++j)
           if (us[i + 1] > us[i] && vs[j + 1] > vs[j])
             Copy(s, p, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, us[i], vs[j], us[i + 1], vs[j + 1]);
-    } else if (d.type == Engine::ImageType::Tiled && p.width > 0 && p.height > 0) {
-      const float tw = p.width * spriteScale_, th = p.height * spriteScale_;
+    } else if (d.type == Engine::ImageType::Tiled && p.naturalWidth * spriteScale_ >= 1 &&
+               p.naturalHeight * spriteScale_ >= 1 &&
+               std::ceil(r.width / (p.naturalWidth * spriteScale_)) *
+                       std::ceil(r.height / (p.naturalHeight * spriteScale_)) <=
+                   kMostTiles) {
+      const float tw = p.naturalWidth * spriteScale_, th = p.naturalHeight * spriteScale_;
       for (float y = r.y; y < r.y + r.height - 0.01f; y += th)
         for (float x = r.x; x < r.x + r.width - 0.01f; x += tw) {
           const float w = std::min(tw, r.x + r.width - x), h = std::min(th, r.y + r.height - y);
