@@ -1,7 +1,10 @@
-# The HTTP GET of the engine (src/Engine/Net) uses libcurl; the tests of it
-# and of the date query built on it serve replies on loopback with cpp-httplib.
+# The HTTP GET of the engine (src/Engine/Net) uses libcurl, loaded when the
+# first request is made (its headers at build time, the library by dlopen);
+# the tests of it and of the date query built on it serve replies on loopback
+# with cpp-httplib.
 find_package(CURL REQUIRED)
-target_link_libraries(tolvane_engine PUBLIC CURL::libcurl)
+target_include_directories(tolvane_engine PUBLIC ${CURL_INCLUDE_DIRS})
+target_link_libraries(tolvane_engine PUBLIC ${CMAKE_DL_LIBS})
 
 if(TOLVANE_BUILD_TESTS)
   find_package(PkgConfig REQUIRED)

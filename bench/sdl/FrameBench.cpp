@@ -3,9 +3,10 @@
 //   GalleryFrameUnchanged  the frame loop's frame, and the comparison that
 //                          finds it draws what is on screen (nothing drawn)
 //   GalleryFrameChanged    a label changes every frame: the frame and its drawing
-//   BareSdlSameList        the yardstick: bare SDL draws the gallery's own
-//                          draw list as textured quads (one stretched white
-//                          texture per image, one ready texture per text run)
+//   BareSdlSameList        the yardstick: the gallery's own draw list drawn
+//                          with bare SDL calls as a careful program would
+//                          (BareSdlList.h): opaque fills with blending off,
+//                          the real pictures, one texture per text run
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BareSdlList.h"
 #include "Engine/Backend/Sdl/OffscreenBackend.h"
 #include "Engine/Backend/Sdl/SameFrame.h"
 #include "Engine/Backend/Sdl/SdlBackend.h"
@@ -71,59 +73,14 @@ void BM_BareSdlSameList(benchmark::State& state) {
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  // One white texture stretched and tinted per image.
-  SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(white, nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-  SDL_Texture* plain = SDL_CreateTextureFromSurface(renderer, white);
-  SDL_FreeSurface(white);
-  SDL_SetTextureBlendMode(plain, SDL_BLENDMODE_BLEND);
-  struct Quad {
-    SDL_Texture* texture;
-    SDL_Rect rect;
-    SDL_Color color;
-  };
-  std::vector<Quad> quads;
-  std::vector<SDL_Texture*> owned;
-  auto flip = [h](const Engine::Rect& r) {
-    return SDL_Rect{static_cast<int>(r.x), static_cast<int>(h - r.y - r.height), static_cast<int>(r.width),
-                    static_cast<int>(r.height)};
-  };
-  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255); };
-  for (const Engine::DrawCommand& command : list.commands) {
-    if (const auto* image = std::get_if<Engine::DrawImage>(&command)) {
-      quads.push_back({plain,
-                       flip(image->rect),
-                       {byte(image->color.r), byte(image->color.g), byte(image->color.b), byte(image->color.a)}});
-    } else if (const auto* text = std::get_if<Engine::DrawText>(&command)) {
-      // A ready texture the size of each run, as a glyph cache would hold it.
-      for (const Engine::DrawTextLine& line : text->lines)
-        for (const Engine::DrawTextRun& run : line.runs) {
-          const int rw = std::max(1, static_cast<int>(run.width)), rh = std::max(1, static_cast<int>(line.rect.height));
-          SDL_Surface* glyphs = SDL_CreateRGBSurfaceWithFormat(0, rw, rh, 32, SDL_PIXELFORMAT_RGBA32);
-          SDL_FillRect(glyphs, nullptr, SDL_MapRGBA(glyphs->format, 255, 255, 255, 160));
-          SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, glyphs);
-          SDL_FreeSurface(glyphs);
-          SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-          owned.push_back(texture);
-          Engine::Rect box{run.x, line.rect.y, static_cast<float>(rw), static_cast<float>(rh)};
-          quads.push_back({texture, flip(box), {byte(run.color.r), byte(run.color.g), byte(run.color.b), 255}});
-        }
+  {
+    Bench::BareSdlList bare(renderer, list);
+    for (auto _ : state) {
+      bare.Draw();
+      SDL_RenderFlush(renderer);
     }
+    state.counters["steps"] = static_cast<double>(bare.Steps());
   }
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(renderer, byte(list.clearColor.r), byte(list.clearColor.g), byte(list.clearColor.b), 255);
-    SDL_RenderClear(renderer);
-    for (const Quad& q : quads) {
-      SDL_SetTextureColorMod(q.texture, q.color.r, q.color.g, q.color.b);
-      SDL_SetTextureAlphaMod(q.texture, q.color.a);
-      SDL_RenderCopy(renderer, q.texture, nullptr, &q.rect);
-    }
-    SDL_RenderFlush(renderer);
-  }
-  state.counters["quads"] = static_cast<double>(quads.size());
-  for (SDL_Texture* t : owned) SDL_DestroyTexture(t);
-  SDL_DestroyTexture(plain);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }

@@ -293,3 +293,32 @@ TEST(ImagePainter, SvgPicturesRenderAtTheDrawnSize) {
   EXPECT_EQ(picture.naturalWidth, 10);
   EXPECT_GE(picture.width, 80);
 }
+
+// A frame that meets many new pictures decodes them together; it draws and
+// tells exactly what drawing them one by one draws and tells.
+TEST(ImagePainter, ManyNewPicturesInOneFrameDrawAsEachAloneDoes) {
+  TestSupport::DataFolder data;
+  for (int i = 0; i < 6; ++i) WritePng(data.Path() + "/Sprites/Many/" + std::to_string(i) + ".png", 10, 10, i);
+  std::ofstream(data.Path() + "/Sprites/Many/broken.png") << "not a picture";
+  std::vector<std::string> sprites = {"Sprites/Many/broken", "Sprites/Many/missing"};
+  for (int i = 0; i < 6; ++i) sprites.push_back("Sprites/Many/" + std::to_string(i));
+  auto place = [](size_t i) { return Rect{static_cast<float>(i % 4) * 25, static_cast<float>(i / 4) * 50, 25, 50}; };
+
+  Canvas together;
+  LogCapture togetherLog;
+  for (size_t i = 0; i < sprites.size(); ++i) together.Add(place(i), Color{1, 1, 1, 1}, sprites[i]);
+  together.Render();
+  const auto togetherErrors = togetherLog.Texts(LogLevel::Error);
+
+  Canvas alone;
+  LogCapture aloneLog;
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    alone.Add(place(i), Color{1, 1, 1, 1}, sprites[i]);
+    alone.Render();  // one new picture a frame
+  }
+  EXPECT_EQ(togetherErrors, aloneLog.Texts(LogLevel::Error));
+  EXPECT_EQ(togetherErrors.size(), 2u);  // the broken and the missing one, once each
+  EXPECT_EQ(together.renderer.Sprites().Loads(), alone.renderer.Sprites().Loads());
+  for (int y = 0; y < kSize; y += 3)
+    for (int x = 0; x < kSize; x += 3) ASSERT_EQ(together.At(x, y), alone.At(x, y)) << x << "," << y;
+}

@@ -2,7 +2,9 @@
 // that no display shows, fed with synthetic SDL events.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "Engine/Backend/Sdl/SdlBackend.h"
@@ -341,4 +343,32 @@ TEST(SoftwareGl, TellsCpuRasterisersFromGraphicsCards) {
       {"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsSoftwareGlDriver(c.glRenderer), c.software) << c.glRenderer;
+}
+
+// The first start asks another process which driver there is: its answer, or
+// nothing when it fails, says nothing, or does not answer in time (it is
+// stopped, not waited for).
+TEST(SoftwareGl, TheDriverIsAskedOfAnotherProcess) {
+  TestSupport::TempDir dir;
+  const struct {
+    const char* script;
+    std::optional<std::string> answer;
+  } cases[] = {
+      {"echo 'SDL says hello'; echo 'gl-renderer: llvmpipe (LLVM 15.0.6, 256 bits)'",
+       "llvmpipe (LLVM 15.0.6, 256 bits)"},
+      {"echo 'gl-renderer: '", ""},  // an accelerated renderer that is not OpenGL
+      {"echo 'gl-renderer: llvmpipe'; exit 3", std::nullopt},
+      {"echo 'no answer here'", std::nullopt},
+      {"exec sleep 30", std::nullopt},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::string program = dir.File("probe" + std::to_string(++n));
+    std::ofstream(program) << "#!/bin/sh\n[ \"$1\" = " << kProbeFlag << " ] || exit 9\n" << c.script << "\n";
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(ProbeGlDriverApart(program, std::chrono::milliseconds(500)), c.answer) << c.script;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3)) << c.script;
+  }
+  EXPECT_EQ(ProbeGlDriverApart(dir.File("no-such-program")), std::nullopt);
 }

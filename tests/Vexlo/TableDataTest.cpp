@@ -41,6 +41,26 @@ TEST(TableData, LaterRowsWithTheSameKeyReplaceInPlace) {
   EXPECT_EQ(table.FindAll(std::vector<int64_t>{3, 1})[1].label, "c");
 }
 
+// Found by an integer exactly when the key is that integer's decimal text.
+TEST(TableData, IntegerLookupsMatchTheKeysText) {
+  TestSupport::DataFolder data;
+  data.Write("Json/Texts", R"([{"textKey":"012","en_us":"padded"},{"textKey":"-3","en_us":"negative"},)"
+                           R"({"textKey":"12","en_us":"twelve"},{"textKey":"+4","en_us":"signed"},)"
+                           R"({"textKey":"12","en_us":"twelve again"}])");
+  TableData<TextTableData> table("textKey", "Json/Texts");
+  EXPECT_EQ(table.Find(12).en_us, "twelve again");
+  EXPECT_EQ(table.Find(-3).en_us, "negative");
+  EXPECT_EQ(table.Find("012").en_us, "padded");
+  EXPECT_FALSE(table.Exist(int64_t{4}));
+  EXPECT_TRUE(table.Exist("+4"));
+  try {
+    table.Find(int64_t{4});
+    ADD_FAILURE() << "a missing id must raise";
+  } catch (const Engine::Error& e) {
+    EXPECT_STREQ(e.what(), "Can not find item, tableName = TextTableData, textKey = 4");
+  }
+}
+
 TEST(TableData, ErrorsAndLogLines) {
   TestSupport::DataFolder data;
   data.Write("Json/Empty", "[]");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "Engine/Core/Runtime.h"
@@ -280,8 +281,37 @@ ItemSchema Made(int64_t itemId, int32_t itemCount) {
 // One frame of changes, the same for the same frame number: creates, updates
 // in place, removals, a freed place taken again, a swap undone by an update,
 // and now and then a clear.
-void PlayFrame(Items& items, int frame) {
+// A shot: the record's count changed and stored at the commit, or at once for
+// the reference the texts are compared with.
+void Shoot(Items& items, const std::shared_ptr<ItemSchema>& record, bool atCommit, bool whole = false) {
+  record->itemCount += 10;
+  if (!atCommit)
+    items.Update(record->itemUid, record);
+  else if (whole)
+    items.UpdateAtCommit(record->itemUid, record);
+  else
+    items.UpdateAtCommit(record->itemUid, record, &ItemSchema::itemCount);
+}
+
+// A shot at the third record, whose note each frame changes.
+void ShootThird(Items& items, bool atCommit) {
+  if (items.Count() > 2) Shoot(items, items.ToArray()[2], atCommit);
+}
+
+// Returns the uid of the record shot at; `atCommit`: shots are stored at the commit.
+int64_t PlayFrame(Items& items, int frame, bool atCommit) {
   for (int i = 0; i < 5; ++i) items.Create(Made(100 + frame, i + 1));
+  int64_t shotUid = 0;
+  {
+    // Rounds changed shot after shot are written at the commit, as the record
+    // stood when it was last stored; a change never stored is not written.
+    // The count is the changing member; one write gives the whole record.
+    auto shot = items.ToArray().back();
+    for (int s = 0; s < 3; ++s) Shoot(items, shot, atCommit, s == 1);
+    shot->note = "never stored";
+    shotUid = shot->itemUid;
+  }
+  ShootThird(items, atCommit);
   const auto& held = items.ToArray();
   if (held.size() > 3) {
     auto first = held.front(), third = held[2];
@@ -296,6 +326,8 @@ void PlayFrame(Items& items, int frame) {
     items.Update(held[0]->itemUid, held[0]);  // restores set order
   }
   if (frame == 4) items.Clear();
+  ShootThird(items, atCommit);  // after its note changed: the text written is never the older one's
+  return shotUid;
 }
 }  // namespace
 
@@ -312,10 +344,10 @@ TEST(VxStringSet, InFrameModeTheIdListIsWrittenOncePerCommitWithTheSameTexts) {
   Items items(Item());
   for (int frame = 0; frame < 8; ++frame) {
     Engine::Store::SetCurrent(atOnce);
-    PlayFrame(reference, frame);
+    PlayFrame(reference, frame, false);
     Engine::Store::SetCurrent(framed);
     framed->writes.clear();
-    PlayFrame(items, frame);
+    const int64_t shot = PlayFrame(items, frame, true);
     if (frame != 4) {  // (a clear removes the list: what waited is written before it goes)
       EXPECT_EQ(framed->writes["ItemSchema"], 0) << "frame " << frame;  // nothing before the commit
       EXPECT_TRUE(framed->HasPending());
@@ -328,12 +360,58 @@ TEST(VxStringSet, InFrameModeTheIdListIsWrittenOncePerCommitWithTheSameTexts) {
     }
     ASSERT_TRUE(framed->CommitFrame());
     EXPECT_LE(framed->writes["ItemSchema"], 1) << "frame " << frame;
+    // The record shot three times: written when made, then once at the commit.
+    EXPECT_LE(framed->writes["ItemSchema:" + std::to_string(shot)], 2) << "frame " << frame;
     EXPECT_FALSE(framed->HasPending());
     EXPECT_EQ(Contents(*framed), Contents(*atOnce)) << "frame " << frame;
     // The live array changed in place is the array a fresh load builds.
     EXPECT_EQ(Uids(items), Uids(reference));
     Items loaded(Item());
     EXPECT_EQ(Uids(loaded), Uids(items)) << "frame " << frame;
+  }
+  Engine::Store::SetCurrent(previous);
+}
+
+// A record stored at the commit with a changing member is written as it stood
+// when last stored, whatever else of it changed since its previous such write.
+TEST(VxStringSet, ARecordStoredAtTheCommitIsWrittenAsItStood) {
+  const auto previous = Engine::Store::CurrentShared();
+  const auto framed = std::make_shared<CountingStore>();
+  Engine::Store::SetCurrent(framed);
+  Items items(Item());
+  auto record = items.Create(Made(7, 1));
+  auto other = items.Create(Made(8, 1));  // shot in turn with it (a gun and its ammunition)
+  const std::string key = "ItemSchema:" + std::to_string(record->itemUid);
+  const std::string otherKey = "ItemSchema:" + std::to_string(other->itemUid);
+  ASSERT_TRUE(framed->CommitFrame());
+  struct Step {
+    const char* what;
+    std::function<void()> change;  // before the shots
+    int shots;
+  };
+  const Step steps[] = {
+      {"shots only", [] {}, 3},
+      {"another member changed in memory", [&] { record->note = "changed"; }, 1},
+      {"the other's member changed", [&] { other->rate = 0.5f; }, 2},
+      {"a list member grown", [&] { record->lines.push_back(4); }, 2},
+      {"the same again", [] {}, 1},
+  };
+  for (const Step& step : steps) {
+    framed->writes.clear();
+    step.change();
+    for (int i = 0; i < step.shots; ++i) {
+      record->itemCount += 5;
+      items.UpdateAtCommit(record->itemUid, record, &ItemSchema::itemCount);
+      other->itemCount += 1;
+      items.UpdateAtCommit(other->itemUid, other, &ItemSchema::itemCount);
+    }
+    const std::string stood = Engine::Json::ToJson(*record), otherStood = Engine::Json::ToJson(*other);
+    record->itemCount = -1;  // after the last store: never written
+    ASSERT_TRUE(framed->CommitFrame());
+    EXPECT_EQ(framed->writes[key], 1) << step.what;
+    EXPECT_EQ(framed->Get(key), stood) << step.what;
+    EXPECT_EQ(framed->Get(otherKey), otherStood) << step.what;
+    record->itemCount = 1;
   }
   Engine::Store::SetCurrent(previous);
 }

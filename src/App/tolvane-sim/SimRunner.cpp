@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <unordered_set>
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
@@ -136,13 +136,16 @@ void SelectMap(int64_t mapId) {
 
 struct WalkRunner::Impl {
   FightingDisplay display;
-  FightingTextLog log{display};
+  // The combat log, made once a reader asks for its lines (--log): nothing
+  // else reads them, and formatting every hit through the language tables
+  // would cost more than the fight itself.
+  std::unique_ptr<FightingTextLog> log;
   // What the walk now running has seen, kept apart from the service's notifications.
   struct Tally {
     int32_t kills = 0;
     int64_t exp = 0;
     std::vector<int64_t> drops;
-    std::set<int64_t> seenUids;
+    std::unordered_set<int64_t> seenUids;
     bool ended = false;
     FightingEndType endType = FightingEndType::BackFighting;
   };
@@ -168,9 +171,6 @@ WalkRunner::WalkRunner() : impl_(std::make_unique<Impl>()) {
       t->endType = type;
     }
   });
-  impl_->log.lineAddedEvent().Add([this](const std::string& line) {
-    if (logLine) logLine(line);
-  });
 }
 
 WalkRunner::~WalkRunner() = default;
@@ -179,7 +179,13 @@ WalkResult WalkRunner::RunWalk(int32_t km, double maxSeconds) {
   Impl::Tally& t = *impl_->tally;
   t = Impl::Tally{};
   // The fight page opening: the log is reset and the walk starts.
-  impl_->log.Reset();
+  if (logLine && !impl_->log) {
+    impl_->log = std::make_unique<FightingTextLog>(impl_->display);
+    impl_->log->lineAddedEvent().Add([this](const std::string& line) {
+      if (logLine) logLine(line);
+    });
+  }
+  if (impl_->log) impl_->log->Reset();
   FightingService::SetKmMax(km);
   FightingService::StartFighting();
 

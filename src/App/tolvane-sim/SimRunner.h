@@ -59,7 +59,8 @@ class WalkRunner {
   WalkRunner(const WalkRunner&) = delete;
   WalkRunner& operator=(const WalkRunner&) = delete;
 
-  // Receives every combat log line, and the end message of each walk.
+  // Receives every combat log line, and the end message of each walk; the
+  // log is kept from the first walk run with it set.
   std::function<void(const std::string&)> logLine;
 
   // One walk of `km` kilometres on the selected map, frame by frame until it

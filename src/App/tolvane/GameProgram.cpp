@@ -8,6 +8,7 @@
 #include "App/tolvane/TimeServerSetting.h"
 #include "Engine/Ads/SimulatedAdNetwork.h"
 #include "Engine/Backend/Sdl/SdlBackend.h"
+#include "Engine/Backend/Sdl/SoftwareGl.h"
 #include "Engine/Backend/Sdl/StartErrorBox.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Format.h"
@@ -25,6 +26,15 @@
 #include "Vexlo/Helper/VxTimeHelper.h"
 
 namespace Tolvane::GameProgram {
+
+namespace {
+std::string& ProgramFileState() {
+  static std::string file;
+  return file;
+}
+}  // namespace
+
+void SetProgramFile(std::string path) { ProgramFileState() = std::move(path); }
 namespace {
 
 StartErrorSink& ErrorSink() {
@@ -106,6 +116,7 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
   Engine::Sdl::SdlBackendOptions window;
   window.title = Engine::Application::ProductName();
   window.settingsFile = Engine::Sdl::SettingsFileBeside(savePath);
+  window.glProbeProgram = ProgramFileState();
   window.width = o.windowWidth;
   window.height = o.windowHeight;
   window.safeArea = o.safeArea;
@@ -138,6 +149,8 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
 }  // namespace
 
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // The game run again by its own first start, to name the OpenGL driver.
+  if (args.size() == 1 && args[0] == Engine::Sdl::kProbeFlag) return Engine::Sdl::ProbeGlDriverMain();
   const ParsedOptions parsed = ParseGameOptions(args);
   if (!parsed.error.empty()) {
     err << "tolvane: " << parsed.error << "\nTry tolvane --help.\n";

@@ -12,6 +12,11 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
+// The game's own program file, set by its main() only: the first start runs
+// it again to ask which OpenGL driver there is (ProbeGlDriverApart). Unset
+// (tests calling Main), the driver is asked in this process.
+void SetProgramFile(std::string path);
+
 int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // Where an error that stops the game before its window opens is shown besides the

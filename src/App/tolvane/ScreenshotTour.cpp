@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Engine/Backend/Sdl/OffscreenBackend.h"
+#include "Engine/Backend/Sdl/PngQueue.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
@@ -26,9 +27,11 @@ void MakeFolder(const std::string& folder) {
   if (ec) throw Engine::Error("Cannot make the folder " + folder + ": " + ec.message());
 }
 
-std::string Save(Engine::Sdl::OffscreenBackend& backend, const std::string& folder, const std::string& name) {
+// The shot's file, written by `pngs` while the next shot is drawn.
+std::string Save(Engine::Sdl::OffscreenBackend& backend, Engine::Sdl::PngQueue& pngs, const std::string& folder,
+                 const std::string& name) {
   const std::string file = (std::filesystem::path(folder) / (name + ".png")).string();
-  if (!backend.SavePng(file)) throw Engine::Error("Cannot write " + file);
+  pngs.Add(backend.DrawLastFrame(), file);
   return file;
 }
 
@@ -53,10 +56,17 @@ class OwnStores {
   std::shared_ptr<Engine::Store> before_;
 };
 
+// Waits for the files of `pngs`; the first that could not be written is the error.
+void Written(Engine::Sdl::PngQueue& pngs) {
+  if (const std::vector<std::string> failed = pngs.Finish(); !failed.empty())
+    throw Engine::Error("Cannot write " + failed.front());
+}
+
 std::vector<std::string> GalleryTour(const std::string& folder, int width, int height) {
   std::vector<std::string> written;
   Engine::Sdl::OffscreenBackend backend(width, height);
   OwnStores stores;
+  Engine::Sdl::PngQueue pngs;
   for (const Gallery::LanguageSample& sample : Gallery::kLanguageSamples) {
     stores.Fresh();
     Engine::Text::SetLanguage(sample.language);
@@ -66,8 +76,9 @@ std::vector<std::string> GalleryTour(const std::string& folder, int width, int h
     // Two frames: the first lays out what the first Start calls changed.
     loop.RunFrame(1.0 / 60);
     loop.RunFrame(1.0 / 60);
-    written.push_back(Save(backend, folder, "gallery_" + std::string(sample.code)));
+    written.push_back(Save(backend, pngs, folder, "gallery_" + std::string(sample.code)));
   }
+  Written(pngs);
   return written;
 }
 
@@ -82,6 +93,7 @@ std::vector<std::string> RunGameTour(const std::string& folder, const GameTourRu
   const Engine::SystemLanguage language = Engine::Text::Language();
   std::vector<std::string> written;
   Engine::Sdl::OffscreenBackend backend(run.width, run.height);
+  Engine::Sdl::PngQueue pngs;
   backend.SetSafeAreaInsets(run.insets);
   const std::vector<Game::TourShot> shots = Game::TourShots();
   try {
@@ -104,11 +116,12 @@ std::vector<std::string> RunGameTour(const std::string& folder, const GameTourRu
         stage.Step(2);
         if (shot.show) shot.show(stage);
         stage.Step(2);
-        const std::string file = Save(backend, folder, shot.name + "_" + sample.code);
+        const std::string file = Save(backend, pngs, folder, shot.name + "_" + sample.code);
         if (run.inspect) run.inspect(file, backend.LastFrame());
         written.push_back(file);
       }
     }
+    Written(pngs);
   } catch (...) {
     Engine::Runtime::Restart();
     Engine::Store::SetCurrent(before);

@@ -1,5 +1,6 @@
 // tolvane: the game, in a window.
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv) {
   if (argc > 0) Engine::Resources::SetProgramPath(argv[0]);
+  std::error_code ec;
+  Tolvane::GameProgram::SetProgramFile(std::filesystem::read_symlink("/proc/self/exe", ec).string());
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
     return Tolvane::GameProgram::Main(args, std::cout, std::cerr);

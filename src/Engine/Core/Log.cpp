@@ -44,6 +44,12 @@ void Write(LogLevel level, std::string_view text) {
 }
 
 void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
+
+bool Wants(LogLevel level) {
+  const auto& state = State();
+  return state.sink || level >= state.stderrLevel;
+}
+
 void Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Error(std::string_view text) { Write(LogLevel::Error, text); }

@@ -23,6 +23,9 @@ void Info(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
 void Write(LogLevel level, std::string_view text);
+// Whether a line of `level` goes anywhere: a caller whose text is costly to
+// build (a record as JSON) asks first.
+bool Wants(LogLevel level);
 // Replaces the sink; an empty function restores standard error.
 void SetSink(std::function<void(const LogLine&)> sink);
 // Lines below this level are dropped by the standard-error sink (tools keep quiet).

@@ -80,6 +80,12 @@ class OrderedMap {
   // callers that keep something per entry by its place).
   size_t SlotCount() const { return slots_.size(); }
   size_t SlotOf(const K& key) const { return index_.at(key); }
+  // Visits the entries from slot `first` on, in order: f(key).
+  template <class F>
+  void ForEachKeyFrom(size_t first, F&& f) const {
+    for (size_t i = first; i < slots_.size(); ++i)
+      if (slots_[i]) f(slots_[i]->first);
+  }
   // Visits the entries in order: f(slot, key, value).
   template <class F>
   void ForEachSlot(F&& f) const {
@@ -119,6 +125,12 @@ class OrderedSet {
   template <class F>
   void ForEach(F&& f) const {
     map_.ForEach([&](const K& k, const Unit&) { f(k); });
+  }
+  // Places, free ones included: a key added while none is free goes last.
+  size_t SlotCount() const { return map_.SlotCount(); }
+  template <class F>
+  void ForEachFrom(size_t firstSlot, F&& f) const {
+    map_.ForEachKeyFrom(firstSlot, f);
   }
 
  private:

@@ -45,15 +45,14 @@ bool ReadPngSize(const std::string& filePath, int& width, int& height) {
 Sprite Sprite::Load(const std::string& resourcePath) {
   auto& cache = Cache().byPath;
   if (auto it = cache.find(resourcePath); it != cache.end()) return it->second;
-  int w = 0, h = 0;
   const bool safe =
       !resourcePath.empty() && resourcePath.find("..") == std::string::npos && resourcePath.front() != '/';
-  const std::string file = (std::filesystem::path(Resources::DataRoot()) / (resourcePath + ".png")).string();
-  if (!safe || !ReadPngSize(file, w, h)) {
-    Log::Warning("Sprite not found: " + resourcePath);
-    w = h = 0;
-  }
-  Sprite sprite = Create(resourcePath, {static_cast<float>(w), static_cast<float>(h)});
+  auto data = std::make_shared<Data>();
+  data->path = resourcePath;
+  // An unsafe path never reaches the file system: its size stays unknown (0).
+  data->file = safe ? (std::filesystem::path(Resources::DataRoot()) / (resourcePath + ".png")).string() : "";
+  if (!safe) Log::Warning("Sprite not found: " + resourcePath);
+  Sprite sprite(std::move(data));
   cache.emplace(resourcePath, sprite);
   return sprite;
 }
@@ -74,13 +73,24 @@ std::string Sprite::Name() const {
   return slash == std::string::npos ? p : p.substr(slash + 1);
 }
 
-Vector2 Sprite::Size() const { return data_ ? data_->size : Vector2{}; }
+Vector2 Sprite::Size() const {
+  if (!data_) return {};
+  if (data_->file.empty()) return data_->size;
+  std::call_once(data_->sized, [d = data_.get()] {
+    int w = 0, h = 0;
+    if (ReadPngSize(d->file, w, h))
+      d->fileSize = {static_cast<float>(w), static_cast<float>(h)};
+    else
+      Log::Warning("Sprite not found: " + d->path);
+  });
+  return data_->fileSize;
+}
 float Sprite::PixelsPerUnit() const { return data_ ? data_->pixelsPerUnit : 100; }
 
 bool operator==(const Sprite& a, const Sprite& b) {
   if (a.data_ == b.data_) return true;
   if (!a.data_ || !b.data_) return false;
-  return a.data_->path == b.data_->path && a.data_->size == b.data_->size;
+  return a.data_->path == b.data_->path && a.Size() == b.Size();
 }
 
 }  // namespace Engine

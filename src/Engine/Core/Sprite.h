@@ -3,6 +3,7 @@
 // Sprites/Item/101.png under the data folder) with its size in pixels. A
 // sprite is a small shared handle; an empty Sprite is "no picture".
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "Engine/Core/Math.h"
@@ -14,9 +15,10 @@ class Sprite {
   Sprite() = default;
 
   // The picture at `resourcePath`; its size is read from the PNG file's
-  // header. A missing or unreadable file gives a sprite of size 0 (drawn as a
-  // placeholder) and one warning in the log. The same path gives the same
-  // sprite every time.
+  // header when it is first asked for (a set of pictures made at start, the
+  // enemies', costs nothing until one is shown). A missing or unreadable file
+  // gives a sprite of size 0 (drawn as a placeholder) and one warning in the
+  // log. The same path gives the same sprite every time.
   static Sprite Load(const std::string& resourcePath);
   // A sprite of a known size, without looking at any file (generated
   // pictures, tests).
@@ -37,6 +39,10 @@ class Sprite {
     std::string path;
     Vector2 size;
     float pixelsPerUnit = 100;
+    // A picture file whose header gives the size when it is first needed.
+    std::string file;
+    mutable std::once_flag sized;
+    mutable Vector2 fileSize;
   };
   explicit Sprite(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
   std::shared_ptr<const Data> data_;

@@ -23,6 +23,18 @@ void ReportNonFinite(std::string_view where, double value) {
 void WriteString(std::string& out, std::string_view text) {
   out += '"';
   for (size_t i = 0; i < text.size(); ++i) {
+    // A run of printable ASCII without quote or backslash goes in at once.
+    size_t plain = i;
+    while (plain < text.size()) {
+      const auto b = static_cast<unsigned char>(text[plain]);
+      if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') break;
+      ++plain;
+    }
+    if (plain > i) {
+      out.append(text.substr(i, plain - i));
+      i = plain - 1;
+      continue;
+    }
     const char c = text[i];
     if (static_cast<unsigned char>(c) >= 0x80) {
       char32_t point;

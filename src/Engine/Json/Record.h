@@ -127,12 +127,20 @@ void WriteValue(std::string& out, const T& value, std::string_view where) {
   if constexpr (std::is_same_v<U, bool>) {
     out += value ? "true" : "false";
   } else if constexpr (std::is_enum_v<U>) {
-    out += std::to_string(static_cast<std::underlying_type_t<U>>(value));
+    WriteValue(out, static_cast<std::underlying_type_t<U>>(value), where);
   } else if constexpr (std::is_integral_v<U>) {
-    out += std::to_string(value);
+    char buf[24];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, res.ptr);
   } else if constexpr (std::is_same_v<U, float>) {
-    if (!std::isfinite(value)) ReportNonFinite(where, value);
-    out += FloatRoundTrip(value);
+    if (!std::isfinite(value)) {
+      ReportNonFinite(where, value);
+      out += '0';  // as FloatRoundTrip writes it
+    } else {
+      char buf[32];
+      auto res = std::to_chars(buf, buf + sizeof buf, value == 0 ? 0.0f : value);
+      out.append(buf, res.ptr);
+    }
   } else if constexpr (std::is_same_v<U, double>) {
     if (!std::isfinite(value)) {
       ReportNonFinite(where, value);
@@ -158,9 +166,58 @@ void WriteValue(std::string& out, const T& value, std::string_view where) {
   }
 }
 
+// WriteRecord's text of `record` in two parts, before and after the value of
+// the member `field`: before + the value's text + after is the whole text. A
+// record that changes only in that member is written again by joining them.
+// False (the parts unusable) when `field` is not one of the record's members.
+template <class T, class M>
+bool WriteRecordAround(std::string& before, std::string& after, const T& record, M T::*field) {
+  std::string* out = &before;
+  *out += '{';
+  bool first = true;
+  boost::mp11::mp_for_each<Members<T>>([&](auto d) {
+    if (!first) *out += ',';
+    first = false;
+    *out += '"';
+    *out += d.name;
+    *out += "\":";
+    if constexpr (std::is_same_v<std::remove_cv_t<decltype(d.pointer)>, M T::*>) {
+      if (d.pointer == field && out == &before) {
+        out = &after;
+        return;
+      }
+    }
+    WriteValue(*out, record.*d.pointer, d.name);
+  });
+  *out += '}';
+  return out == &after;
+}
+
+// Whether two values are equal member by member (records and lists of them
+// included); floats compare exactly, so a NaN is never the same.
+template <class T>
+bool SameValue(const T& a, const T& b) {
+  using U = std::remove_cvref_t<T>;
+  if constexpr (IsVector<U>::value) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!SameValue(static_cast<const typename IsVector<U>::Element&>(a[i]),
+                     static_cast<const typename IsVector<U>::Element&>(b[i])))
+        return false;
+    return true;
+  } else if constexpr (IsRecord<U>) {
+    bool same = true;
+    boost::mp11::mp_for_each<Members<U>>([&](auto d) { same = same && SameValue(a.*d.pointer, b.*d.pointer); });
+    return same;
+  } else {
+    return a == b;
+  }
+}
+
 template <class T>
 std::string ToJson(const T& value) {
   std::string out;
+  out.reserve(256);  // most records fit: one allocation instead of several
   WriteValue(out, value);
   return out;
 }

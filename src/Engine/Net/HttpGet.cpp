@@ -1,16 +1,57 @@
 #include "Engine/Net/HttpGet.h"
 
+#include <dlfcn.h>
+
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
 namespace Engine::Net {
 namespace {
 
+// libcurl (and the two dozen libraries it needs) is loaded when the first
+// request is made, not at every start: most starts make none.
+struct Curl {
+  CURLcode (*globalInit)(long) = nullptr;
+  CURL* (*easyInit)() = nullptr;
+  CURLcode (*easySetopt)(CURL*, CURLoption, ...) = nullptr;
+  CURLcode (*easyPerform)(CURL*) = nullptr;
+  CURLcode (*easyGetinfo)(CURL*, CURLINFO, ...) = nullptr;
+  void (*easyCleanup)(CURL*) = nullptr;
+  const char* (*easyStrerror)(CURLcode) = nullptr;
+  std::string error;  // why it cannot be used; empty when it can
+};
+
+template <class F>
+bool Find(void* library, const char* name, F& function) {
+  function = reinterpret_cast<F>(dlsym(library, name));
+  return function != nullptr;
+}
+
 // libcurl's global set-up is not safe to race with other threads: done once,
 // from the first caller, before any worker starts.
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+const Curl& Library() {
+  static const Curl curl = [] {
+    Curl c;
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      const char* why = dlerror();
+      c.error = std::string("libcurl cannot be loaded: ") + (why ? why : "not found");
+      return c;
+    }
+    if (!Find(library, "curl_global_init", c.globalInit) || !Find(library, "curl_easy_init", c.easyInit) ||
+        !Find(library, "curl_easy_setopt", c.easySetopt) || !Find(library, "curl_easy_perform", c.easyPerform) ||
+        !Find(library, "curl_easy_getinfo", c.easyGetinfo) || !Find(library, "curl_easy_cleanup", c.easyCleanup) ||
+        !Find(library, "curl_easy_strerror", c.easyStrerror)) {
+      c.error = "libcurl lacks a function the game needs";
+      return c;
+    }
+    c.globalInit(CURL_GLOBAL_DEFAULT);
+    return c;
+  }();
+  return curl;
 }
+
+void GlobalInit() { (void)Library(); }
 
 struct Transfer {
   std::string body;
@@ -37,7 +78,13 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 HttpResult Perform(const std::string& url, const HttpGetOptions& options, const std::atomic<bool>* cancel) {
   HttpResult result;
-  CURL* curl = curl_easy_init();
+  const Curl& lib = Library();
+  if (!lib.error.empty()) {
+    result.error = lib.error;
+    return result;
+  }
+  const auto curl_easy_setopt = lib.easySetopt;
+  CURL* curl = lib.easyInit();
   if (!curl) {
     result.error = "curl_easy_init failed";
     return result;
@@ -64,10 +111,10 @@ HttpResult Perform(const std::string& url, const HttpGetOptions& options, const 
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
 
-  const CURLcode code = curl_easy_perform(curl);
+  const CURLcode code = lib.easyPerform(curl);
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_cleanup(curl);
+  lib.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  lib.easyCleanup(curl);
 
   result.status = status;
   if (code == CURLE_OK) {
@@ -78,7 +125,7 @@ HttpResult Perform(const std::string& url, const HttpGetOptions& options, const 
   } else if (code == CURLE_ABORTED_BY_CALLBACK) {
     result.error = "cancelled";
   } else {
-    result.error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
+    result.error = errorText[0] ? std::string(errorText) : std::string(lib.easyStrerror(code));
   }
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "Engine/Core/Application.h"
@@ -17,6 +18,11 @@ namespace {
 struct ResourceState {
   std::string root;
   std::string program;
+  // The folder found beside the program, looked for once (the file system is
+  // asked again only after the program's path is set); guarded for the
+  // worker threads that load sounds.
+  std::mutex foundLock;
+  std::string found;
 };
 
 ResourceState& State() {
@@ -33,8 +39,9 @@ fs::path ProgramDir() {
 
 }  // namespace
 
-std::string DataRoot() {
-  if (!State().root.empty()) return State().root;
+namespace {
+
+std::string FindDataBesideProgram() {
   const fs::path dir = ProgramDir();
   std::error_code ec;
   // Beside the program (a build tree or an unpacked archive), then where an
@@ -46,12 +53,27 @@ std::string DataRoot() {
   return BuildInfo::SourceDataDir;
 }
 
+}  // namespace
+
+std::string DataRoot() {
+  ResourceState& s = State();
+  if (!s.root.empty()) return s.root;
+  std::lock_guard lock(s.foundLock);
+  if (s.found.empty()) s.found = FindDataBesideProgram();
+  return s.found;
+}
+
 void SetDataRoot(std::string folder) {
   if (folder == State().root) return;
   State().root = std::move(folder);
   Runtime::ReloadData();  // what was read from the old folder is stale
 }
-void SetProgramPath(std::string path) { State().program = std::move(path); }
+void SetProgramPath(std::string path) {
+  ResourceState& s = State();
+  s.program = std::move(path);
+  std::lock_guard lock(s.foundLock);
+  s.found.clear();
+}
 
 std::string FilePath(const std::string& resourcePath) {
   return (fs::path(DataRoot()) / (resourcePath + ".json")).string();

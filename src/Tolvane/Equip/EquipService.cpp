@@ -40,7 +40,8 @@ void Store(const EquipService::Ptr& item) { ItemService::Update(item->itemUid, i
 void StoreRounds(const EquipService::Ptr& item) {
   State& s = Get();
   const bool current = s.equippedAt == ItemService::ChangeCount();
-  Store(item);
+  // A shot a frame or more: written once, at the commit, and only the rounds anew.
+  ItemService::UpdateAtCommit(item->itemUid, item, &ItemSchema::magazine);
   if (current) s.equippedAt = ItemService::ChangeCount();
 }
 

@@ -82,7 +82,8 @@ void FightingService::StartFighting() {
   s.enemyIds = std::move(ids);
   s.player->Init(PlayerService::GatePlayerData());
   s.player->skillIds = SkillService::GetFightingSkillIds();
-  Engine::Log::Debug("FightingService::StartFighting() roles[0] = " + s.player->ToJson());
+  if (Engine::Log::Wants(Engine::LogLevel::Debug))
+    Engine::Log::Debug("FightingService::StartFighting() roles[0] = " + s.player->ToJson());
   NextFighting();
 }
 

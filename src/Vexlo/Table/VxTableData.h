@@ -1,9 +1,12 @@
 #pragma once
 // Read-only tables of records loaded from JSON text assets, keyed by the text
 // of one field (the primary key, named at run time) and kept in load order.
-// A record added under a key already held replaces it in place.
+// A record added under a key already held replaces it in place. Keys that
+// are the decimal text of an integer are also found by that integer without
+// making its text (the fights look rows up by id many times a frame).
 //
 // Asset format: one JSON array of row objects, members by field name.
+#include <charconv>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -69,6 +72,7 @@ class VxTableData {
   }
 
   void Set(const std::string& key, Ptr data) {
+    if (const std::optional<int64_t> id = IntegerKey(key)) byId_[*id] = data.get();
     if (auto it = dataDict_.find(key); it != dataDict_.end()) {
       for (auto& held : dataList_)
         if (held == it->second) {
@@ -89,7 +93,10 @@ class VxTableData {
                           key);
     return *it->second;
   }
-  const T& Find(int64_t id) const { return Find(std::to_string(id)); }
+  const T& Find(int64_t id) const {
+    if (auto it = byId_.find(id); it != byId_.end()) return *it->second;
+    return Find(std::to_string(id));  // raises the same error
+  }
   const T& operator[](int64_t id) const { return Find(id); }
 
   // The first record in load order for which `where` is true; nothing when none is.
@@ -113,7 +120,7 @@ class VxTableData {
   }
 
   bool Exist(const std::string& key) const { return dataDict_.count(key) != 0; }
-  bool Exist(int64_t id) const { return Exist(std::to_string(id)); }
+  bool Exist(int64_t id) const { return byId_.count(id) != 0; }
 
   std::vector<T> ToArray() const {
     std::vector<T> out;
@@ -135,8 +142,18 @@ class VxTableData {
   }
 
  private:
+  // The integer whose decimal text is exactly `key` ("12", "-3"; not "012", "+3", " 3").
+  static std::optional<int64_t> IntegerKey(const std::string& key) {
+    int64_t id = 0;
+    const char* end = key.data() + key.size();
+    auto [ptr, ec] = std::from_chars(key.data(), end, id);
+    if (ec != std::errc() || ptr != end || std::to_string(id) != key) return std::nullopt;
+    return id;
+  }
+
   std::string keyName_;
   std::unordered_map<std::string, Ptr> dataDict_;
+  std::unordered_map<int64_t, const T*> byId_;  // the rows of integer keys, held by dataDict_
   std::vector<Ptr> dataList_;
 };
 

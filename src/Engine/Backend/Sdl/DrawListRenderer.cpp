@@ -43,6 +43,13 @@ void DrawListRenderer::Render(const DrawList& list, float scale) {
   const PixelMapping map{static_cast<float>(list.screenHeight), scale};
   const float spriteScale = SpriteScaleFor(list.screenWidth, list.screenHeight);
   const SystemLanguage language = Engine::Text::Language();
+  // Pictures this frame meets for the first time are decoded together.
+  std::vector<std::string> fresh;
+  for (const DrawCommand& command : list.commands)
+    if (const auto* image = std::get_if<DrawImage>(&command);
+        image && !image->sprite.empty() && !sprites_.Has(image->sprite))
+      fresh.push_back(image->sprite);
+  if (fresh.size() > 1) sprites_.Prefetch(fresh);
   for (const DrawCommand& command : list.commands) {
     if (const auto* image = std::get_if<DrawImage>(&command)) {
       images_.Draw(*image, map, spriteScale);

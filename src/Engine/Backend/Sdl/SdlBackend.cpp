@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#if defined(__linux__)
+#include <unistd.h>
+#endif
 
 #include "Engine/Backend/Sdl/SameFrame.h"
 #include "Engine/Backend/Sdl/SdlKeys.h"
@@ -33,6 +37,20 @@ std::optional<MouseButton> ButtonFromSdl(Uint8 button) {
     default:
       return std::nullopt;
   }
+}
+
+// The process's resident memory (0 where the system does not tell).
+long ResidentKilobytes() {
+#if defined(__linux__)
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+#else
+  return 0;
+#endif
 }
 
 template <class T>
@@ -124,11 +142,26 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   }
   SDL_SetWindowMinimumSize(window_, 180, 320);
 
-  if (!options_.software && settings.softwareRenderer.empty()) {
+  // SDL_RENDER_DRIVER names the renderer to use (SDL's own setting): it is
+  // kept whatever draws it, and the remembered finding is left aside.
+  const char* askedDriver = std::getenv("SDL_RENDER_DRIVER");
+  const bool driverAsked = askedDriver && *askedDriver;
+  if (driverAsked) settings.softwareRenderer.clear();
+  bool foundApart = false;
+  if (!options_.software && settings.softwareRenderer.empty() && !driverAsked && !options_.glProbeProgram.empty()) {
+    // Asked apart: a software driver never comes into this process.
+    if (const std::optional<std::string> gl = ProbeGlDriverApart(options_.glProbeProgram);
+        gl && IsSoftwareGlDriver(*gl)) {
+      Log::Info(Format("Window: the OpenGL driver {0} draws in software; SDL's software renderer is quicker", *gl));
+      normal_.softwareRenderer = *gl;
+      foundApart = true;
+    }
+  }
+  if (!options_.software && settings.softwareRenderer.empty() && !foundApart) {
     sdlRenderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!sdlRenderer_) Log::Info(Format("Window: no accelerated renderer ({0}); drawing in software", SDL_GetError()));
-    if (const std::string gl = GlDriverName(sdlRenderer_); IsSoftwareGlDriver(gl)) {
+    if (const std::string gl = GlDriverName(sdlRenderer_); !driverAsked && IsSoftwareGlDriver(gl)) {
       // Remembered beside the save, so that later starts skip OpenGL at once.
       Log::Info(Format("Window: the OpenGL driver {0} draws in software; SDL's software renderer is quicker", gl));
       SDL_DestroyRenderer(sdlRenderer_);
@@ -136,7 +169,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
       normal_.softwareRenderer = gl;
     }
   }
-  if (!options_.software && !settings.softwareRenderer.empty())
+  if (!options_.software && !driverAsked && !settings.softwareRenderer.empty())
     Log::Info(
         Format("Window: {0} remembers that the OpenGL driver {1} draws in software; delete its \"{2}\" to "
                "try OpenGL again",
@@ -396,10 +429,15 @@ void SdlBackend::Present(const DrawList& frame) {
   SDL_RenderPresent(sdlRenderer_);
   shown_ = frame;
   dirty_ = false;
-  if (++stats_.drawn == 1)
+  if (++stats_.drawn == 1) {
+    // The wall clock too, for a measure from the moment the program was run.
+    const double wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     Log::Info(
-        Format("Window: first frame shown {0:0.0} ms after the program started",
-               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count()));
+        Format("Window: first frame shown {0:0.0} ms after the program started (wall clock {1:0.000000} s); {2} KB "
+               "resident",
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count(),
+               wall, ResidentKilobytes()));
+  }
 }
 
 void SdlBackend::SetScreenAwake(bool awake) {

@@ -47,6 +47,10 @@ struct SdlBackendOptions {
   bool vsync = true;
   bool software = false;  // the software renderer even where an accelerated one exists
   bool hidden = false;    // open the window hidden (tests)
+  // A program that answers ProbeGlDriverApart (the game itself): with it, the
+  // first start asks it which OpenGL driver there is instead of loading the
+  // driver here; empty: asked here.
+  std::string glProbeProgram;
   // Once this many frames in a row changed nothing the backend is idle (the
   // loop may sleep until input or a wake-up); 0: never idle.
   int idleAfterFrames = 30;

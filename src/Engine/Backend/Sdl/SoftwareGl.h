@@ -6,6 +6,8 @@
 // shader compiles, no texture uploads) and draws the game's frames faster.
 #include <SDL.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 namespace Engine::Sdl {
@@ -15,5 +17,17 @@ bool IsSoftwareGlDriver(const std::string& glRenderer);
 // The GL_RENDERER text of the renderer's OpenGL context; empty when the
 // renderer does not draw with OpenGL (or its context cannot be asked).
 std::string GlDriverName(SDL_Renderer* renderer);
+
+// Asks `program` (this game, run again with kProbeFlag) which OpenGL driver
+// an accelerated renderer gets on this display: the GL_RENDERER text (empty
+// when that renderer is not OpenGL). The driver is then loaded in the other
+// process only, and its memory goes with it. Nothing when the program cannot
+// be run, fails, or does not answer within `timeout` (then it is stopped).
+std::optional<std::string> ProbeGlDriverApart(const std::string& program,
+                                              std::chrono::milliseconds timeout = std::chrono::seconds(5));
+// The other process's side: makes a hidden window and an accelerated
+// renderer, prints "gl-renderer: TEXT" and returns the exit status.
+int ProbeGlDriverMain();
+inline constexpr const char* kProbeFlag = "--probe-gl-driver";
 
 }  // namespace Engine::Sdl

@@ -2,9 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "Engine/Core/FileRead.h"
 #include "Engine/Core/Format.h"
@@ -95,7 +98,41 @@ const Picture& SpriteCache::Placeholder() {
   return placeholder_;
 }
 
-SpriteCache::Entry SpriteCache::Open(const std::string& resourcePath) {
+std::string SpriteCache::FileOf(const std::string& resourcePath) {
+  if (resourcePath.empty() || resourcePath.find("..") != std::string::npos || resourcePath.front() == '/') return {};
+  const std::string base = (fs::path(Resources::DataRoot()) / resourcePath).string();
+  std::error_code ec;
+  if (EndsWith(resourcePath, ".png") || EndsWith(resourcePath, ".svg")) return base;
+  if (fs::is_regular_file(base + ".png", ec)) return base + ".png";
+  if (fs::is_regular_file(base + ".svg", ec)) return base + ".svg";
+  return {};
+}
+
+void SpriteCache::Prefetch(const std::vector<std::string>& resourcePaths) {
+  std::vector<std::pair<std::string, std::string>> todo;  // path, PNG file
+  for (const std::string& path : resourcePaths) {
+    if (Has(path) || std::any_of(todo.begin(), todo.end(), [&](const auto& t) { return t.first == path; })) continue;
+    std::string file = FileOf(path);
+    std::string why;  // a file Open refuses is left to it, and to its message
+    if (EndsWith(file, ".png") && CheckRegularFile(file, kPictureFileMax, why))
+      todo.emplace_back(path, std::move(file));
+  }
+  if (todo.size() < 2) return;
+  IMG_Init(IMG_INIT_PNG);  // once, here: the loader's own first set-up is not for threads
+  const size_t threads = std::min<size_t>(todo.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  std::vector<SDL_Surface*> decoded(todo.size(), nullptr);
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < todo.size();) decoded[i] = IMG_Load(todo[i].second.c_str());
+  };
+  std::vector<std::thread> workers;
+  for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+  work();
+  for (std::thread& t : workers) t.join();
+  for (size_t i = 0; i < todo.size(); ++i) entries_.emplace(todo[i].first, Open(todo[i].first, decoded[i]));
+}
+
+SpriteCache::Entry SpriteCache::Open(const std::string& resourcePath, SDL_Surface* decoded) {
   Entry entry;
   auto fail = [&](const std::string& reason) {
     Log::Error(Format("Sprite: cannot load \"{0}\" ({1}): {2}; drawn as a placeholder", resourcePath,
@@ -121,9 +158,11 @@ SpriteCache::Entry SpriteCache::Open(const std::string& resourcePath) {
   entry.svg = EndsWith(entry.file, ".svg");
   entry.border = ReadSpriteBorder(fs::path(entry.file).replace_extension(".border").string());
   ++loads_;
-  if (std::string why; !CheckRegularFile(entry.file, kPictureFileMax, why))
+  if (std::string why; !CheckRegularFile(entry.file, kPictureFileMax, why)) {
+    if (decoded) SDL_FreeSurface(decoded);
     return fail(why.empty() ? "no such file" : why);
-  SDL_Surface* surface = IMG_Load(entry.file.c_str());
+  }
+  SDL_Surface* surface = decoded ? decoded : IMG_Load(entry.file.c_str());
   if (!surface) return fail(IMG_GetError());
   entry.picture.naturalWidth = surface->w;
   entry.picture.naturalHeight = surface->h;

@@ -14,6 +14,7 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine::Sdl {
 
@@ -43,6 +44,13 @@ class SpriteCache {
   const Picture& Get(const std::string& resourcePath, int pixelWidth = 0, int pixelHeight = 0);
   const Picture& Placeholder();
 
+  // Decodes the PNG pictures of `resourcePaths` not yet loaded on a few
+  // threads at once, so that a frame that meets many new pictures (the first
+  // one) does not decode them one after the other; what Get then does, and
+  // logs, is the same.
+  void Prefetch(const std::vector<std::string>& resourcePaths);
+  bool Has(const std::string& resourcePath) const { return entries_.count(resourcePath) != 0; }
+
   // Files read so far (a picture drawn again reads nothing).
   size_t Loads() const { return loads_; }
   void Clear();
@@ -58,7 +66,10 @@ class SpriteCache {
     SpriteBorder border;
   };
 
-  Entry Open(const std::string& resourcePath);
+  // `decoded`: the file's picture already read by Prefetch (taken over), or nothing.
+  Entry Open(const std::string& resourcePath, SDL_Surface* decoded = nullptr);
+  // The file a resource path names ("" when there is none or the path is not one).
+  static std::string FileOf(const std::string& resourcePath);
   Picture RenderSvg(Entry& entry, int width, int height);
   SDL_Texture* Upload(SDL_Surface* surface);
 

@@ -59,7 +59,8 @@ void FightingRole::Init(const EnemyTableData& data) {
   EnemyTableData::Set(data);
   originalValue = std::make_shared<BasicValue>(static_cast<const BasicValue&>(data));
   damageTaken->Init(data.hpMax, false);
-  Engine::Log::Debug(Engine::Format("FightingRole::Set enemyId = {0}, this = {1}", enemyId, ToJson()));
+  if (Engine::Log::Wants(Engine::LogLevel::Debug))
+    Engine::Log::Debug(Engine::Format("FightingRole::Set enemyId = {0}, this = {1}", enemyId, ToJson()));
 }
 
 void FightingRole::Init(const PlayerSchema& data) {
@@ -72,8 +73,9 @@ void FightingRole::Init(const PlayerSchema& data) {
   weaponType = EquipService::UseWeapon(UseWeaponType::Gun);
   const BufferValue& equip = EquipService::GetTotalEquipValues(weaponType);
   BasicValue::Add(&equip);
-  Engine::Log::Debug("FightingRole::Set()data = " + Engine::Json::ToJson(data) +
-                     "\nequipVal = " + Engine::Json::ToJson(equip) + "\nthis = " + ToJson());
+  if (Engine::Log::Wants(Engine::LogLevel::Debug))
+    Engine::Log::Debug("FightingRole::Set()data = " + Engine::Json::ToJson(data) +
+                      "\nequipVal = " + Engine::Json::ToJson(equip) + "\nthis = " + ToJson());
 }
 
 void FightingRole::EncounterBoss() {

@@ -56,6 +56,18 @@ class VxItemService {
     Raise();
     return updated;
   }
+  // The same, the record's text written at the frame's commit (VxStringSet::UpdateAtCommit).
+  static Ptr UpdateAtCommit(int64_t uid, Ptr record) {
+    Ptr updated = itemSet().UpdateAtCommit(uid, std::move(record));
+    Raise();
+    return updated;
+  }
+  template <class M>
+  static Ptr UpdateAtCommit(int64_t uid, Ptr record, M T::*changing) {
+    Ptr updated = itemSet().UpdateAtCommit(uid, std::move(record), changing);
+    Raise();
+    return updated;
+  }
   static Ptr RemoveAt(int64_t uid) {
     Ptr removed = itemSet().Remove(uid);
     Raise();

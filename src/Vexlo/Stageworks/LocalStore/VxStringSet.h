@@ -15,6 +15,7 @@
 // and the live array changes in place, so neither grows with the set.
 //
 // Sections: construction and loading, lookups, changes, removal.
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <memory>
@@ -217,6 +218,50 @@ class VxStringSet {
     return data;
   }
   Ptr Update(int64_t id, Ptr data) { return Update(std::to_string(id), std::move(data)); }
+
+  // Update of a record changed many times a frame (a magazine's rounds on
+  // every shot): its text, that of the record as it is now, is written when
+  // the store next needs it (the frame's commit, a read, or another write of
+  // the key), so the frame writes it once and every reader sees the same.
+  Ptr UpdateAtCommit(int64_t uid, Ptr data) {
+    return UpdateTextAtCommit(uid, std::move(data),
+                              [](const std::string&, const T& now) { return VxLocalFile::Text(now); });
+  }
+  // The same for a change of the member `changing` only: when nothing else
+  // of the record changed since the last text written this way, the text is
+  // that one with the new value put in (the same bytes, without writing the
+  // rest of the record again); otherwise it is written whole.
+  template <class M>
+  Ptr UpdateAtCommit(int64_t uid, Ptr data, M T::*changing) {
+    return UpdateTextAtCommit(uid, std::move(data), [texts = around_, changing](const std::string& key, T now) {
+      const M value = now.*changing;
+      now.*changing = M{};
+      auto it = std::find_if(texts->begin(), texts->end(), [&](const AroundText& t) { return t.key == key; });
+      if (it == texts->end() || !Engine::Json::SameValue(now, it->rest)) {
+        AroundText fresh;
+        if (!Engine::Json::WriteRecordAround(fresh.before, fresh.after, now, changing)) {
+          now.*changing = value;
+          return VxLocalFile::Text(now);
+        }
+        fresh.key = key;
+        fresh.rest = std::move(now);
+        if (it != texts->end()) {
+          *it = std::move(fresh);
+        } else {
+          // A gun, its ammunition and a special weapon take turns: a few are kept.
+          if (texts->size() >= 4) texts->erase(texts->begin());
+          texts->push_back(std::move(fresh));
+          it = texts->end() - 1;
+        }
+      }
+      std::string text;
+      text.reserve(it->before.size() + it->after.size() + 12);
+      text += it->before;
+      Engine::Json::WriteValue(text, value);
+      text += it->after;
+      return text;
+    });
+  }
   Ptr Update(Ptr data) {
     const std::optional<std::string> key = Engine::Json::FieldText(*data, primaryKey_.name);
     return Update(key.value_or(std::string{}), std::move(data));
@@ -289,7 +334,7 @@ class VxStringSet {
     dataDict_.Erase(Key(id));
     RebuildArray();
     VxLocalFile::Remove(Key(id));
-    if (ids_->set.Erase(id)) SaveIdList();
+    if (ids_->Erase(id)) SaveIdList();
     return record;
   }
   Ptr Remove(int64_t id) { return Remove(std::to_string(id)); }
@@ -313,7 +358,7 @@ class VxStringSet {
     positions_.clear();
     arrayOutOfOrder_ = false;
     dataDict_.Clear();
-    ids_->set.Clear();
+    ids_->Clear();
   }
 
   // Sets a field of `record` from a text without writing anything; a record
@@ -332,7 +377,7 @@ class VxStringSet {
     const auto ids = VxLocalFile::Load<std::vector<std::string>>(tableName_);
     if (!ids || ids->empty()) return;
     for (const std::string& id : *ids) {
-      ids_->set.Add(id);
+      ids_->Add(id);
       std::optional<T> record;
       try {
         record = VxLocalFile::Load<T>(Key(id));
@@ -371,9 +416,25 @@ class VxStringSet {
     }
   }
 
+  // Update, with the text made by makeText(key, record as it is now) when the store needs it.
+  template <class MakeText>
+  Ptr UpdateTextAtCommit(int64_t uid, Ptr data, MakeText makeText) {
+    const std::string id = std::to_string(uid);
+    ++version_;
+    if (uid == 0) throw Engine::Error("Update() strId is error value, strId = " + id);
+    const std::string key = Key(id);
+    const bool added = dataDict_.Insert(key, data);
+    PlaceInArray(key, added, data);
+    SetValueNotSave(*data, primaryKey_.name, id);
+    Engine::Store::Current().Defer(key,
+                                   [key, now = T(*data), makeText]() mutable { return makeText(key, std::move(now)); });
+    if (ids_->Add(id)) SaveIdList();
+    return data;
+  }
+
   void SaveLocal(const std::string& id, const T& data) {
     VxLocalFile::Save(Key(id), data);
-    if (ids_->set.Add(id)) SaveIdList();
+    if (ids_->Add(id)) SaveIdList();
   }
 
   // The id list is written when the store next needs it (its commit, or a
@@ -385,7 +446,7 @@ class VxStringSet {
     ids_->waitingIn = Engine::Store::CurrentShared();
     store.Defer(tableName_, [ids = ids_] {
       ids->waitingIn.reset();
-      return VxLocalFile::Text(ids->set.Items());
+      return ids->Text();
     });
   }
   void SavePrimaryKey() { VxLocalFile::Save(tableName_ + ":pk", primaryKey_); }
@@ -396,8 +457,54 @@ class VxStringSet {
   struct IdList {
     Engine::OrderedSet<std::string> set;
     std::weak_ptr<Engine::Store> waitingIn;
+    // The list's text is VxLocalFile::Text(set.Items()). Its array without
+    // the brackets is kept for the places before `made`: while ids are only
+    // added last, a new text appends them instead of writing every id again;
+    // a removal, or an id taking a freed place, starts it over.
+    std::string body;
+    size_t made = 0;
+
+    bool Add(const std::string& id) {
+      const size_t places = set.SlotCount();
+      if (!set.Add(id)) return false;
+      if (set.SlotCount() == places) Restart();  // a freed place taken
+      return true;
+    }
+    bool Erase(const std::string& id) {
+      if (!set.Erase(id)) return false;
+      Restart();
+      return true;
+    }
+    void Clear() {
+      set.Clear();
+      Restart();
+    }
+    void Restart() {
+      body.clear();
+      made = 0;
+    }
+    std::string Text() {
+      set.ForEachFrom(made, [this](const std::string& id) {
+        if (!body.empty()) body += ',';
+        Engine::Json::WriteString(body, id);
+      });
+      made = set.SlotCount();
+      std::string text;
+      text.reserve(body.size() + 13);
+      text += "{\"dataAr\":[";
+      text += body;
+      text += "]}";
+      return text;
+    }
   };
   std::shared_ptr<IdList> ids_ = std::make_shared<IdList>();
+  // The last few records written by UpdateAtCommit with a changing member:
+  // the key, the text around that member, and the rest (the member zeroed).
+  struct AroundText {
+    std::string key, before, after;
+    T rest;
+  };
+  std::shared_ptr<std::vector<AroundText>> around_ = std::make_shared<std::vector<AroundText>>();
   Engine::OrderedMap<std::string, Ptr> dataDict_;
   std::vector<Ptr> dataAr_;
   std::vector<size_t> positions_;  // by slot of dataDict_: the place in dataAr_
