@@ -117,7 +117,10 @@ std::vector<std::string> RunGameTour(const std::string& folder, const GameTourRu
         if (shot.show) shot.show(stage);
         stage.Step(2);
         const std::string file = Save(backend, pngs, folder, shot.name + "_" + sample.code);
-        if (run.inspect) run.inspect(file, backend.LastFrame());
+        if (run.inspect) {
+          Written(pngs);  // an inspector may read the picture back
+          run.inspect(file, backend.LastFrame());
+        }
         written.push_back(file);
       }
     }
