@@ -13,9 +13,9 @@
 #include "Scene/Fight/FightingSprites.h"
 #include "Scene/Fight/FightingTextUi.h"
 #include "Scene/Fight/HurtItem.h"
-#include "Scene/Game/ThemeColour.h"
 #include "Scene/Game/Feedback/LevelUpBuilder.h"
 #include "Scene/Game/Feedback/WalkResultPanelBuilder.h"
+#include "Scene/Game/ThemeColour.h"
 #include "Scene/Game/Trade/TradeWidgets.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PageName.h"
@@ -163,11 +163,11 @@ FightingRoleUi& PlayerPanel(Scene& scene, GameObject& page) {
   ui.barArmor = &Gauge(scene, "barArmor", panel, {150, 0, 560, 26}, &Theme::MeaningColours::armour);
   ui.barArmor->SetBarValue(0);
   ui.barHp = &Gauge(scene, "barHp", panel, {150, 34, 560, 36}, &Theme::MeaningColours::life);
-  // One short line; it shrinks back to the least size rather than leave its box.
-  Text& armor =
-      Label(scene, "txtArmor", panel, {788, 0, 244, 70}, "", Theme::kTypeMin, TextAnchor::MiddleLeft, Theme::kTextDim);
-  armor.SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
-  armor.SetRaycastTarget(false);
+  // The word and the figures take two lines where one is too narrow (an
+  // end-game "LEVEL 2959/3000", or any at the largest text size): the box
+  // reaches past the gauges' height into the free space above and below.
+  Text& armor = Label(scene, "txtArmor", panel, {788, -40, 244, 150}, "", Theme::kTypeMin, TextAnchor::MiddleLeft,
+                      Theme::kTextDim);
   ui.txtArmor = &armor;
   Image& tier = Fill(scene, "imgArmorTier", panel, {720, 3, 64, 64}, {1, 1, 1, 1});
   tier.SetPreserveAspect(true);
