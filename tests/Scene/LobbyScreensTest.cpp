@@ -6,6 +6,7 @@
 
 #include "Engine/UI/DrawList.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/Scrollbar.h"
 #include "GameSceneFixture.h"
 #include "Scene/Game/Credits.h"
@@ -45,10 +46,26 @@ TEST_F(Lobby, AFirstStartAsksForANameAndRefusesAnEmptyOne) {
     EXPECT_TRUE(Host().IsShown("LoginPage/btnLogin")) << "[" << empty << "]";
     EXPECT_EQ(Host().TextOf("LoginPage/txtNameError"), Text("login_name_empty"));
   }
-  Login("A name far longer than sixteen");
-  EXPECT_EQ(Host().TextOf("LoginPage/txtNameError"), Vexlo::VxLanguageManager::GetLanguageText("login_name_long", 16));
+  // A bidi override is refused with its reason, and nothing is stored.
+  Login("Ay\u202Ela");
+  EXPECT_EQ(Host().TextOf("LoginPage/txtNameError"), Text("login_name_control"));
   EXPECT_FALSE(PlayerService::IsEditName());
-  EXPECT_EQ(TestSupport::store().Get("PlayerSchema").find("\"name\":\"A name"), std::string::npos);
+  EXPECT_EQ(TestSupport::store().Get("PlayerSchema").find("\"name\":\"Ay"), std::string::npos);
+}
+
+TEST_F(Lobby, TheNameFieldStopsTakingInputAtSixteenCharacters) {
+  // Fifteen letters and a flag (two regional indicators, one character) fill
+  // the field; what is typed after it is not taken.
+  Host().Type("LoginPage/inName", "Ana Maria Souza\U0001F1E7\U0001F1F7 and more");
+  auto* field = Host().Find("LoginPage/inName").GetComponent<Engine::InputField>();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->GetText(), "Ana Maria Souza\U0001F1E7\U0001F1F7");
+  Host().Click("LoginPage/btnLogin");
+  EXPECT_TRUE(PlayerService::IsEditName());
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textUser"), "Ana Maria Souza\U0001F1E7\U0001F1F7");
+  // A save holding the name starts again and draws it.
+  Restart();
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textUser"), "Ana Maria Souza\U0001F1E7\U0001F1F7");
 }
 
 TEST_F(Lobby, AGoodNameIsStoredTrimmedAndTheLobbyOpens) {

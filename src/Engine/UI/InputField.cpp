@@ -2,7 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/EventSystem.h"
-#include "Engine/UI/Utf8.h"
+#include "Engine/UI/TextBoundaries.h"
 
 namespace Engine {
 
@@ -10,8 +10,8 @@ std::string InputField::Limited(std::string text) const {
   std::string clean;
   for (char c : text)
     if (c != '\n' && c != '\r') clean += c;  // one line
-  if (characterLimit_ > 0 && Utf8::Length(clean) > static_cast<size_t>(characterLimit_))
-    clean = Utf8::Prefix(clean, static_cast<size_t>(characterLimit_));
+  if (characterLimit_ > 0 && GraphemeCount(clean) > static_cast<size_t>(characterLimit_))
+    clean = GraphemePrefix(clean, static_cast<size_t>(characterLimit_));
   return clean;
 }
 
@@ -80,7 +80,7 @@ void InputField::OnKeyPressed(Key key) {
   switch (key) {
     case Key::Backspace: {
       std::string shorter = text_;
-      Utf8::PopBack(shorter);
+      PopBackGrapheme(shorter);
       SetText(std::move(shorter));
       break;
     }

@@ -25,7 +25,7 @@ class InputField : public Selectable, public KeyboardHandler {
   // Replaces the text (cut to the character limit); onValueChanged when it changed.
   void SetText(std::string text);
   void SetTextWithoutNotify(std::string text);
-  // Characters (code points) at most; 0 for no limit.
+  // Characters (grapheme clusters) at most; 0 for no limit.
   int CharacterLimit() const { return characterLimit_; }
   void SetCharacterLimit(int limit);
   bool ReadOnly() const { return readOnly_; }

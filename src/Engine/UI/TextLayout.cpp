@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Engine/UI/LineBreaks.h"
+#include "Engine/UI/TextBoundaries.h"
 #include "Engine/UI/Utf8.h"
 
 namespace Engine {
@@ -150,14 +151,17 @@ class Layouter {
     for (const Piece& p : token.pieces) Append(line, p, Measure(p), true);
   }
 
-  // A word longer than the box breaks between characters, but a character
-  // that may not start a line takes the one before it down with it.
+  // A word longer than the box breaks between characters (grapheme
+  // clusters: a flag or an emoji sequence stays whole), but a character that
+  // may not start a line takes the one before it down with it.
   void PlaceByCharacter(const Token& token, LineBuild& line, bool& wrapped) {
-    for (const Piece& p : token.pieces)
-      for (size_t i = 0; i < p.text.size();) {
-        const size_t from = i;
-        const char32_t c = Utf8::Next(p.text, i);
-        Piece one{p.run, p.text.substr(from, i - from)};
+    for (const Piece& p : token.pieces) {
+      size_t from = 0;
+      for (const size_t end : GraphemeEnds(p.text)) {
+        size_t at = from;
+        const char32_t c = Utf8::Next(p.text, at);
+        Piece one{p.run, p.text.substr(from, end - from)};
+        from = end;
         const float cw = Measure(one);
         if (line.hasContent && line.width + cw > boxWidth_ + 0.01f) {
           std::optional<Piece> carried;
@@ -167,15 +171,16 @@ class Layouter {
         }
         Append(line, one, cw, true);
       }
+    }
   }
 
-  // The last character of a line of at least two, removed from it.
+  // The last character (cluster) of a line of at least two, removed from it.
   std::optional<Piece> TakeLastCharacter(LineBuild& line) {
     if (line.pieces.empty()) return std::nullopt;
     std::string& last = line.pieces.back().text;
-    if (line.pieces.size() == 1 && Utf8::Length(last) < 2) return std::nullopt;
+    if (line.pieces.size() == 1 && GraphemeCount(last) < 2) return std::nullopt;
     std::string rest = last;
-    Utf8::PopBack(rest);
+    PopBackGrapheme(rest);
     Piece taken{line.pieces.back().run, last.substr(rest.size())};
     last = rest;
     if (last.empty()) line.pieces.pop_back();

@@ -1,7 +1,7 @@
 #pragma once
 // Lays runs of styled text out in lines inside a box: explicit line breaks,
-// word wrapping (a line may also break before or after any East Asian wide
-// character; a word longer than the box is broken between characters),
+// word wrapping at the line-break opportunities of LineBreaks.h (a word longer
+// than the box is broken between grapheme clusters),
 // alignment and vertical truncation. Measurements come from a FontMetrics.
 #include <vector>
 
