@@ -13,6 +13,7 @@ namespace {
 struct Piece {
   size_t run;
   std::string text;
+  size_t at = 0;  // byte offset of the text in all runs' texts joined
 };
 
 enum class TokenKind { Space, Word };
@@ -52,17 +53,19 @@ class Layouter {
 
   std::vector<std::vector<Piece>> HardLines() const {
     std::vector<std::vector<Piece>> lines(1);
+    size_t runStart = 0;
     for (size_t r = 0; r < runs_.size(); ++r) {
       const std::string& text = runs_[r].text;
       size_t start = 0;
       while (true) {
         const size_t nl = text.find('\n', start);
         const std::string part = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        if (!part.empty()) lines.back().push_back({r, part});
+        if (!part.empty()) lines.back().push_back({r, part, runStart + start});
         if (nl == std::string::npos) break;
         lines.emplace_back();
         start = nl + 1;
       }
+      runStart += text.size();
     }
     return lines;
   }
@@ -72,10 +75,12 @@ class Layouter {
   // word (its pieces keep their runs) followed by its trailing spaces.
   std::vector<Token> Tokens(const std::vector<Piece>& line) const {
     std::string joined;
-    std::vector<size_t> runAt;  // the run of each byte
+    std::vector<size_t> runAt;   // the run of each byte
+    std::vector<size_t> byteAt;  // its offset in all runs joined
     for (const Piece& piece : line) {
       joined += piece.text;
       runAt.insert(runAt.end(), piece.text.size(), piece.run);
+      for (size_t k = 0; k < piece.text.size(); ++k) byteAt.push_back(piece.at + k);
     }
     const std::vector<char> breaks = LineBreaks(joined, language_);
     std::vector<Token> tokens;
@@ -85,7 +90,7 @@ class Layouter {
       for (size_t i = from; i < to;) {
         size_t j = i;
         while (j < to && runAt[j] == runAt[i]) ++j;
-        token.pieces.push_back({runAt[i], joined.substr(i, j - i)});
+        token.pieces.push_back({runAt[i], joined.substr(i, j - i), byteAt[i]});
         i = j;
       }
       tokens.push_back(std::move(token));
@@ -160,7 +165,7 @@ class Layouter {
       for (const size_t end : GraphemeEnds(p.text)) {
         size_t at = from;
         const char32_t c = Utf8::Next(p.text, at);
-        Piece one{p.run, p.text.substr(from, end - from)};
+        Piece one{p.run, p.text.substr(from, end - from), p.at + from};
         from = end;
         const float cw = Measure(one);
         if (line.hasContent && line.width + cw > boxWidth_ + 0.01f) {
@@ -181,7 +186,7 @@ class Layouter {
     if (line.pieces.size() == 1 && GraphemeCount(last) < 2) return std::nullopt;
     std::string rest = last;
     PopBackGrapheme(rest);
-    Piece taken{line.pieces.back().run, last.substr(rest.size())};
+    Piece taken{line.pieces.back().run, last.substr(rest.size()), line.pieces.back().at + rest.size()};
     last = rest;
     if (last.empty()) line.pieces.pop_back();
     line.width -= Measure(taken);
@@ -230,6 +235,7 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, float boxWidth, fl
     }
     if (maxSize == 0) maxSize = settings.defaultFontSize;
     line.width = b.width;
+    line.textBegin = b.pieces.empty() ? 0 : b.pieces.front().at;
     line.height = metrics.LineHeight(maxSize, language) * settings.lineSpacing;
     line.ascent = 0.8f * maxSize;
     result.width = std::max(result.width, line.width);
@@ -255,6 +261,22 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, float boxWidth, fl
     for (LaidRun& r : l.runs) r.x += l.x;
   }
   return result;
+}
+
+bool SplitsAWord(const TextLayoutResult& laid, std::string_view joined, SystemLanguage language) {
+  if (laid.lines.size() < 2) return false;
+  const std::vector<TextSpan> words = WordSpans(joined, language);
+  for (size_t i = 1; i < laid.lines.size(); ++i) {
+    if (laid.lines[i].runs.empty()) continue;
+    const size_t at = laid.lines[i].textBegin;
+    // The last word that begins before the line does.
+    auto it = std::upper_bound(words.begin(), words.end(), at,
+                               [](size_t offset, const TextSpan& word) { return offset <= word.begin; });
+    if (it == words.begin()) continue;
+    --it;
+    if (it->begin < at && at < it->end) return true;
+  }
+  return false;
 }
 
 }  // namespace Engine

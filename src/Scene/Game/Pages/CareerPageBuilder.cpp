@@ -18,7 +18,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kCardW = 240, kCardH = 320, kItemH = 440;
+constexpr float kCardW = 240, kCardH = 290, kItemH = 440;
 
 // The card template: the in-use frame (shown by the item's toggle), the
 // card picture, the name and the level line.
@@ -41,8 +41,8 @@ CareerMenuItem& CardTemplate(Scene& scene, GameObject& pool) {
   card.SetPreserveAspect(true);
   item.imgCard = &card;
   item.txtName =
-      &Label(scene, "txtName", o, {0, kCardH + 4, kCardW, 64}, "", Theme::kTypeSecondary, TextAnchor::MiddleCenter);
-  item.txtLv = &Label(scene, "txtLv", o, {0, kCardH + 68, kCardW, 48}, "", Theme::kTypeMin, TextAnchor::MiddleCenter,
+      &Label(scene, "txtName", o, {0, kCardH + 2, kCardW, 96}, "", Theme::kTypeSecondary, TextAnchor::MiddleCenter);
+  item.txtLv = &Label(scene, "txtLv", o, {0, kCardH + 100, kCardW, 50}, "", Theme::kTypeMin, TextAnchor::MiddleCenter,
                       Theme::kTextDim);
   o.AddComponent<LayoutElement>().SetPreferredWidth(kCardW);
   return item;

@@ -4,6 +4,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Vexlo/Helper/VxHelper.h"
 #include "Vexlo/Helper/VxSTLHelper.h"
+#include "Vexlo/Stageworks/Language/KoreanParticles.h"
 #include "Vexlo/Stageworks/LocalStore/VxLocalFile.h"
 
 namespace Vexlo {
@@ -136,8 +137,9 @@ std::string VxLanguageManager::GetLanguageText(const std::string& txtKey, System
 
 std::string VxLanguageManager::GetLanguageTextArgs(const std::string& txtKey,
                                                    const std::vector<Engine::FormatArg>& args) {
-  const std::string format = GetLanguageText(txtKey);
+  std::string format = GetLanguageText(txtKey);
   try {
+    if (State().schema.languageType == SystemLanguage::Korean) format = ResolveKoreanParticles(format, args);
     return Engine::FormatString(format, args);
   } catch (const Engine::FormatError&) {
     Engine::Log::Warning("string.Format() error, txtKey = " + txtKey + ", format = " + format +
