@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/UI/NumberFormats.h"
 #include "Vexlo/Helper/VxHelper.h"
 #include "Vexlo/Helper/VxSTLHelper.h"
 #include "Vexlo/Stageworks/Language/KoreanParticles.h"
@@ -139,8 +140,12 @@ std::string VxLanguageManager::GetLanguageTextArgs(const std::string& txtKey,
                                                    const std::vector<Engine::FormatArg>& args) {
   std::string format = GetLanguageText(txtKey);
   try {
-    if (State().schema.languageType == SystemLanguage::Korean) format = ResolveKoreanParticles(format, args);
-    return Engine::FormatString(format, args);
+    const SystemLanguage language = State().schema.languageType;
+    if (language == SystemLanguage::Korean) format = ResolveKoreanParticles(format, args);
+    // Numbers in the language's way: these texts are shown, never stored.
+    return Engine::FormatString(format, args, [language](const Engine::FormatArg& arg, std::string_view item) {
+      return Engine::LocalArgText(arg, item, language);
+    });
   } catch (const Engine::FormatError&) {
     Engine::Log::Warning("string.Format() error, txtKey = " + txtKey + ", format = " + format +
                          ", args = " + VxSTLHelper::ToString(args));
