@@ -24,7 +24,7 @@ void CareerMenuItem::OnSet(const CareerService::Ptr& career) {
   if (txtName) txtName->SetText(TableManager::career().Find(career->careerId).Name());
   if (txtLv) {
     if (career->isOpen)
-      txtLv->SetText(Engine::Format("Lv {0}", career->CareerLv()));
+      txtLv->SetText(VxLanguageManager::GetLanguageText("ui_level_spaced", career->CareerLv()));
     else if (!CareerService::IsUnlockCareer(career->careerId))
       txtLv->SetText(VxLanguageManager::GetLanguageText("ui_career_locked"));
     else
@@ -44,7 +44,9 @@ void CareerInfoUi::Awake() {
 void CareerInfoUi::OnUpdateInfo(int64_t careerId) {
   const int64_t level = CareerService::IsUnlockCareer(careerId) ? CareerService::Find(careerId)->CareerLv() : 1;
   const CareerTableData& row = TableManager::career().Find(careerId);
-  if (txtTitle) txtTitle->SetText(Engine::Format("<size=32>Lv {0}</size> {1}", level, row.Name()));
+  if (txtTitle)
+    txtTitle->SetText("<size=32>" + VxLanguageManager::GetLanguageText("ui_level_spaced", level) + "</size> " +
+                      row.Name());
   if (txtContent) txtContent->SetText(row.Content());
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Format.h"
 #include "Tolvane/Common/SpritesName.h"
 #include "Vexlo/Stageworks/Common/VxSceneRegistry.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
 namespace Tolvane {
 
@@ -20,7 +21,7 @@ void ItemMenuItem::OnSet(const ItemPtr& item) {
   if (!image) image = GetComponent<Engine::Image>();
   if (!item) return;
   if (image) image->SetSprite(ItemSprite(itemDict.Get(), item->itemId));
-  if (txtLv) txtLv->SetText(Engine::Format("Lv{0}", item->itemLv));
+  if (txtLv) txtLv->SetText(Vexlo::VxLanguageManager::GetLanguageText("ui_level_short", item->itemLv));
 }
 
 }  // namespace Tolvane

@@ -27,7 +27,8 @@ void SkillCareerUi::Set(int64_t careerId) {
   if (imgCareerRole && careerRoleSpriteDict->Contains(careerId))
     imgCareerRole->SetSprite(careerRoleSpriteDict->Get(careerId));
   const CareerService::Ptr career = CareerService::IsUnlockCareer(careerId) ? CareerService::Find(careerId) : nullptr;
-  if (txtCareerLv) txtCareerLv->SetText(Engine::Format("Lv{0}", career ? career->CareerLv() : 1));
+  if (txtCareerLv)
+    txtCareerLv->SetText(VxLanguageManager::GetLanguageText("ui_level_short", career ? career->CareerLv() : 1));
   if (txtCareerName) txtCareerName->SetText(TableManager::career().Find(careerId).Name());
 }
 
@@ -35,7 +36,7 @@ void SkillCareerUi::Set(int64_t careerId) {
 
 void SkillMenuItem::OnSet(const SkillService::Ptr& skill) {
   if (txtName) txtName->SetText(TableManager::skill().Find(skill->skillId).Name());
-  if (txtLv) txtLv->SetText(Engine::Format("Lv{0}", skill->skillLv));
+  if (txtLv) txtLv->SetText(VxLanguageManager::GetLanguageText("ui_level_short", skill->skillLv));
   if (button) button->gameObject().SetActive(skill->skillLv < SkillSchema::LEVEL_MAX);
 }
 
@@ -68,7 +69,8 @@ void ChangeLines(std::string& text, const BasicValue& now, const BasicValue& nex
 std::string SkillUpgradePreview(const SkillSchema& skill) {
   const SkillTableData& r = TableManager::skill().Find(skill.skillId);
   const auto level = static_cast<int32_t>(skill.skillLv);
-  std::string text = Engine::Format("Lv{0} ➜ Lv{1}\n", level, level + 1);
+  std::string text = VxLanguageManager::GetLanguageText("ui_level_short", level) + " ➜ " +
+                     VxLanguageManager::GetLanguageText("ui_level_short", level + 1) + "\n";
   text += VxLanguageManager::GetLanguageText(r.triggerCount == -1 ? "skill_passive" : "skill_active") + "\n";
   // What a cast does: the row of the type at the level (nothing before the first).
   const SkillTableData* castNow = level > 0 ? TableManager::SkillRowAtLevel(r.skillType, level) : nullptr;
