@@ -28,6 +28,9 @@ TEST(NumberFormats, DecimalsGroupsAndPricesFollowTheLanguage) {
     EXPECT_EQ(LocalInteger(1234567, c.language), c.count);
     EXPECT_EQ(LocalInteger(1234, c.language), c.small);
     EXPECT_EQ(LocalPrice(0.99, "USD", c.language), c.price);
+    const bool fullWidth = c.language == SystemLanguage::ChineseTraditional ||
+                           c.language == SystemLanguage::ChineseSimplified || c.language == SystemLanguage::Japanese;
+    EXPECT_EQ(LabelColon(c.language), fullWidth ? "\uFF1A" : ": ");
   }
 }
 

@@ -96,6 +96,18 @@ std::string LocalPrice(double amount, std::string_view currency, SystemLanguage 
   return Utf8Of(text);
 }
 
+std::string LabelColon(SystemLanguage language) {
+  switch (language) {
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::ChineseTraditional:
+    case SystemLanguage::Chinese:
+    case SystemLanguage::Japanese:
+      return "\uFF1A";
+    default:
+      return ": ";
+  }
+}
+
 std::string LocalArgText(const FormatArg& arg, std::string_view item, SystemLanguage language) {
   const FormatArg::Value& v = arg.Get();
   if (std::holds_alternative<std::string>(v) || std::holds_alternative<bool>(v)) return arg.Text(item);

@@ -24,6 +24,10 @@ std::string LocalInteger(int64_t value, SystemLanguage language);
 // An amount of a currency (ISO 4217 code, "USD") as the language writes a price.
 std::string LocalPrice(double amount, std::string_view currency, SystemLanguage language);
 
+// The mark between a label and its value: a full-width colon in Chinese and
+// Japanese ("技能點：3"), ": " in the other languages.
+std::string LabelColon(SystemLanguage language);
+
 // The text of a format argument under a format item in the language: what
 // FormatString writes for it, with numbers written the language's way.
 std::string LocalArgText(const FormatArg& arg, std::string_view item, SystemLanguage language);

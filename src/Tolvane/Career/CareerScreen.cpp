@@ -1,6 +1,8 @@
 #include "Tolvane/Career/CareerScreen.h"
 
 #include "Engine/Core/Format.h"
+#include "Engine/UI/NumberFormats.h"
+#include "Engine/UI/Text.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PanelName.h"
 #include "Tolvane/Common/SpritesName.h"
@@ -108,8 +110,9 @@ void CareerPage::OnUpdateMenu(int64_t careerId) {
 
 void CareerPage::ShowPoints() {
   if (txtSkillPoints)
-    txtSkillPoints->SetText(VxLanguageManager::GetLanguageText("ui_skill_points") + ": " +
-                            std::to_string(CareerService::SkillPoints()));
+    txtSkillPoints->SetText(VxLanguageManager::GetLanguageText("ui_skill_points") +
+                            Engine::LabelColon(Engine::Text::Language()) +
+                            Engine::LocalInteger(CareerService::SkillPoints(), Engine::Text::Language()));
 }
 
 void CareerPage::OnCheckOpenPanel(const CareerService::Ptr& career) {

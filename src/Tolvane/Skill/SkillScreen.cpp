@@ -4,6 +4,8 @@
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/UI/NumberFormats.h"
+#include "Engine/UI/Text.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PanelName.h"
@@ -50,7 +52,8 @@ void AttributeMenuItem::OnSet(const AttributeInfo& info) {
 
 namespace {
 std::string ValueText(float v, bool isPer) {
-  return isPer ? Engine::Format("{0}%", v * 100) : Engine::Format("{0}", v);
+  const std::string number = isPer ? Engine::Format("{0}%", v * 100) : Engine::Format("{0}", v);
+  return Engine::LocalNumberText(number, Engine::Text::Language());
 }
 
 // "name: +now ➜ +next" for every attribute the next level changes.
@@ -61,7 +64,8 @@ void ChangeLines(std::string& text, const BasicValue& now, const BasicValue& nex
     const auto was = before.find(a.name);
     const float from = was == before.end() ? 0 : was->second.value;
     if (from == a.value) continue;
-    text += a.name + ": +" + ValueText(from, a.isPer) + " ➜ +" + ValueText(a.value, a.isPer) + "\n";
+    text += a.name + Engine::LabelColon(Engine::Text::Language()) + "+" + ValueText(from, a.isPer) + " ➜ +" +
+            ValueText(a.value, a.isPer) + "\n";
   }
 }
 }  // namespace
@@ -114,8 +118,9 @@ void SkillPage::UpdateInfo() {
   if (skillMenu) skillMenu->SetItems(SkillService::GetCareerSkills(careerId));
   if (attributeMenu) attributeMenu->SetItems(PlayerService::GatePlayerData().ToAttributes());
   if (txtSkillPoints)
-    txtSkillPoints->SetText(VxLanguageManager::GetLanguageText("ui_skill_points") + ": " +
-                            std::to_string(CareerService::SkillPoints()));
+    txtSkillPoints->SetText(VxLanguageManager::GetLanguageText("ui_skill_points") +
+                            Engine::LabelColon(Engine::Text::Language()) +
+                            Engine::LocalInteger(CareerService::SkillPoints(), Engine::Text::Language()));
 }
 
 void SkillPage::OnUpgradeSkill(const SkillService::Ptr& skill) {
