@@ -1,8 +1,9 @@
 // Unicode's line-break conformance file (LineBreakTest.txt, from Debian's
 // unicode-data package) through the engine's own break function, in every
 // language the game is played in. Every case must pass except where a rule
-// changes it on purpose (the project's Korean tailoring, or one of ICU's own
-// three); those are counted by rule and printed. Skipped, with the path, only when the file is not installed.
+// changes it on purpose (the project's tailoring for Korean, Chinese and
+// Japanese, or one of ICU's own three); those are counted by rule and printed. Skipped, with the path, only when the
+// file is not installed.
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
 
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "Engine/UI/LineBreaks.h"
+#include "Engine/UI/TextBoundaries.h"
 
 using namespace Engine;
 
@@ -93,6 +95,12 @@ const char* LibraryRule(const Case& c, size_t i, bool got, char32_t base, size_t
   return nullptr;
 }
 
+bool InsideAWord(const std::vector<TextSpan>& words, size_t at) {
+  for (const TextSpan& w : words)
+    if (w.begin < at && at < w.end) return true;
+  return false;
+}
+
 }  // namespace
 
 TEST(LineBreakConformance, EveryCasePassesExceptThoseTheTailoringChanges) {
@@ -114,6 +122,7 @@ TEST(LineBreakConformance, EveryCasePassesExceptThoseTheTailoringChanges) {
     int unexplained = 0;
     for (const Case& c : cases) {
       const std::vector<char> breaks = LineBreaks(c.text, language);
+      const std::vector<TextSpan> words = WordSpans(c.text, language);
       ASSERT_EQ(breaks.size(), c.text.size());
       std::string rule;
       bool explained = true;
@@ -127,6 +136,8 @@ TEST(LineBreakConformance, EveryCasePassesExceptThoseTheTailoringChanges) {
         const bool got = breaks[c.ends[i] - 1] == kBreakAllowed || breaks[c.ends[i] - 1] == kBreakMust;
         if (got == c.breakAfter[i]) continue;
         const char* why = i + 1 < c.points.size() && !got ? TailoringRule(base, c.points[i + 1], language) : nullptr;
+        if (!why && !got && KeepsDictionaryWords(language) && InsideAWord(words, c.ends[i]))
+          why = "ja/zh: no break inside a word";
         if (!why) why = LibraryRule(c, i, got, base, baseAt);
         if (why) {
           rule = why;
@@ -141,8 +152,8 @@ TEST(LineBreakConformance, EveryCasePassesExceptThoseTheTailoringChanges) {
     std::cout << "[ line breaks ] " << SystemLanguageName(language) << ": " << cases.size() << " cases";
     for (const auto& [rule, count] : changedByRule) std::cout << "; " << rule << ": " << count;
     std::cout << "\n";
-    // Only Korean is tailored beyond ICU's own rules for the language.
-    if (language != SystemLanguage::Korean) {
+    // Only Korean, Chinese and Japanese are tailored beyond ICU's own rules.
+    if (language != SystemLanguage::Korean && !KeepsDictionaryWords(language)) {
       for (const auto& [rule, count] : changedByRule) EXPECT_EQ(rule.rfind("ICU: ", 0), 0u) << rule;
     }
   }

@@ -38,9 +38,10 @@ TEST(LineBreaks, NoLineStartsWithClosingPunctuationOrSmallKana) {
     std::vector<std::string> lines;
   };
   const std::vector<Case> cases = {
-      // Three ideographs fit; the full stop may not start the next line, so the
-      // third ideograph goes down with it. An opening bracket stays with what follows.
-      {"full stop", "開始冒險。", 40, SystemLanguage::ChineseTraditional, {"開始冒", "險。"}},
+      // Three ideographs fit, but 冒險 is one word and the full stop may not
+      // start a line: both go down together. An opening bracket stays with
+      // what follows.
+      {"full stop", "開始冒險。", 40, SystemLanguage::ChineseTraditional, {"開始", "冒險。"}},
       {"ideographic comma", "冒険を、始", 30, SystemLanguage::Japanese, {"冒険", "を、始"}},
       {"brackets", "金幣（十）", 40, SystemLanguage::ChineseSimplified, {"金幣", "（十）"}},
       {"small kana", "アチョ", 25, SystemLanguage::Japanese, {"ア", "チョ"}},

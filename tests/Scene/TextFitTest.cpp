@@ -23,9 +23,11 @@ TEST(TextFit, ShrinksBeforeItSplitsAWordAndNeverBelowTheLeast) {
       {"fits as it is", "Gun hand", SystemLanguage::English, {300, 100}, 40},
       // 7 letters are 154 at 40: the word shrinks rather than breaking.
       {"a Latin word", "Gunhand", SystemLanguage::English, {142, 100}, 36},
-      // Five katakana, 200 at 40, one word: at 36 they fit on one line,
-      // where at 40 the line would end inside the word ("ガンハン / ド").
-      {"a Japanese word", "\u30AC\u30F3\u30CF\u30F3\u30C9", SystemLanguage::Japanese, {182, 100}, 36},
+      // ダメージ, one word of four, 160 at 40: at 36 it fits on one line,
+      // where at 40 the line would end inside the word ("ダメー / ジ").
+      {"a Japanese word", "\u30C0\u30E1\u30FC\u30B8", SystemLanguage::Japanese, {150, 100}, 36},
+      // ガンハンド is two words to ICU (ガン, ハンド): they may wrap between.
+      {"two Japanese words", "\u30AC\u30F3\u30CF\u30F3\u30C9", SystemLanguage::Japanese, {182, 100}, 40},
       // Two words on two lines fit at 40: a wrap between words is no split.
       {"Korean words", "\uBAA8\uD5D8\uC744 \uC2DC\uC791", SystemLanguage::Korean, {130, 100}, 40},
       // Too tall at every size down to the least: the least it is.

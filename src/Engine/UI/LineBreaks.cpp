@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Engine/Core/Log.h"
+#include "Engine/UI/TextBoundaries.h"
 #include "Engine/UI/Utf8.h"
 
 namespace Engine {
@@ -137,8 +138,27 @@ std::vector<char> UntailoredLineBreaks(std::string_view utf8, SystemLanguage lan
   return breaks;
 }
 
+bool KeepsDictionaryWords(SystemLanguage language) {
+  switch (language) {
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::ChineseTraditional:
+    case SystemLanguage::Chinese:
+    case SystemLanguage::Japanese:
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::vector<char> LineBreaks(std::string_view utf8, SystemLanguage language) {
   std::vector<char> breaks = UntailoredLineBreaks(utf8, language);
+  if (KeepsDictionaryWords(language)) {
+    // Chinese and Japanese words stay whole: a line breaks between them.
+    for (const TextSpan& word : WordSpans(utf8, language))
+      for (size_t i = word.begin; i + 1 < word.end; ++i)
+        if (breaks[i] == kBreakAllowed) breaks[i] = kBreakNone;
+    return breaks;
+  }
   if (language != SystemLanguage::Korean) return breaks;
   char32_t base = 0;
   size_t baseEnd = 0;

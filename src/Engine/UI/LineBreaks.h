@@ -3,7 +3,10 @@
 // language (Unicode's line-breaking algorithm), with the project's tailoring
 // on top:
 // - Japanese and Chinese take ICU's strict rules: no line starts with a small
-//   kana, a prolonged sound mark, an iteration mark or closing punctuation.
+//   kana, a prolonged sound mark, an iteration mark or closing punctuation;
+//   and their words stay whole (a line breaks between the words ICU's word
+//   iterator finds with its dictionary, "丈夫" and "ダメージ" never apart).
+//   A word longer than the line is still broken by the layout.
 // - Korean breaks between words only: never between two Hangul syllables,
 //   between Hangul and a Latin letter or digit beside it, or after closing
 //   punctuation that a Hangul syllable follows (the particle after "[...]").
@@ -37,5 +40,7 @@ bool CannotStartLine(char32_t c);
 // `language`, or nullptr when none does. Combining marks are looked through:
 // `before` is the last base character.
 const char* TailoringRule(char32_t before, char32_t after, SystemLanguage language);
+// Whether the language keeps its dictionary words whole (Chinese, Japanese).
+bool KeepsDictionaryWords(SystemLanguage language);
 
 }  // namespace Engine

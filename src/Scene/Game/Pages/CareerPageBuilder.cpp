@@ -84,7 +84,7 @@ GameObject& BuildCareerPage(GameBuild& build) {
   GameObject& page = PageRoot(scene, PageName::PageCareer);
   auto& career = PageHead(scene, page, "ui_lobby_career", &CareerPage::btnBack);
   constexpr float m = Theme::kMargin, w = Theme::kWidth - 2 * m;
-  career.txtSkillPoints = &Label(scene, "txtSkillPoints", page, {780, m, Theme::kWidth - 780 - m, Theme::kTouch}, "",
+  career.txtSkillPoints = &Label(scene, "txtSkillPoints", page, {700, m, Theme::kWidth - 700 - m, Theme::kTouch}, "",
                                  Theme::kTypeSecondary, TextAnchor::MiddleRight, Theme::kTextDim);
 
   GameObject& crumb = Box(scene, "breadcrumb", page, {m, 200, w, 120});
