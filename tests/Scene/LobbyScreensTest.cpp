@@ -9,7 +9,6 @@
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Scrollbar.h"
 #include "GameSceneFixture.h"
-#include "Scene/Game/Credits.h"
 #include "TestSupport.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Common/AudioCtrl.h"
@@ -217,9 +216,19 @@ TEST_F(Lobby, SettingsShowTheVersionAndTheCredits) {
   EXPECT_EQ(Host().TextOf("Panels/SettingPanel/Box/txtVer"), "v" + Engine::Application::Version());
   Host().Click("Panels/SettingPanel/Box/btnCredits");
   ASSERT_TRUE(Host().IsShown("Panels/CreditsPanel"));
-  const std::string credits = Host().TextOf("Panels/CreditsPanel/Box/txtCredits/Viewport/Content/Text");
-  EXPECT_NE(credits.find("Credits and sources of the data"), std::string::npos) << credits;
-  EXPECT_EQ(credits.find('`'), std::string::npos);
+  const char* path = "Panels/CreditsPanel/Box/txtCredits/Viewport/Content/Text";
+  // Written for players: who made it, the licence of the borrowed icons and
+  // where the full list lives; no build notes.
+  const std::string credits = Host().TextOf(path);
+  EXPECT_EQ(credits, Text("ui_credits_text"));
+  EXPECT_NE(credits.find("CC BY 3.0"), std::string::npos) << credits;
+  EXPECT_NE(credits.find("CREDITS.md"), std::string::npos) << credits;
+  EXPECT_EQ(credits.find("tools/"), std::string::npos) << credits;
+  // It follows the language.
+  Vexlo::VxLanguageManager::SelectLanguage(Engine::SystemLanguage::Portuguese);
+  EXPECT_EQ(Host().TextOf(path), Vexlo::VxLanguageManager::GetLanguageText("ui_credits_text"));
+  EXPECT_NE(Host().TextOf(path), credits);
+  Vexlo::VxLanguageManager::SelectLanguage(Engine::SystemLanguage::English);
 }
 
 namespace {
@@ -248,13 +257,4 @@ TEST_F(LobbyWithSmallLevels, AQuarterOfTheLevelShowsAQuarterBarAnd25Percent) {
   Restart();
   EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textExpPer"), "(100%)");
   EXPECT_FLOAT_EQ(Host().ImageOf("LobbyPage/TopBar/barExpNow").FillAmount(), 1);
-}
-
-TEST(Credits, MarkdownBecomesPlainParagraphs) {
-  const std::string md =
-      "# Credits\n\nWritten by `build.py`.\n\n## Sources\n\n- `Json/*.json` the tables,\n  written by\n"
-      "  `gen.py`.\n- `Sprites/**` by **Some One**\n  (CC BY 3.0).\n";
-  EXPECT_EQ(Tolvane::Game::PlainFromMarkdown(md),
-            "Credits\n\nWritten by build.py.\n\nSources\n\n• Json/*.json the tables, written by gen.py.\n"
-            "• Sprites/** by Some One (CC BY 3.0).");
 }
