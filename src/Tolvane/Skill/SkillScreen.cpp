@@ -15,6 +15,7 @@
 #include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Stageworks/2D/Panel/VxPanel.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
+#include "Vexlo/Stageworks/Language/VxLanguageText.h"
 
 namespace Tolvane {
 
@@ -39,13 +40,22 @@ void SkillCareerUi::Set(int64_t careerId) {
 void SkillMenuItem::OnSet(const SkillService::Ptr& skill) {
   if (txtName) txtName->SetText(TableManager::skill().Find(skill->skillId).Name());
   if (txtLv) txtLv->SetText(VxLanguageManager::GetLanguageText("ui_level_short", skill->skillLv));
-  if (button) button->gameObject().SetActive(skill->skillLv < SkillSchema::LEVEL_MAX);
+  if (button) {
+    button->gameObject().SetActive(skill->skillLv < SkillSchema::LEVEL_MAX);
+    // "Learn" for a skill not yet learned, "Upgrade" once it has a level.
+    if (auto* caption = button->gameObject().GetComponentInChildren<Vexlo::VxLanguageText>()) {
+      caption->keyName = skill->skillLv > 0 ? "ui_skill_level_up" : "ui_skill_upgrade";
+      caption->OnChangeLanguage();
+    }
+  }
 }
 
 void AttributeMenuItem::OnSet(const AttributeInfo& info) {
   if (txtName) txtName->SetText(info.name);
   if (txtValue)
-    txtValue->SetText(info.isPer ? Engine::Format("{0}%", info.value * 100) : Engine::Format("{0}", info.value));
+    txtValue->SetText(Engine::LocalNumberText(
+        info.isPer ? Engine::Format("{0}%", info.value * 100) : Engine::Format("{0}", info.value),
+        Engine::Text::Language()));
 }
 
 // ---- the preview ----
