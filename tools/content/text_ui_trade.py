@@ -20,6 +20,8 @@ UI = {
                                 "価格：クリスタル {0}", "가격: 크리스탈 {0}개", "Preço: {0} cristais",
                                 "Harga: {0} kristal"),
                            "shop page: the crystals a mid or high offer costs, {0} the amount"),
+    "shop_ads_seconds": (1, T("{0} sec", "{0} 秒", "{0} 秒", "{0}秒", "{0}초", "{0} s", "{0} dtk"),
+                         "shop page: the advertisement button while it waits, {0} the seconds left"),
     "shop_bought": (1, T("{0} is yours.", "已購得「{0}」。", "已购得“{0}”。", "{0} を手に入れました。",
                          "{0}을(를) 구입했습니다.", "Você comprou {0}.", "{0} sudah menjadi milikmu."),
                     "shop page: a purchase succeeded, {0} the item's name"),

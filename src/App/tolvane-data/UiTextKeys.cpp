@@ -63,6 +63,7 @@ constexpr UiTextKey kKeys[] = {
     {"ui_credits_text", 0, "credits panel: who made the game, the licences, where to read more"},
     {"login_name_undrawable", 1, "login page, a character no font draws: {0} its code"},
     {"ui_skill_level_up", 0, "skill page: the button of a skill already learned"},
+    {"shop_ads_seconds", 1, "shop page: the advertisement button while it waits, {0} seconds left"},
     // Career screen.
     {"career_check_title", 0, "career switch question: title"},
     {"career_check_content", 1, "career switch question: {0} career name"},

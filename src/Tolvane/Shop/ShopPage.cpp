@@ -147,7 +147,7 @@ void ShopPage::OpenNotEnoughMoney(bool isMoney) {
 
 void ShopPage::OnUpdateAdsTime(int32_t sec) {
   if (!txtAds) return;
-  txtAds->SetText(sec <= 0 ? Engine::Format("+{0}", diamondAdd) : Engine::Format("{0} sec", sec));
+  txtAds->SetText(sec <= 0 ? Engine::Format("+{0}", diamondAdd) : Vexlo::VxLanguageManager::GetLanguageText("shop_ads_seconds", sec));
 }
 
 void ShopPage::OnBtnAds() {
