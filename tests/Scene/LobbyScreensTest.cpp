@@ -258,3 +258,15 @@ TEST_F(LobbyWithSmallLevels, AQuarterOfTheLevelShowsAQuarterBarAnd25Percent) {
   EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textExpPer"), "(100%)");
   EXPECT_FLOAT_EQ(Host().ImageOf("LobbyPage/TopBar/barExpNow").FillAmount(), 1);
 }
+
+TEST_F(Lobby, LargeCountsInTheTopBarTakeTheLanguagesGrouping) {
+  Login("Ayla");
+  PlayerService::UpdateMoney(12480);
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textMoney"), "12,480");
+  Vexlo::VxLanguageManager::SelectLanguage(Engine::SystemLanguage::Portuguese);
+  PlayerService::UpdateMoney(1234567);
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textMoney"), "1.234.567");
+  PlayerService::UpdateMoney(999);
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textMoney"), "999");
+  Vexlo::VxLanguageManager::SelectLanguage(Engine::SystemLanguage::English);
+}
