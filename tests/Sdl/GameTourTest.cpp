@@ -55,8 +55,8 @@ TEST(GameTour, FirstStartScreensKeepEveryTextInItsBoxWithEveryGlyph) {
 }
 
 // Every screen of the tour in the seven languages: no type below 32 px on
-// the 1080 x 1920 canvas, and no line of Chinese or Japanese that starts
-// inside a word (Korean wraps at spaces only). The developers' gallery
+// the 1080 x 1920 canvas, no line wider than its box, and no line of Chinese
+// or Japanese that starts inside a word (Korean wraps at spaces only). The developers' gallery
 // and overlay are tools, not the game.
 TEST(GameTour, EveryScreenKeepsItsWordsWholeAndItsTypeAtLeast32) {
   TestSupport::TempDir dir;
@@ -80,6 +80,10 @@ TEST(GameTour, EveryScreenKeepsItsWordsWholeAndItsTypeAtLeast32) {
           }
         }
         if (shown.empty()) continue;
+        // Inside its box across (a line's height may run over where the box is a scroll view's).
+        EXPECT_GE(line.rect.x, text->rect.x - 1) << file << " " << text->object << " \"" << shown << "\"";
+        EXPECT_LE(line.rect.x + line.rect.width, text->rect.x + text->rect.width + 1)
+            << file << " " << text->object << " \"" << shown << "\"";
         if (!previous.empty() && KeepsDictionaryWords(language) && !longName) {
           // Where both sides are wide characters the wrap dropped nothing
           // between them: the two lines joined are the text as written.

@@ -93,14 +93,10 @@ FightingRoleUi& PlayerPanel(Scene& scene, GameObject& page) {
   ui.barArmor = &Gauge(scene, "barArmor", panel, {150, 0, 620, 26}, kArmorColor);
   ui.barArmor->SetBarValue(0);
   ui.barHp = &Gauge(scene, "barHp", panel, {150, 34, 620, 36}, Theme::kLife);
-  // One line that may run past its box (the figures are short in every language).
-  Text& armor = Box(scene, "txtArmor", panel, {850, 0, 182, 70}).AddComponent<Text>();
-  armor.SetFontSize(Theme::kTypeMin);
-  armor.SetAlignment(TextAnchor::MiddleLeft);
-  armor.SetColor(Theme::kTextDim);
-  armor.SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
-  armor.SetRaycastTarget(false);
-  ui.txtArmor = &armor;
+  // The word and the figures take two lines where one is too narrow
+  // ("BLINDAGEM" over "92/92"); the box reaches past the gauges' height.
+  ui.txtArmor = &Label(scene, "txtArmor", panel, {850, -14, 182, 98}, "", Theme::kTypeMin, TextAnchor::MiddleLeft,
+                       Theme::kTextDim);
   Image& tier = Fill(scene, "imgArmorTier", panel, {782, 3, 64, 64}, {1, 1, 1, 1});
   tier.SetPreserveAspect(true);
   tier.gameObject().SetActive(false);
