@@ -141,3 +141,13 @@ TEST(LineBreaks, AnyTextLaysOutWholeWithoutSplittingACharacter) {
       }
     }
 }
+
+TEST(LineBreaks, ALineThatEndsInsideABrokenWordSaysSo) {
+  ApproximateFontMetrics metrics;
+  // "ab" wraps whole; "abcdefgh" (44 wide) is broken in a 30 box.
+  const TextLayoutResult r = LayoutText({TextRun{"ab abcdefgh", {}, 10}}, 30, 0, {}, metrics, SystemLanguage::English);
+  ASSERT_EQ(r.lines.size(), 3u);
+  EXPECT_FALSE(r.lines[0].splitsWord);  // "ab": the break is a space
+  EXPECT_TRUE(r.lines[1].splitsWord);   // "abcde" goes on as "fgh"
+  EXPECT_FALSE(r.lines[2].splitsWord);
+}

@@ -55,8 +55,9 @@ TEST(GameTour, FirstStartScreensKeepEveryTextInItsBoxWithEveryGlyph) {
 }
 
 // Every screen of the tour in the seven languages: no type below 32 px on
-// the 1080 x 1920 canvas, no line wider than its box, and no line of Chinese
-// or Japanese that starts inside a word (Korean wraps at spaces only). The developers' gallery
+// the 1080 x 1920 canvas, no line wider than its box, no word broken between
+// its letters, and no line of Chinese or Japanese that starts inside a
+// dictionary word. The developers' gallery
 // and overlay are tools, not the game.
 TEST(GameTour, EveryScreenKeepsItsWordsWholeAndItsTypeAtLeast32) {
   TestSupport::TempDir dir;
@@ -80,6 +81,8 @@ TEST(GameTour, EveryScreenKeepsItsWordsWholeAndItsTypeAtLeast32) {
           }
         }
         if (shown.empty()) continue;
+        // A word too wide for its box even at the least size.
+        EXPECT_TRUE(!line.splitsWord || longName) << file << " " << text->object << " \"" << shown << "\"";
         // Inside its box across (a line's height may run over where the box is a scroll view's).
         EXPECT_GE(line.rect.x, text->rect.x - 1) << file << " " << text->object << " \"" << shown << "\"";
         EXPECT_LE(line.rect.x + line.rect.width, text->rect.x + text->rect.width + 1)

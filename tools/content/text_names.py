@@ -10,14 +10,14 @@ from text_ui import T
 
 CAREERS = {
     "roadwalker": (
-        T("Roadwalker", "行者", "行者", "旅人", "나그네", "Andarilho", "Pengembara"),
+        T("Roadwalker", "行者", "行者", "旅人", "나그네", "Andarilho", "Pengelana"),
         T("Every journey starts here. A Roadwalker trusts a sharp blade, sturdy boots and the next kilometer.",
           "所有旅程都從這裡開始。行者只信任鋒利的刀、結實的靴子，和下一公里的路。",
           "所有旅程都从这里开始。行者只信任锋利的刀、结实的靴子，和下一公里的路。",
           "すべての旅はここから始まる。旅人が頼るのは鋭い刃と丈夫な靴、そして次の一キロだ。",
           "모든 여정은 여기서 시작된다. 나그네가 믿는 것은 날카로운 칼과 튼튼한 신발, 그리고 다음 1킬로미터뿐이다.",
           "Toda jornada começa aqui. O Andarilho confia numa lâmina afiada, em botas firmes e no próximo quilômetro.",
-          "Setiap perjalanan dimulai di sini. Pengembara hanya percaya pada bilah tajam, sepatu kokoh, dan kilometer berikutnya.")),
+          "Setiap perjalanan dimulai di sini. Pengelana hanya percaya pada bilah tajam, sepatu kokoh, dan kilometer berikutnya.")),
     "swordhand": (
         T("Swordhand", "劍手", "剑手", "剣士", "검객", "Espadachim", "Ahli Pedang"),
         T("Masters of cold steel who fight up close and strike true.",
@@ -370,7 +370,7 @@ def item_name(material, kind):
 
 ITEMS_NAMED = {
     608001: T("Walker's Machete", "旅人柴刀", "旅人柴刀", "旅人のマチェーテ", "나그네의 마체테",
-              "Facão do Andarilho", "Parang Pengembara"),
+              "Facão do Andarilho", "Parang Pengelana"),
     709001: T("Box of Cartridges", "彈藥箱", "弹药箱", "弾薬箱", "탄약 상자", "Caixa de Munição",
               "Kotak Amunisi"),
 }
@@ -597,7 +597,7 @@ QUESTS = {
              "직업으로 얻는 물리 공격을 30까지 올리세요.", "Eleve o Ataque físico concedido pelas carreiras a 30.",
              "Tingkatkan Serangan Fisik dari profesi hingga 30.")),
     1010: (T("Hardy Walker", "強健旅人", "强健旅人", "たくましき旅人", "튼튼한 나그네", "Andarilho Resistente",
-             "Pengembara Tangguh"),
+             "Pengelana Tangguh"),
            T("Raise the Max HP your careers grant to 300. Merged gear with Max HP counts too.",
              "讓職業提供的生命上限達到 300。合鑄出帶生命上限的裝備也會計入。",
              "让职业提供的生命上限达到 300。合铸出带生命上限的装备也会计入。",

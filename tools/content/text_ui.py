@@ -26,7 +26,7 @@ UI = {
                            "{1} / {0}km", "{1} / {0} km", "{1} / {0} km"),
                       "fight page: kilometre text, {0} distance, {1} current kilometre"),
     "fight_armor_level": (2, T("LEVEL {0}/{1}", "護甲 {0}/{1}", "护甲 {0}/{1}", "装甲 {0}/{1}",
-                               "방어구 {0}/{1}", "BLINDAGEM {0}/{1}", "ZIRAH {0}/{1}"),
+                               "방어구 {0}/{1}", "Armadura {0}/{1}", "Zirah {0}/{1}"),
                           "fight page: the armour line, {0} the armour tiers left, {1} all tiers"),
     "fight_enemy_exp": (2, T("{0}\n{1} exp", "{0}\n經驗 {1}", "{0}\n经验 {1}", "{0}\n経験値 {1}",
                              "{0}\n경험치 {1}", "{0}\n{1} EXP", "{0}\n{1} EXP"),

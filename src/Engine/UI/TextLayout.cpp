@@ -26,8 +26,9 @@ struct Token {
 struct LineBuild {
   std::vector<Piece> pieces;
   bool hasContent = false;
-  float width = 0;         // with trailing spaces
-  float contentWidth = 0;  // without
+  bool splitsWord = false;  // ends inside a word broken between characters
+  float width = 0;          // with trailing spaces
+  float contentWidth = 0;   // without
 };
 
 class Layouter {
@@ -160,6 +161,7 @@ class Layouter {
   // clusters: a flag or an emoji sequence stays whole), but a character that
   // may not start a line takes the one before it down with it.
   void PlaceByCharacter(const Token& token, LineBuild& line, bool& wrapped) {
+    bool placedAny = false;  // a break after that is inside the word
     for (const Piece& p : token.pieces) {
       size_t from = 0;
       for (const size_t end : GraphemeEnds(p.text)) {
@@ -171,10 +173,12 @@ class Layouter {
         if (line.hasContent && line.width + cw > boxWidth_ + 0.01f) {
           std::optional<Piece> carried;
           if (CannotStartLine(c)) carried = TakeLastCharacter(line);
+          line.splitsWord = placedAny;
           Break(line, wrapped);
           if (carried) Append(line, *carried, Measure(*carried), true);
         }
         Append(line, one, cw, true);
+        placedAny = true;
       }
     }
   }
@@ -236,6 +240,7 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, float boxWidth, fl
     if (maxSize == 0) maxSize = settings.defaultFontSize;
     line.width = b.width;
     line.textBegin = b.pieces.empty() ? 0 : b.pieces.front().at;
+    line.splitsWord = b.splitsWord;
     line.height = metrics.LineHeight(maxSize, language) * settings.lineSpacing;
     line.ascent = 0.8f * maxSize;
     result.width = std::max(result.width, line.width);

@@ -24,12 +24,13 @@ struct LaidRun {
 
 struct LaidLine {
   std::vector<LaidRun> runs;
-  float x = 0;           // left edge of the line, from the box's left edge
-  float top = 0;         // from the box's top edge, downward
-  float width = 0;       // without trailing spaces
-  float height = 0;      // line height of its largest run, times the line spacing
-  float ascent = 0;      // baseline below the line's top
-  size_t textBegin = 0;  // byte offset of its first character in the runs' texts joined
+  float x = 0;              // left edge of the line, from the box's left edge
+  float top = 0;            // from the box's top edge, downward
+  float width = 0;          // without trailing spaces
+  float height = 0;         // line height of its largest run, times the line spacing
+  float ascent = 0;         // baseline below the line's top
+  size_t textBegin = 0;     // byte offset of its first character in the runs' texts joined
+  bool splitsWord = false;  // a word too wide for the box was broken at its end
 };
 
 struct TextLayoutResult {

@@ -61,15 +61,16 @@ CareerMenu& CardMenu(Scene& scene, const std::string& name, GameObject& page, Ga
 void Breadcrumb(Scene& scene, Vexlo::VxBreadcrumb& crumb) {
   int levels = 1;
   for (const auto& row : TableManager::career().Rows()) levels = std::max(levels, row->Index() + 1);
-  constexpr float m = Theme::kMargin, gap = 8;
+  constexpr float m = Theme::kMargin, gap = 4;
   const float width = (Theme::kWidth - 2 * m - (levels - 1) * gap) / levels;
   for (int i = 0; i < levels; ++i) {
     Button& b = TextButton(scene, "label" + std::to_string(i), crumb.gameObject(), {i * (width + gap), 0, width, 120},
                            "", i == 0 ? Theme::kButton : Theme::kButtonQuiet);
     Text* text = b.GetComponentInChildren<Text>();
     text->SetFontSize(Theme::kTypeSecondary);
-    // Five labels share the row: the caption takes nearly all of its label.
-    text->rectTransform()->Stretch({6, 6}, {6, 6});
+    // Five labels share the row: the caption takes nearly all of its label
+    // (a ten-letter name fits whole at the least size).
+    text->rectTransform()->Stretch({0, 6}, {0, 6});
     Vexlo::BreadcrumbLabel label;
     label.btnLabel = &b;
     label.txtName = text;
