@@ -15,6 +15,7 @@ packages=(
   fonts-dejavu-core fonts-noto-cjk
   xvfb xauth
   clang libclang-rt-14-dev
+  help2man dpkg-dev lintian desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -157,7 +157,7 @@ Fixture Healthy() {
     quests.push_back(json::object{{"questId", 1000 + i},
                                   {"runType", i <= 5 ? 1 : 2},
                                   {"questType", i == 8 ? 401 : 104},
-                                  {"mapId", i == 8 ? 1 : 0},
+                                  {"mapId", 0},  // the distance quest: any road
                                   {"needNumber", 10},
                                   {"money", 100},
                                   {"itemIds", json::array{100001}}});
@@ -425,6 +425,8 @@ TEST(DataCheck, RowShapesTheCodeExpects) {
        "QuestTableData", "1002", "mapId", "count only with mapId 0"},
       {"walk beyond 100 km", [](Fixture& f) { f.Row("QuestTableData", "questId", 1008)["needNumber"] = 1001; },
        "QuestTableData", "1008", "needNumber", "at most 1000"},
+      {"a road without a map quest", [](Fixture& f) { f.Row("QuestTableData", "questId", 1008)["mapId"] = 1; },
+       "QuestTableData", "", "mapId", "no distance or completion quest counts on map 2"},
       {"too few weekly quests", [](Fixture& f) { f.Row("QuestTableData", "questId", 1007)["runType"] = 1; },
        "QuestTableData", "", "runType", "only 2 weekly quests"},
   };

@@ -48,6 +48,12 @@ TEST_F(Playthrough, MergeEverythingOpensTheSecondMapEarlyAndLeavesAConsistentSav
   EXPECT_GT(unlocked, 0);
   EXPECT_LE(unlocked, 2.0);  // docs/content.md: a merging player leaves the first road within two hours
   EXPECT_GT(HoursOf(play, "first boss beaten"), 0);
+  // docs/content.md: the first boss falls within ten minutes of play, and the
+  // time of its fall is inside the walk that beat it (before the walk's row).
+  const double boss = play.at("firstBossHours").to_number<double>();
+  EXPECT_GT(boss, 0);
+  EXPECT_LE(boss * 60, 10.0);
+  EXPECT_LE(boss, HoursOf(play, "first boss beaten"));
   EXPECT_GT(play.at("actions").at("itemsMerged").as_int64(), 0);
 
   auto store = Engine::OpenSqliteStore(save);
@@ -96,6 +102,24 @@ TEST_F(Playthrough, TheSameSeedPlaysTheSameGame) {
   const std::string first = out.str();
   ASSERT_EQ(Run({"--seed", "5", "--hours", "1", "--json"}), 0);
   EXPECT_EQ(out.str(), first);
+}
+
+TEST_F(Playthrough, AMergingPlayerSpendsItsMoneyOnOffersToMerge) {
+  // The same game with and without buying offers to merge: buying spends
+  // money and merges what it bought; the money spent is what left the balance.
+  const auto spent = [](const boost::json::object& play) {
+    return play.at("timeline").as_array().back().at("moneySpent").as_int64();
+  };
+  const std::string file = dir.File("no-shop-merge.txt");
+  std::ofstream(file) << "shop_merge_share = 0\n";
+  ASSERT_EQ(Run({"--seed", "3", "--hours", "16", "--json", "--policy", file}), 0) << err.str();
+  const auto without = Json();
+  ASSERT_EQ(Run({"--seed", "3", "--hours", "16", "--json"}), 0) << err.str();
+  const auto with = Json();
+  EXPECT_GT(with.at("actions").at("itemsBought").as_int64(), without.at("actions").at("itemsBought").as_int64());
+  EXPECT_GT(spent(with), spent(without));
+  EXPECT_GE(with.at("lowestMoney").as_int64(), 0);
+  EXPECT_EQ(with.at("itemsPaidTwice").as_int64(), 0);
 }
 
 TEST_F(Playthrough, WalkOptionsAndBadPoliciesAreRefused) {

@@ -136,3 +136,32 @@ TEST_F(Careers, OpeningASuccessorNeedsTenPoints) {
   EXPECT_TRUE(CareerService::Find(opened)->isOpen);
   EXPECT_EQ(CareerService::SkillPoints(), 0);
 }
+
+TEST_F(Careers, ALaterStartWithADeeperCareerInUseShowsTheWholePath) {
+  // Root -> child -> grandchild, each levelled far enough to open the next.
+  PlayerService::EditName("Ayla");
+  const int top = static_cast<int>(TableManager::playerLvUp().Rows().size());
+  std::vector<int64_t> path{kRoot};
+  for (int depth = 1; depth <= 2; ++depth) {
+    CareerService::AddExp(TableManager::playerLvUp().Find(top).expTotal);
+    const auto next = CareerService::GetNextCareerList(path.back());
+    ASSERT_FALSE(next.empty());
+    path.push_back(next[0]->careerId);
+    ASSERT_TRUE(CareerService::IsUnlockCareer(path.back()));
+    CareerService::SetUseCareer(path.back());
+    ASSERT_EQ(CareerService::CareerUseId(), path.back());
+  }
+  Restart();
+  Host().Click("LobbyPage/buttonJob");
+  ASSERT_TRUE(Host().IsShown("CareerPage/nowMenu"));
+  for (size_t level = 0; level < path.size(); ++level)
+    EXPECT_EQ(Host().PlainTextOf("CareerPage/breadcrumb/label" + std::to_string(level)), Name(path[level])) << level;
+
+  // Tapping the middle label reports its own career and keeps it shown.
+  Engine::LogCapture log;
+  Host().Click("CareerPage/breadcrumb/label1");
+  EXPECT_FALSE(log.Contains("Can not find item"));
+  EXPECT_EQ(Host().Get<Vexlo::VxBreadcrumb>("CareerPage/breadcrumb").CurrentLabelId(), path[1]);
+  EXPECT_TRUE(Host().IsShown("CareerPage/breadcrumb/label1"));
+  EXPECT_NE(Host().PlainTextOf("CareerPage/infoUi/txtTitle").find(Name(path[1])), std::string::npos);
+}

@@ -4,12 +4,14 @@
 
 #include <set>
 
+#include "Engine/Input/Clipboard.h"
 #include "Engine/UI/DrawList.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Scrollbar.h"
 #include "GameSceneFixture.h"
 #include "TestSupport.h"
+#include "Tolvane/Ads/AdResidentBanner.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Equip/EquipService.h"
@@ -65,6 +67,24 @@ TEST_F(Lobby, TheNameFieldStopsTakingInputAtSixteenCharacters) {
   // A save holding the name starts again and draws it.
   Restart();
   EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textUser"), "Ana Maria Souza\U0001F1E7\U0001F1F7");
+}
+
+TEST_F(Lobby, TheNameFieldTakesEnterPastesByTheRuleAndDropsAStaleRefusal) {
+  Host().Click("LoginPage/inName");
+  Host().PressKey(Engine::Key::Return);  // an empty name: refused, and said so
+  EXPECT_EQ(Host().TextOf("LoginPage/txtNameError"), Text("login_name_empty"));
+  Host().Click("LoginPage/inName");
+  Host().TypeText("A");
+  EXPECT_EQ(Host().TextOf("LoginPage/txtNameError"), "");  // the name changed
+  // A pasted control character is dropped: the rule refuses it in a name.
+  Engine::Clipboard::Set("y\x07la");
+  Host().HoldKey(Engine::Key::LeftControl);
+  Host().PressKey(Engine::Key::V);
+  Host().ReleaseKey(Engine::Key::LeftControl);
+  EXPECT_EQ(Host().Get<Engine::InputField>("LoginPage/inName").GetText(), "Ayla");
+  Host().PressKey(Engine::Key::KeypadEnter);
+  EXPECT_TRUE(Host().IsShown("LobbyPage/buttonStart"));
+  EXPECT_EQ(PlayerService::player().name, "Ayla");
 }
 
 TEST_F(Lobby, AGoodNameIsStoredTrimmedAndTheLobbyOpens) {
@@ -148,13 +168,51 @@ TEST_F(Lobby, EveryDestinationOpensItsPageOrSaysItOpensSoon) {
 TEST_F(Lobby, TheBannerShowsWhileTheLobbyIsOpen) {
   Login("Ayla");
   Host().StepSeconds(1);  // the simulated network answers after half a second
-  EXPECT_NE(Host().GetScene().Find("AdsLayer/Banner"), nullptr);
+  EXPECT_NE(Host().GetScene().Find("BannerLayer/Banner"), nullptr);
   Host().Click("LobbyPage/buttonQuest");
   Host().Step();
-  EXPECT_EQ(Host().GetScene().Find("AdsLayer/Banner"), nullptr);
+  EXPECT_EQ(Host().GetScene().Find("BannerLayer/Banner"), nullptr);
   Host().Click("QuestPage/btnBack");
   Host().StepSeconds(1);
-  EXPECT_NE(Host().GetScene().Find("AdsLayer/Banner"), nullptr);
+  EXPECT_NE(Host().GetScene().Find("BannerLayer/Banner"), nullptr);
+}
+
+TEST_F(Lobby, TheBannerScalesWithTheWindowAndLiesUnderEveryPanel) {
+  Login("Ayla");
+  Host().StepSeconds(1);  // the simulated network answers after half a second
+  ASSERT_TRUE(AdResidentBanner::bannerView() && AdResidentBanner::bannerView()->ScreenRect());
+  struct Case {
+    int width, height;
+    Engine::Rect expected;  // bottom centre, in the canvas units of the pages
+  };
+  for (const Case& c : {Case{1080, 1920, {60, 0, 960, 150}}, Case{540, 960, {30, 0, 480, 75}}}) {
+    Host().Resize(c.width, c.height);
+    Host().Step();
+    EXPECT_EQ(*AdResidentBanner::bannerView()->ScreenRect(), c.expected) << c.width;
+  }
+  // A landscape window: centred at the bottom, as tall as the pages' units make it.
+  Host().Resize(900, 700);
+  Host().Step();
+  const Engine::Rect wide = *AdResidentBanner::bannerView()->ScreenRect();
+  EXPECT_NEAR(wide.x + wide.width / 2, 450, 1);
+  EXPECT_NEAR(wide.y, 0, 1);
+  EXPECT_NEAR(wide.height, 150 * 700.0f / 1920, 2);
+
+  // A small window with the settings open: the banner is drawn first, the
+  // panel's dimming and box over it.
+  Host().Resize(320, 400);
+  Host().Click("LobbyPage/buttonSetting");
+  Host().Step();
+  ASSERT_TRUE(Host().IsShown("Panels/SettingPanel/Box/btnLanguage"));
+  size_t lastBanner = 0, firstPanel = SIZE_MAX;
+  const auto& commands = Host().LastFrame().commands;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const std::string& object = std::visit([](const auto& c) -> const std::string& { return c.object; }, commands[i]);
+    if (object.starts_with("BannerLayer/Banner")) lastBanner = i;
+    if (object.starts_with("Panels/SettingPanel") && firstPanel == SIZE_MAX) firstPanel = i;
+  }
+  ASSERT_GT(lastBanner, 0u);
+  EXPECT_LT(lastBanner, firstPanel);
 }
 
 TEST_F(Lobby, LanguageCyclingChangesTheShownTextsAndIsKept) {

@@ -25,7 +25,7 @@ class TradeInTheGame : public GameSceneFixture::GameScreens {
     AdRewardBanner::Reset();
     PlayerService::EditName("Ayla");
     EquipService::Init();
-    PlayerService::AddMoney(100000);
+    PlayerService::AddMoney(100000000);  // enough for any offer, the late roads' bundles too
     Build();
   }
   ~TradeInTheGame() override {

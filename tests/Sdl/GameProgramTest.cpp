@@ -9,6 +9,7 @@
 #include "App/tolvane/GameOptions.h"
 #include "App/tolvane/GameProgram.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Store/Store.h"
 #include "Scene/Game/Tour/TourShots.h"
 #include "TestSupport.h"
 
@@ -139,4 +140,37 @@ TEST(GameProgram, TheScreenshotTourDrawsEveryScreenWithoutADisplay) {
     EXPECT_EQ(picture->h, 1920);
     SDL_FreeSurface(picture);
   }
+}
+
+// An error that stops the game before its window opens also goes to the box a
+// player who started it from a menu sees; the headless modes never show one.
+TEST(GameProgram, ErrorsBeforeTheWindowAreShownInABoxToo) {
+  std::vector<std::string> shown;
+  SetStartErrorSink([&shown](const std::string& text) { shown.push_back(text); });
+  TestSupport::TempDir dir;
+  {
+    NoDisplay hidden;
+    const Outcome run = Call({"--save", dir.File("save.db")});
+    EXPECT_EQ(run.code, kExitUsage);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown.back().find("no display"), std::string::npos) << shown.back();
+    EXPECT_NE(run.err.find(shown.back()), std::string::npos);  // the same words on the terminal
+  }
+  const Outcome noData = Call({"--data", dir.File("nowhere"), "--save", dir.File("save.db")});
+  EXPECT_EQ(noData.code, kExitFailed);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_NE(shown.back().find("not a data folder"), std::string::npos) << shown.back();
+  {
+    // A second copy on the same save (the offscreen driver stands for a display).
+    const std::shared_ptr<Engine::Store> first = Engine::OpenSqliteStore(dir.File("busy.db"));
+    first->Set("k", "v");
+    const Outcome second = Call({"--save", dir.File("busy.db"), "--frames", "1"});
+    EXPECT_EQ(second.code, kExitFailed);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NE(shown.back().find("in use by another running copy"), std::string::npos) << shown.back();
+  }
+  const Outcome headless = Call({"--data", dir.File("nowhere"), "--screenshot-tour", dir.File("shots")});
+  EXPECT_EQ(headless.code, kExitFailed);
+  EXPECT_EQ(shown.size(), 3u);
+  SetStartErrorSink(nullptr);
 }

@@ -114,3 +114,35 @@ TEST(GameTour, EveryScreenKeepsItsWordsWholeAndItsTypeAtLeast32) {
   const std::vector<std::string> files = Tolvane::GameProgram::RunGameTour(dir.Path(), run);
   EXPECT_FALSE(files.empty());
 }
+
+// A name is what the player typed: wherever the tour shows it, its tags are
+// drawn as characters and change neither size nor colour.
+TEST(GameTour, APlayersNameIsDrawnAsPlainTextOnEveryScreen) {
+  TestSupport::TempDir dir;
+  const std::string name = "<size=150><color=#FF0000FF>Ayla";
+  std::set<std::string> shownOn;
+  Tolvane::GameProgram::GameTourRun run;
+  run.only = Tolvane::Game::SaveState::MidGame;
+  run.playerName = name;
+  run.inspect = [&](const std::string& file, const DrawList& frame) {
+    for (const DrawCommand& command : frame.commands) {
+      const auto* text = std::get_if<DrawText>(&command);
+      if (!text) continue;
+      std::string shown;
+      for (const DrawTextLine& line : text->lines)
+        for (const DrawTextRun& r : line.runs) shown += r.text;
+      if (shown.find("Ayla") == std::string::npos) continue;
+      shownOn.insert(text->object);
+      const std::string where = file + " " + text->object + " \"" + shown + "\"";
+      EXPECT_NE(shown.find(name), std::string::npos) << where;
+      for (const DrawTextLine& line : text->lines)
+        for (const DrawTextRun& r : line.runs) {
+          EXPECT_LT(r.fontSize, 150) << where;
+          EXPECT_FALSE(r.color.r == 1 && r.color.g == 0 && r.color.b == 0) << where;
+        }
+    }
+  };
+  Tolvane::GameProgram::RunGameTour(dir.Path(), run);
+  // The top bar and the fight's lists at the least.
+  EXPECT_GE(shownOn.size(), 2u);
+}

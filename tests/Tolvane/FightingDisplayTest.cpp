@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "FightingTestData.h"
+#include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/FightingDisplay.h"
 #include "Tolvane/Fighting/FightingLogText.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Fighting/FightingTextLog.h"
 #include "Tolvane/Player/PlayerService.h"
+#include "Tolvane/Skill/SkillService.h"
 #include "Vexlo/Helper/VxRand.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
@@ -235,15 +237,22 @@ TEST_F(CombatLog, ScreenTextsInTheChosenLanguage) {
 }
 
 TEST_F(CombatLog, StateListsNameSkillsAndBuffers) {
+  // The player has learned the three-shot skill to level 3; its row is level 1.
+  for (const auto& skill : SkillService::GetCareerSkills(CareerService::CareerUseId()))
+    if (skill->skillId == 2001) SkillService::skillSet().SetValue(skill->skillUid, "skillLv", 3);
   Start(5);
   FightingRole& player = FightingService::GetPlayerInfo();
   player.bufferCtr.AddBuffer(2);
   player.UpdateBaseValue();  // the armour value follows the armour from the first rebuild on
   const auto lines = FightingLogText::RoleStateLines(player, player.bufferCtr.BufferIds());
-  EXPECT_EQ(lines, (std::vector<std::string>{"Ann", "HP 110/110", "Armour 100", "", "Skills", "Triple Shot Lv1", "",
+  EXPECT_EQ(lines, (std::vector<std::string>{"Ann", "HP 110/110", "Armour 100", "", "Skills", "Triple Shot Lv3", "",
                                              "Buffers", "Haste Lv2"}));
   FightingRole& enemy = FightingService::GetEnemyInfo();
   EXPECT_EQ(FightingLogText::RoleStateLines(enemy, {}).size(), 3u);  // no skills, no buffers
+  // The player's cast names the level learned; the same skill cast by an enemy names its row's.
+  EXPECT_EQ(FightingLogText::ActionLine(false, *Defer(2, 0, 2001, 5)),
+            "Ann uses Triple Shot Lv3, " + FightingService::EnemyName() + " loses 5");
+  EXPECT_NE(FightingLogText::ActionLine(true, *Defer(2, 0, 2001, 5)).find("Triple Shot Lv1"), std::string::npos);
   EXPECT_FALSE(FightingLogText::PlayerInfoLines(player).empty());
 }
 

@@ -2,6 +2,7 @@
 // a kill, the three ends, the frame update and what carries over.
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Runtime.h"
 #include "FightingTestData.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Equip/EquipService.h"
@@ -164,6 +165,19 @@ TEST_F(Walk, DeathAndLeavingKeepTheFoundItems) {
   EXPECT_EQ(ItemService::Count(), 3);
   EXPECT_EQ(Quest(QuestType::CountDead), 1);
   EXPECT_EQ(Quest(QuestType::MapComplete, 1), 0);
+}
+
+TEST_F(Walk, ItemsOfAWalkCutShortAreKeptAndNotFoundAgain) {
+  Start(10);
+  FightingService::killEnemy();
+  FightingService::killEnemy();
+  ASSERT_EQ(ItemService::GetFightingItems().size(), 2u);
+  Engine::Runtime::Restart();  // the game was closed during the walk
+  Start(10);
+  EXPECT_TRUE(ItemService::GetFightingItems().empty());
+  EXPECT_EQ(ItemService::Count(), 3);  // the start-up weapon and both drops
+  FightingService::killEnemy();
+  EXPECT_EQ(ItemService::GetFightingItems().size(), 1u);
 }
 
 TEST_F(Walk, FramesRunBothClocksOnlyWhileWalking) {

@@ -101,6 +101,23 @@ TEST_F(Quest, EventsCountOnEveryMatchingQuest) {
   EXPECT_EQ(Q(9)->costNumber, 35);
 }
 
+TEST_F(Quest, AnyRoadMapQuestsCountOnEveryMap) {
+  // Map 0 is any road: it counts beside the quests of the map walked.
+  data.Write("Json/QuestTableData", R"([
+    {"questId":1,"runType":1,"questType":401,"needNumber":500},
+    {"questId":2,"runType":1,"questType":401,"mapId":3,"needNumber":500},
+    {"questId":3,"runType":1,"questType":402,"needNumber":2},
+    {"questId":4,"runType":1,"questType":402,"mapId":3,"needNumber":1}])");
+  QuestService::MoveMap(9, 300);
+  QuestService::MoveMap(16, 200);  // raise-to over every road: stays 300
+  QuestService::MoveMap(3, 120);
+  QuestService::CompleteMap(12);
+  EXPECT_EQ(Counts(), (std::map<int64_t, int32_t>{{1, 300}, {2, 120}, {3, 1}, {4, 0}}));
+  QuestService::CompleteMap(3);
+  EXPECT_EQ(Counts(), (std::map<int64_t, int32_t>{{1, 300}, {2, 120}, {3, 2}, {4, 1}}));
+  EXPECT_EQ(Q(3)->state, QuestState::Completed);
+}
+
 TEST_F(Quest, CountingErrors) {
   data.Write("Json/QuestTableData", kAllDrawn);
   const auto quest = Q(1);

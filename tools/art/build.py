@@ -2,7 +2,7 @@
 """Rebuilds every picture and clip of the game from its sources and parameters.
 
     python3 tools/art/build.py            # pictures, clips and the contact sheet
-    python3 tools/art/build.py --only pictures|audio|sheet
+    python3 tools/art/build.py --only pictures|audio|sheet|appicon
 
 Pictures are SVG documents composed here (the game-icons set's glyphs on our own
 shapes and gradients), rasterised by rsvg-convert and reduced by pngquant; clips are
@@ -48,7 +48,7 @@ def build_pictures():
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--only", choices=["pictures", "audio", "sheet"])
+    ap.add_argument("--only", choices=["pictures", "audio", "sheet", "appicon"])
     args = ap.parse_args()
     common.need_tools()
     t = time.time()
@@ -57,6 +57,9 @@ def main():
     if args.only in (None, "audio"):
         from lib import audio
         audio.build()
+    if args.only in (None, "appicon"):
+        from lib import appicon
+        appicon.build()
     if args.only in (None, "sheet"):
         from lib import filelist, sheet
         sheet.build()

@@ -59,9 +59,11 @@ LANG_ASSETS = ["LanguageTable", "LanguageEnum", "LanguageAttribute", "LanguageIt
                "LanguageCareer", "LanguageSkill", "LanguageMap", "LanguageQuest",
                "LanguageEnemy"]
 INT32 = (-2 ** 31, 2 ** 31 - 1)
+ENEMY_FIGURE_MAX = 2 ** 30
 COUNTED_QUEST_TYPES = {M.Q_DEAD, M.Q_CRIT, M.Q_MISS, M.Q_KILL, M.Q_CAREER_UP,
                        M.Q_CAREER_CHANGE, M.Q_OVER_VALUE, M.Q_MAP_MOVE, M.Q_MAP_COMPLETE}
 MAP_QUEST_TYPES = {M.Q_MAP_MOVE, M.Q_MAP_COMPLETE}
+ANY_ROAD = 0  # a map quest with map 0 counts on every road
 
 
 def _type_ok(kind, v):
@@ -179,6 +181,12 @@ def check_folder(folder):
     reach = max(e.get("exp", 0) for e in enemies.values())
     if levels[-1]["expTotal"] < reach * 100 * 1000:
         P("level table: the last row is within reach of play")
+    # the fight adds buffers' hit points and multiplies crits on 32-bit figures: keep headroom
+    for eid, e in enemies.items():
+        for f in ("hpMax", "physicsAtk"):
+            if e.get(f, 0) > ENEMY_FIGURE_MAX:
+                P("enemy %s: %s %s leaves the fight's 32-bit figures no headroom (at most %d)"
+                  % (eid, f, e[f], ENEMY_FIGURE_MAX))
 
     # careers -------------------------------------------------------------------
     if 100000 not in careers or careers[100000].get("lastCareerId", 0) != 0:
@@ -425,7 +433,7 @@ def check_folder(folder):
         t = q.get("questType", 0)
         if t not in COUNTED_QUEST_TYPES:
             P("quests: %d counts type %d, which nothing reports" % (qid, t))
-        if t in MAP_QUEST_TYPES and q.get("mapId", 0) not in maps:
+        if t in MAP_QUEST_TYPES and q.get("mapId", 0) not in maps and q.get("mapId", 0) != ANY_ROAD:
             P("quests: %d names missing map %s" % (qid, q.get("mapId")))
         if t not in MAP_QUEST_TYPES and q.get("mapId", 0) != 0:
             P("quests: %d has a map but its type is counted with map 0" % qid)
@@ -438,6 +446,10 @@ def check_folder(folder):
                 P("quests: %d rewards missing item %d" % (qid, it))
             elif it == M.AMMO_ITEM:
                 P("quests: %d rewards ammunition, which would not stack" % qid)
+    roads = {q.get("mapId", 0) for q in quests.values() if q.get("questType") in MAP_QUEST_TYPES}
+    if ANY_ROAD not in roads:
+        for m in sorted(set(maps) - roads):
+            P("quests: no distance or completion quest counts on map %d" % m)
     for r in data["StoreItemTableData"]:
         if r.get("pointCount", 0) <= 0 or r.get("overRate", 0) < 0:
             P("store: package %s" % r.get("shopItemId"))

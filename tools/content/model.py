@@ -350,7 +350,8 @@ def scale_values(values, lv):
 # the road, 0..79 (experience follows it); strength follows the map and the
 # segment inside it, see enemy_scale.
 
-MAP_COUNT = 8
+MAP_COUNT = 16
+FIRST_HALF = 8  # the first eight roads follow the steep curve; the long road after them a gentler one
 # Enemy strength at map m, x segments into it (x = 0..9): a map factor times
 # a segment factor. A map starts about where the previous one stood at its
 # seventh segment and climbs about x3 to its last boss, so each new map is
@@ -359,30 +360,43 @@ ATK_MAP_GROWTH, ATK_SEG_GROWTH = 2.35, 1.13    # attack and defence
 HP_MAP_GROWTH, HP_SEG_GROWTH = 2.8, 1.14       # hit points
 ELEM_MAP_GROWTH, ELEM_SEG_GROWTH = 1.5, 1.04   # elemental attack: careers keep up
 ITEM_GROWTH = 1.9                              # items of map m + 1 against map m
+# Past the eighth road the map factors grow less: hit points, attack and
+# experience are 32-bit figures in the fight, and the lord of the last road
+# must stay well inside them.
+LATE_ATK_MAP_GROWTH = 1.25
+LATE_HP_MAP_GROWTH = 1.4
+LATE_ELEM_MAP_GROWTH = 1.3
+LATE_ITEM_GROWTH = 1.05
 HP_RAMP = 20.0             # extra hit points reached over the first two maps
 HP_RAMP_SEGMENTS = 20
 
 
-# The last road is the climax: its enemies stand a step above the curve.
+def map_growth(m, early, late):
+    """The map factor of map m: `early` a map up to the eighth, `late` after it."""
+    return early ** (min(m, FIRST_HALF) - 1) * late ** max(m - FIRST_HALF, 0)
+
+
+# The eighth and the last road are climaxes: their enemies stand a step above the curve.
 MAP_BUMP = {8: 1.2}
-# The last two roads hit less hard than the curve would have them: tuned with
+# The later roads hit less hard than the curve would have them: tuned with
 # tools/content/sim_report.py, which found them walled for a fully merged
 # walker (see docs/content.md, "Simulator figures").
-ATK_LATE_TRIM = {6: 0.8, 7: 0.55, 8: 0.55}
+ATK_LATE_TRIM = {6: 0.8, 7: 0.55, 8: 0.55, 9: 0.55, 10: 0.55, 11: 0.55, 12: 0.55, 13: 0.55, 14: 0.55,
+                 15: 0.55, 16: 0.55}
 
 
 def enemy_scale(m, x):
-    return ATK_MAP_GROWTH ** (m - 1) * ATK_SEG_GROWTH ** x * MAP_BUMP.get(m, 1.0)
+    return map_growth(m, ATK_MAP_GROWTH, LATE_ATK_MAP_GROWTH) * ATK_SEG_GROWTH ** x * MAP_BUMP.get(m, 1.0)
 
 
 def hp_scale(m, x):
     g = 10 * (m - 1) + x
     ramp = 1 + (HP_RAMP - 1) * min(g, HP_RAMP_SEGMENTS) / HP_RAMP_SEGMENTS
-    return HP_MAP_GROWTH ** (m - 1) * HP_SEG_GROWTH ** x * ramp * MAP_BUMP.get(m, 1.0)
+    return map_growth(m, HP_MAP_GROWTH, LATE_HP_MAP_GROWTH) * HP_SEG_GROWTH ** x * ramp * MAP_BUMP.get(m, 1.0)
 
 
 def element_scale(m, x):
-    return ELEM_MAP_GROWTH ** (m - 1) * ELEM_SEG_GROWTH ** x
+    return map_growth(m, ELEM_MAP_GROWTH, LATE_ELEM_MAP_GROWTH) * ELEM_SEG_GROWTH ** x
 
 
 # Per-map elemental theme: (attack element, defence elements with weights)
@@ -398,6 +412,17 @@ MAP_THEMES = {
                 "waterAtk": 0.7},
         "def": {"fireDef": 0.7, "metalDef": 0.7, "woodDef": 0.7, "soilDef": 0.7,
                 "waterDef": 0.7}},
+    9: {"atk": {"waterAtk": 1.0, "metalAtk": 0.6}, "def": {"waterDef": 1.0, "metalDef": 0.6}},
+    10: {"atk": {"soilAtk": 1.0, "fireAtk": 0.6}, "def": {"soilDef": 1.0, "fireDef": 0.8}},
+    11: {"atk": {"woodAtk": 1.2, "waterAtk": 0.5}, "def": {"woodDef": 1.0, "waterDef": 0.6}},
+    12: {"atk": {"metalAtk": 1.0, "soilAtk": 0.8}, "def": {"metalDef": 1.0, "soilDef": 1.0}},
+    13: {"atk": {"fireAtk": 1.2, "woodAtk": 0.5}, "def": {"fireDef": 1.0, "woodDef": 0.5}},
+    14: {"atk": {"metalAtk": 1.0, "waterAtk": 1.0}, "def": {"metalDef": 0.8, "waterDef": 0.8}},
+    15: {"atk": {"woodAtk": 1.0, "soilAtk": 1.0}, "def": {"woodDef": 0.8, "soilDef": 0.8}},
+    16: {"atk": {"fireAtk": 0.8, "metalAtk": 0.8, "woodAtk": 0.8, "soilAtk": 0.8,
+                 "waterAtk": 0.8},
+         "def": {"fireDef": 0.8, "metalDef": 0.8, "woodDef": 0.8, "soilDef": 0.8,
+                 "waterDef": 0.8}},
 }
 
 ENEMY_BASE = {"hp": 50.0, "atk": 8.0, "def": 2.0, "elemDef": 3.0, "elemAtk": 4.0}
@@ -410,6 +435,10 @@ SPECIES_KINDS = {
     "guardian": {"hp": 6.0, "atk": 1.8, "def": 1.5, "speed": 6.5, "miss": 3.0, "hit": 8.0},
     "lord":    {"hp": 12.0, "atk": 1.75, "def": 1.8, "speed": 7.0, "miss": 5.0, "hit": 12.0},
 }
+
+# The first guardian (kilometer 10 of the first road) is beaten on the first
+# walk, with the levels and nothing else: its hit points and attack scaled.
+FIRST_GUARDIAN = {"hp": 0.35, "atk": 0.6}
 
 # key, kind, enemy skills (type, level offset from the map), drop kinds.
 # An enemy casts skill rows of level min(10, map + offset): ordinary enemies
@@ -455,6 +484,46 @@ MAP_SPECIES = {
         ("star_eater_moth", "brute", [(67, 0), (35, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_COLD]),
         ("keeper_of_the_pass", "guardian", [(31, 0), (101, 0), (76, 0)], [ITEM_GUN, ITEM_CLOTHING, ITEM_SPECIAL]),
         ("last_milestone", "lord", [(101, 1), (88, 1), (32, 1), (76, 1)], [ITEM_SPECIAL, ITEM_SPECIAL, ITEM_GUN])],
+    9: [("rime_penguin", "runner", [(71, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_HEAD]),
+        ("frost_owl", "shooter", [(61, 0)], [ITEM_GUN, ITEM_COLD, ITEM_FACE]),
+        ("steppe_mammoth", "brute", [(59, 0), (49, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_COLD]),
+        ("glacier_golem", "guardian", [(32, 0), (71, 0)], [ITEM_GUN, ITEM_HEAD, ITEM_SPECIAL]),
+        ("white_tyrant", "lord", [(87, 1), (32, 1), (59, 1)], [ITEM_SPECIAL, ITEM_CLOTHING, ITEM_GUN])],
+    10: [("dune_viper", "runner", [(53, 0), (35, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_COLD]),
+         ("sun_vulture", "shooter", [(67, 0)], [ITEM_GUN, ITEM_HEAD, ITEM_FACE]),
+         ("ironhump_camel", "brute", [(49, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_HEAD]),
+         ("tomb_jackal", "guardian", [(31, 0), (67, 0)], [ITEM_GUN, ITEM_COLD, ITEM_SPECIAL]),
+         ("sleeping_sphinx", "lord", [(31, 1), (34, 1), (101, 1)], [ITEM_SPECIAL, ITEM_PANTS, ITEM_GUN])],
+    11: [("vine_monkey", "runner", [(53, 0), (23, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_HEAD]),
+         ("shrike_parrot", "shooter", [(35, 0)], [ITEM_GUN, ITEM_COLD, ITEM_SHOE]),
+         ("canopy_gorilla", "brute", [(59, 0), (76, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_COLD]),
+         ("maw_bloom", "guardian", [(27, 0), (35, 0)], [ITEM_GUN, ITEM_CLOTHING, ITEM_SPECIAL]),
+         ("hive_mother", "lord", [(27, 1), (82, 1), (35, 1)], [ITEM_SPECIAL, ITEM_COLD, ITEM_GUN])],
+    12: [("cave_bat", "runner", [(82, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_COLD]),
+         ("crystal_spinner", "shooter", [(61, 0), (29, 0)], [ITEM_GUN, ITEM_HEAD, ITEM_FACE]),
+         ("tunnel_mole", "brute", [(88, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_HEAD]),
+         ("deep_cyclops", "guardian", [(31, 0), (59, 0)], [ITEM_GUN, ITEM_PANTS, ITEM_SPECIAL]),
+         ("deep_maw", "lord", [(88, 1), (30, 1), (61, 1)], [ITEM_SPECIAL, ITEM_CLOTHING, ITEM_GUN])],
+    13: [("gilded_scarab", "runner", [(67, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_HEAD]),
+         ("bound_priest", "shooter", [(76, 0), (35, 0)], [ITEM_GUN, ITEM_COLD, ITEM_FACE]),
+         ("temple_gargoyle", "brute", [(49, 0), (59, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_COLD]),
+         ("sun_idol", "guardian", [(24, 0), (67, 0)], [ITEM_GUN, ITEM_HEAD, ITEM_SPECIAL]),
+         ("stone_queen", "lord", [(31, 1), (34, 1), (24, 1)], [ITEM_SPECIAL, ITEM_PANTS, ITEM_GUN])],
+    14: [("storm_goat", "runner", [(53, 0), (61, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_COLD]),
+         ("thunder_harpy", "shooter", [(61, 0), (71, 0)], [ITEM_GUN, ITEM_HEAD, ITEM_SHOE]),
+         ("crag_minotaur", "brute", [(59, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_HEAD]),
+         ("peak_centaur", "guardian", [(29, 0), (61, 0)], [ITEM_GUN, ITEM_COLD, ITEM_SPECIAL]),
+         ("thunder_wyvern", "lord", [(30, 1), (71, 1), (61, 1)], [ITEM_SPECIAL, ITEM_CLOTHING, ITEM_GUN])],
+    15: [("carrion_raven", "runner", [(53, 0), (82, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_HEAD]),
+         ("barrow_cultist", "shooter", [(35, 0), (76, 0)], [ITEM_GUN, ITEM_COLD, ITEM_FACE]),
+         ("shambler", "brute", [(59, 0), (35, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_COLD]),
+         ("barrow_reaper", "guardian", [(27, 0), (101, 0)], [ITEM_GUN, ITEM_CLOTHING, ITEM_SPECIAL]),
+         ("pale_count", "lord", [(82, 1), (27, 1), (76, 1)], [ITEM_SPECIAL, ITEM_COLD, ITEM_GUN])],
+    16: [("dawn_unicorn", "runner", [(53, 0), (23, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_COLD]),
+         ("star_magus", "shooter", [(67, 0), (71, 0)], [ITEM_GUN, ITEM_HEAD, ITEM_FACE]),
+         ("gate_ogre", "brute", [(59, 0), (49, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_HEAD]),
+         ("gate_djinn", "guardian", [(32, 0), (101, 0), (76, 0)], [ITEM_GUN, ITEM_CLOTHING, ITEM_SPECIAL]),
+         ("dawn_dragon", "lord", [(101, 1), (87, 1), (30, 1), (34, 1)], [ITEM_SPECIAL, ITEM_SPECIAL, ITEM_GUN])],
 }
 
 ENEMIES_PER_MAP = 25  # 3 species x 5 grades + guardian x 9 + lord
@@ -466,13 +535,27 @@ def enemy_id(m, j):
     return (m - 1) * ENEMIES_PER_MAP + j
 
 
-# Items: one of each kind per map; ids are kind * 100000 + (10 + map) * 1000 + 1.
+# Items: one of each kind per map; ids are kind * 100000 + family * 1000 + 1,
+# where the family is 10 + map and skips 21, the Wayguild line's.
+GUILD_FAMILY = 21
 MAP_KINDS = [ITEM_HEAD, ITEM_FACE, ITEM_CLOTHING, ITEM_PANTS, ITEM_SHOE, ITEM_COLD,
              ITEM_GUN, ITEM_SPECIAL]
 
 
+def map_family(m):
+    return 10 + m if 10 + m < GUILD_FAMILY else 11 + m
+
+
+def family_map(family):
+    """The map of an item family, or 0 for a family of no map."""
+    for m in range(1, MAP_COUNT + 1):
+        if map_family(m) == family:
+            return m
+    return 0
+
+
 def map_item_id(kind, m):
-    return kind * 100000 + (10 + m) * 1000 + 1
+    return kind * 100000 + map_family(m) * 1000 + 1
 
 
 STARTER_WEAPON = 608001
@@ -482,11 +565,16 @@ AMMO_ITEM = 709001
 A_ATK, A_MAG, A_RPM, A_RELOAD, A_CRIT, A_HIT, A_MISS, A_DEF, A_SPEED = range(1, 10)
 
 # Item attributes at map m (M = growth factor): list of (attribute id, value)
-SPECIAL_ELEMENT = {1: 11, 2: 13, 3: 12, 4: 14, 5: 13, 6: 15, 7: 12, 8: 11}
+SPECIAL_ELEMENT = {1: 11, 2: 13, 3: 12, 4: 14, 5: 13, 6: 15, 7: 12, 8: 11,
+                   9: 15, 10: 14, 11: 13, 12: 12, 13: 11, 14: 15, 15: 14, 16: 10}
+
+
+def item_growth(m):
+    return map_growth(m, ITEM_GROWTH, LATE_ITEM_GROWTH)
 
 
 def map_item_attrs(kind, m):
-    M = ITEM_GROWTH ** (m - 1)
+    M = item_growth(m)
     step = m - 1
     if kind == ITEM_HEAD:
         return [(A_DEF, round(1 * M)), (A_HIT, 1.0 + 0.5 * step)]
@@ -510,17 +598,23 @@ def map_item_attrs(kind, m):
 
 
 def money_price(kind, m):
-    base = 20 * 1.9 ** (m - 1)
+    base = 20 * item_growth(m)
     mult = {ITEM_COLD: 1.5, ITEM_GUN: 1.8, ITEM_SPECIAL: 3.0}.get(kind, 1.0)
     return int(round(base * mult))
 
 
-DIAMOND_PRICE = {3: 2, 4: 3, 5: 4, 6: 6, 7: 9, 8: 12}
+DIAMOND_PRICE = {3: 2, 4: 3, 5: 4, 6: 6, 7: 9, 8: 12, 9: 14, 10: 16, 11: 18, 12: 20, 13: 23, 14: 26,
+                 15: 29, 16: 32}
 LOW_TIER_LV, MID_TIER_LV, HIGH_TIER_LV = 2, 5, 10
 
 
+# The bazaar sells the long road's gear in bundles worth several drops, at
+# several times the price: where a merging player's late money goes.
+LATE_LOW_TIER_LV = 60
+
+
 def tier_levels(m):
-    low = LOW_TIER_LV
+    low = LOW_TIER_LV if m <= FIRST_HALF else LATE_LOW_TIER_LV
     mid = MID_TIER_LV if m >= 3 else 0
     high = HIGH_TIER_LV if m >= 5 else 0
     return low, mid, high
@@ -565,26 +659,98 @@ STORE_PACKAGES = [
 
 # ---------------------------------------------------------------------------
 # Quests: id, run type, quest type, attribute (BasicValueType) or 0, map or 0,
-# need, money, reward items
+# need, money, reward items. Every row counts on any road (map quests name
+# map 0, "any road"), so whatever the draw gives can be worked on wherever the
+# player walks. Rows of two sorts:
+# - plain rows (kills, crits, misses, falls, levels, kilometres, roads
+#   finished): modest money and an early item, worth most in the first hours;
+# - staged rows: an attribute gathered by merging gear (or the careers' total),
+#   sized to the gear of a stage map s so that they are met there in a walk or
+#   two, and paying about two walks' sales at that stage: these keep a day's
+#   quests worth a visit on the late roads.
 
-QUESTS = [
-    # daily
-    (1001, RUN_DAY, Q_KILL, 0, 0, 30, 300, [111001]),
-    (1002, RUN_DAY, Q_KILL, 0, 0, 80, 600, [611001]),
-    (1003, RUN_DAY, Q_CRIT, 0, 0, 40, 300, [211001]),
-    (1004, RUN_DAY, Q_MISS, 0, 0, 40, 300, [511001]),
-    (1005, RUN_DAY, Q_DEAD, 0, 0, 2, 200, []),
-    (1006, RUN_DAY, Q_CAREER_UP, 0, 0, 3, 400, [411001]),
-    (1007, RUN_DAY, Q_MAP_MOVE, 0, 1, 500, 400, [311001]),
-    (1008, RUN_DAY, Q_MAP_MOVE, 0, 2, 300, 700, [312001]),
-    (1009, RUN_DAY, Q_OVER_VALUE, BASIC_TYPE["physicsAtk"], 0, 30, 400, [612001]),
-    (1010, RUN_DAY, Q_OVER_VALUE, BASIC_TYPE["hpMax"], 0, 300, 400, [112001]),
-    # weekly
-    (2001, RUN_WEEK, Q_MAP_COMPLETE, 0, 1, 1, 2000, [811001, 911001]),
-    (2002, RUN_WEEK, Q_MAP_COMPLETE, 0, 2, 1, 3500, [812001, 912001]),
-    (2003, RUN_WEEK, Q_CAREER_CHANGE, 0, 0, 1, 2500, [213001]),
-    (2004, RUN_WEEK, Q_KILL, 0, 0, 600, 4000, [613001]),
-    (2005, RUN_WEEK, Q_OVER_VALUE, BASIC_TYPE["critRate"], 0, 10, 3000, [813001]),
-    (2006, RUN_WEEK, Q_MAP_MOVE, 0, 3, 1000, 5000, [913001]),
-    (2007, RUN_WEEK, Q_OVER_VALUE, BASIC_TYPE["physicsDef"], 0, 150, 3000, [313001]),
+ANY_ROAD = 0
+
+
+def _nice(v):
+    """v rounded to two significant digits, so the texts read well."""
+    if v < 100:
+        return int(round(v))
+    d = 10 ** (len(str(int(v))) - 2)
+    return int(round(v / d) * d)
+
+
+def staged_need(per_walk, s):
+    return _nice(per_walk * item_growth(s))
+
+
+def staged_money(walks, s):
+    """About `walks` walks' sales at stage s: a walk sells some 100 drops at half price."""
+    return _nice(walks * 50 * money_price(ITEM_HEAD, s))
+
+
+def staged_items(s):
+    return [map_item_id(ITEM_GUN, s), map_item_id(ITEM_SPECIAL, s)]
+
+
+# Merged attack a walk gathers at a stage, per unit of item growth (blades,
+# rifles and launchers merged into the equipped ones), and merged defence.
+ATK_PER_WALK, DEF_PER_WALK = 600, 60
+# Hit points come from the careers' total (raise-to): the stages' figures.
+HP_STAGES = {"mid": 5000, "late": 40000}
+
+# id: (run, type, attribute, stage map or None, need, money, items) for the plain rows
+PLAIN_QUESTS = [
+    (1001, RUN_DAY, Q_KILL, 0, 30, 500, [111001]),
+    (1002, RUN_DAY, Q_KILL, 0, 80, 1200, [611001]),
+    (1003, RUN_DAY, Q_CRIT, 0, 40, 600, [211001]),
+    (1004, RUN_DAY, Q_MISS, 0, 40, 600, [511001]),
+    (1005, RUN_DAY, Q_DEAD, 0, 2, 300, []),
+    (1006, RUN_DAY, Q_CAREER_UP, 0, 3, 800, [411001]),
+    (1007, RUN_DAY, Q_MAP_MOVE, 0, 500, 1000, [311001]),
+    (1008, RUN_DAY, Q_MAP_COMPLETE, 0, 1, 2500, [312001]),
+    (1010, RUN_DAY, Q_OVER_VALUE, BASIC_TYPE["hpMax"], 300, 400, [112001]),
+    (2001, RUN_WEEK, Q_MAP_COMPLETE, 0, 5, 10000, [811001, 911001]),
+    (2002, RUN_WEEK, Q_MAP_MOVE, 0, 1000, 5000, [812001, 912001]),
+    (2003, RUN_WEEK, Q_CAREER_CHANGE, 0, 1, 4000, [213001]),
+    (2004, RUN_WEEK, Q_KILL, 0, 600, 8000, [613001]),
+    (2005, RUN_WEEK, Q_OVER_VALUE, BASIC_TYPE["critRate"], 10, 6000, [813001]),
 ]
+
+# id: (run, attribute, stage map) for the staged rows; dailies take about two
+# walks' gear of their stage, weeklies about ten.
+STAGED_QUESTS = [
+    (1009, RUN_DAY, "physicsAtk", 4),
+    (1011, RUN_DAY, "physicsAtk", 8),
+    (1012, RUN_DAY, "physicsAtk", 11),
+    (1013, RUN_DAY, "physicsAtk", 14),
+    (1014, RUN_DAY, "hpMax", "mid"),
+    (1015, RUN_DAY, "hpMax", "late"),
+    (2006, RUN_WEEK, "physicsAtk", 10),
+    (2007, RUN_WEEK, "physicsDef", 6),
+    (2008, RUN_WEEK, "physicsAtk", 15),
+    (2009, RUN_WEEK, "physicsDef", 13),
+]
+HP_STAGE_MAP = {"mid": 7, "late": 13}  # the map whose money and items a hit-point stage pays
+
+
+def staged_row(qid, run, attr, stage):
+    walks = 2 if run == RUN_DAY else 10
+    if attr == "hpMax":
+        s = HP_STAGE_MAP[stage]
+        need = HP_STAGES[stage]
+    else:
+        s = stage
+        need = staged_need((ATK_PER_WALK if attr == "physicsAtk" else DEF_PER_WALK) * walks, s)
+    return (qid, run, Q_OVER_VALUE, BASIC_TYPE[attr], ANY_ROAD, need, staged_money(walks, s),
+            staged_items(s))
+
+
+def quest_rows():
+    rows = [(qid, run, t, attr, ANY_ROAD, need, money, items)
+            for qid, run, t, attr, need, money, items in PLAIN_QUESTS]
+    rows += [staged_row(*q) for q in STAGED_QUESTS]
+    return sorted(rows)
+
+
+QUESTS = quest_rows()

@@ -125,8 +125,11 @@ def build_items():
             diamond = M.DIAMOND_PRICE.get(m, 0)
             if kind == M.ITEM_SPECIAL and diamond:
                 diamond *= 2
+            kind_low = low
+            if kind == M.ITEM_SPECIAL:  # its glyph line (level m) times the tier must find a skill row
+                kind_low = min(low, M.ITEM_SKILL_LEVELS // m)
             rows.append(_item_row(M.map_item_id(kind, m), kind, M.money_price(kind, m), diamond,
-                                  low, mid, high, M.map_item_attrs(kind, m)))
+                                  kind_low, mid, high, M.map_item_attrs(kind, m)))
     for item_id, kind, diamond, mid, high, attrs in M.GUILD_ITEMS:
         rows.append(_item_row(item_id, kind, M.GUILD_MONEY, diamond, 0, mid, high, attrs))
     return rows
@@ -158,7 +161,9 @@ def build_store():
 # Enemies and maps ------------------------------------------------------------
 
 def _enemy_stats(m, g, kind, species_skills):
-    k = M.SPECIES_KINDS[kind]
+    k = dict(M.SPECIES_KINDS[kind])
+    if m == 1 and kind == "guardian" and g < 1:  # the first boss: met on the first walk
+        k.update({f: k[f] * v for f, v in M.FIRST_GUARDIAN.items()})
     x = g - 10 * (m - 1)
     S = M.enemy_scale(m, x)
     E = M.element_scale(m, x)
@@ -183,8 +188,13 @@ def _enemy_stats(m, g, kind, species_skills):
 
 
 def enemy_exp(g, kind):
+    """6 x 1.075^g over the first eight roads; past them a kill pays as on the
+    Starless Pass, so that no walk comes near the level table's closing row."""
     mult = {"guardian": 4, "lord": 10}.get(kind, 1)
-    return int(round(6 * 1.075 ** g)) * mult
+    return int(round(6 * 1.075 ** min(g, EXP_EARLY_SEGMENTS))) * mult
+
+
+EXP_EARLY_SEGMENTS = 10 * M.FIRST_HALF - 1
 
 
 def build_enemies_and_maps(area_names=None):

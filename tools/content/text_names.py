@@ -576,26 +576,6 @@ QUESTS = {
            T("Raise your career level 3 times.", "提升職業等級 3 次。", "提升职业等级 3 次。",
              "職業レベルを3回上げよう。", "직업 레벨을 3번 올리세요.", "Suba o nível da sua carreira 3 vezes.",
              "Naikkan level profesimu 3 kali.")),
-    1007: (T("Down the Cinder Road", "踏上餘燼古道", "踏上余烬古道", "燼の街道を行く", "잿불 가도를 따라",
-             "Pela Estrada das Cinzas", "Menyusuri Jalan Abu"),
-           T("Reach kilometer 50 on the Cinder Road (progress counts 10 per kilometer).",
-             "在餘燼古道抵達第 50 公里（每公里計為 10 點進度）。", "在余烬古道抵达第 50 公里（每公里计为 10 点进度）。",
-             "燼の街道で50km地点に到達しよう（1kmごとに進捗10）。", "잿불 가도에서 50km 지점에 도달하세요. (1km마다 진행도 10)",
-             "Chegue ao quilômetro 50 da Estrada das Cinzas (cada quilômetro conta 10 de progresso).",
-             "Capai kilometer 50 di Jalan Abu (setiap kilometer dihitung 10 progres).")),
-    1008: (T("Into the Fen", "深入沼澤", "深入沼泽", "沼地の奥へ", "늪 속으로", "Rumo ao Pântano",
-             "Masuk ke Rawa"),
-           T("Reach kilometer 30 in Reedwater Fen (progress counts 10 per kilometer).",
-             "在蘆水沼澤抵達第 30 公里（每公里計為 10 點進度）。", "在芦水沼泽抵达第 30 公里（每公里计为 10 点进度）。",
-             "葦水の沼地で30km地点に到達しよう（1kmごとに進捗10）。", "갈대물 늪에서 30km 지점에 도달하세요. (1km마다 진행도 10)",
-             "Chegue ao quilômetro 30 do Pântano das Águas de Junco (cada quilômetro conta 10 de progresso).",
-             "Capai kilometer 30 di Rawa Air Buluh (setiap kilometer dihitung 10 progres).")),
-    1009: (T("Honed Edge", "磨利鋒刃", "磨利锋刃", "研ぎ澄まされた刃", "벼려진 칼날", "Fio Afiado",
-             "Bilah Terasah"),
-           T("Raise the Attack your careers grant to 30.", "讓職業提供的物理攻擊達到 30。",
-             "让职业提供的物理攻击达到 30。", "職業による物理攻撃を30まで上げよう。",
-             "직업으로 얻는 물리 공격을 30까지 올리세요.", "Eleve o Ataque físico concedido pelas carreiras a 30.",
-             "Tingkatkan Serangan Fisik dari profesi hingga 30.")),
     1010: (T("Hardy Walker", "強健旅人", "强健旅人", "たくましき旅人", "튼튼한 나그네", "Andarilho Resistente",
              "Pengelana Tangguh"),
            T("Raise the Max HP your careers grant to 300. Merged gear with Max HP counts too.",
@@ -605,16 +585,6 @@ QUESTS = {
              "직업으로 얻는 최대 HP를 300까지 올리세요. 최대 HP가 붙은 장비를 합성해도 인정돼요.",
              "Eleve a Vida máx. concedida pelas carreiras a 300. Fundir equipamento com Vida máx. também conta.",
              "Tingkatkan HP Maks dari profesi hingga 300. Menggabungkan perlengkapan ber-HP Maks juga dihitung.")),
-    2001: (T("Master of the Cinder Road", "餘燼古道之主", "余烬古道之主", "燼の街道の覇者", "잿불 가도의 정복자",
-             "Senhor da Estrada das Cinzas", "Penakluk Jalan Abu"),
-           T("Walk the Cinder Road to its very end.", "走完整條餘燼古道。", "走完整条余烬古道。",
-             "燼の街道を最後まで踏破しよう。", "잿불 가도를 끝까지 완주하세요.",
-             "Percorra a Estrada das Cinzas até o fim.", "Tempuh Jalan Abu sampai ujungnya.")),
-    2002: (T("Across the Fen", "橫越沼澤", "横越沼泽", "沼地を越えて", "늪을 건너", "Através do Pântano",
-             "Menyeberangi Rawa"),
-           T("Walk Reedwater Fen to its very end.", "走完整片蘆水沼澤。", "走完整片芦水沼泽。",
-             "葦水の沼地を最後まで踏破しよう。", "갈대물 늪을 끝까지 완주하세요.",
-             "Percorra o Pântano das Águas de Junco até o fim.", "Tempuh Rawa Air Buluh sampai ujungnya.")),
     2003: (T("A New Path", "新的道路", "新的道路", "新たな道", "새로운 길", "Um Novo Caminho", "Jalan Baru"),
            T("Change your career once.", "轉換一次職業。", "转换一次职业。", "職業を1回変更しよう。",
              "직업을 한 번 바꾸세요.", "Troque de carreira uma vez.", "Ganti profesimu satu kali.")),
@@ -632,17 +602,14 @@ QUESTS = {
              "직업으로 얻는 치명타 확률을 10%까지 올리세요. 치명타 확률이 붙은 장비를 합성해도 더해져요. (1%마다 진행도 1)",
              "Eleve a Chance de crítico concedida pelas carreiras a 10%. Fundir equipamento com crítico também soma (cada 1% conta 1 de progresso).",
              "Tingkatkan Peluang Kritis dari profesi hingga 10%. Menggabungkan perlengkapan ber-kritis juga menambah (setiap 1% dihitung 1 progres).")),
-    2006: (T("The White Plain", "白色平原", "白色平原", "白き平原", "하얀 평원", "A Planície Branca",
-             "Dataran Putih"),
-           T("Reach kilometer 100 on the Saltglass Flats (progress counts 10 per kilometer).",
-             "在鹽晶平原抵達第 100 公里（每公里計為 10 點進度）。", "在盐晶平原抵达第 100 公里（每公里计为 10 点进度）。",
-             "塩晶の平原で100km地点に到達しよう（1kmごとに進捗10）。", "소금유리 평원에서 100km 지점에 도달하세요. (1km마다 진행도 10)",
-             "Chegue ao quilômetro 100 da Planície de Vidro de Sal (cada quilômetro conta 10 de progresso).",
-             "Capai kilometer 100 di Dataran Kaca Garam (setiap kilometer dihitung 10 progres).")),
-    2007: (T("Iron Hide", "鐵皮", "铁皮", "鉄の皮膚", "강철 피부", "Couro de Ferro", "Kulit Besi"),
-           T("Raise your Defense to 150 through careers and merged gear.", "透過職業與合鑄裝備，讓物理防禦達到 150。",
-             "通过职业与合铸装备，让物理防御达到 150。", "職業と装備の合成で物理防御を150まで上げよう。",
-             "직업과 장비 합성으로 물리 방어를 150까지 올리세요.",
-             "Eleve sua Defesa física a 150 com carreiras e equipamento fundido.",
-             "Tingkatkan Pertahanan Fisik hingga 150 lewat profesi dan perlengkapan gabungan.")),
 }
+
+# ---------------------------------------------------------------------------
+# The long road (maps 9-16) keeps its texts in text_roads.py.
+
+import text_roads as _roads  # noqa: E402
+
+MATERIALS.update(_roads.MATERIALS)
+MAPS.update(_roads.MAPS)
+ENEMIES.update(_roads.ENEMIES)
+QUESTS.update(_roads.QUESTS)

@@ -92,10 +92,10 @@ def language_assets(assets, enemy_keys):
         series = (iid // 1000) % 100
         if iid in N.ITEMS_NAMED:
             t = N.ITEMS_NAMED[iid]
-        elif series == 21:
+        elif series == M.GUILD_FAMILY:
             t = N.item_name("guild", kind)
         else:
-            t = N.item_name(series - 10, kind)
+            t = N.item_name(M.family_map(series), kind)
         item_rows.append(_row("item_%d" % iid, t))
     out["LanguageItem"] = item_rows
 

@@ -4,6 +4,7 @@
 #include "App/tolvane-data/CheckSupport.h"
 #include "App/tolvane-data/GameTableChecks.h"
 #include "Tolvane/Quest/QuestSchema.h"
+#include "Tolvane/Quest/QuestService.h"
 
 namespace Tolvane::DataCheck {
 namespace {
@@ -144,6 +145,8 @@ void CheckQuests(const DataSet& data, Report& report) {
   const auto& t = data.quest;
   if (!t.usable) return;
   int daily = 0, weekly = 0;
+  bool anyRoad = false;     // a distance or completion quest of any road (map 0)
+  std::set<int64_t> roads;  // the maps that distance or completion quests name
   for (size_t i = 0; i < t.rows.size(); ++i) {
     const QuestTableData& row = t.rows[i];
     const std::string& key = t.keys[i];
@@ -178,7 +181,11 @@ void CheckQuests(const DataSet& data, Report& report) {
       }
       case QuestType::MapMove:
       case QuestType::MapComplete:
-        if (data.map.usable && !data.map.Has(row.mapId))
+        if (row.mapId == QuestService::kAnyRoad)
+          anyRoad = true;
+        else
+          roads.insert(row.mapId);
+        if (row.mapId != QuestService::kAnyRoad && data.map.usable && !data.map.Has(row.mapId))
           report.Add(t.file, key, "mapId", "map " + Num(row.mapId) + " has no row in MapTableData");
         if (row.questType == QuestType::MapMove && row.needNumber > 1000)
           report.Add(
@@ -204,6 +211,13 @@ void CheckQuests(const DataSet& data, Report& report) {
         if (!data.item.Has(id))
           report.Add(t.file, key, "itemIds", "reward item " + Num(id) + " has no row in ItemTableData");
   }
+  // Every road has a quest for walking it, its own or one of any road.
+  if (!anyRoad && data.map.usable)
+    for (const MapTableData& map : data.map.rows)
+      if (!roads.count(map.mapId))
+        report.Add(t.file, "", "mapId",
+                   "no distance or completion quest counts on map " + Num(map.mapId) +
+                       " (one naming it, or one of any road with mapId 0)");
   if (daily < QuestConfig::DayLoopCount)
     report.Add(t.file, "", "runType",
                "only " + Num(int64_t{daily}) + " daily quests (runType 1); the quest service draws " +

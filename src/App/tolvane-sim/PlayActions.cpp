@@ -175,6 +175,33 @@ void BuyUpgrades(const PlayPolicy& policy, ActionTally& tally) {
   }
 }
 
+void BuyToMerge(const PlayPolicy& policy, ActionTally& tally) {
+  if (!policy.merge || policy.shopMergeShare <= 0) return;
+  for (int64_t itemId : ShopService::GetItemIds(ShopType::Low)) {
+    if (itemId == ShopService::ARMS_ITEM_ID || !IsEquipment(ItemTypeOf(itemId))) continue;
+    const ItemTableData& row = TableManager::item().Find(itemId);
+    const ItemPtr equipped = EquipService::GetEquip(ItemTypeOf(itemId));
+    if (!equipped) continue;  // nothing to merge into: an upgrade's business
+    ItemSchema offer;
+    offer.itemId = itemId;
+    offer.UpdateItem(row, ShopType::Low);
+    if (ItemScore(offer) < ItemScore(*equipped) * policy.shopMergeShare) continue;
+    const ShopService::Price price = ShopService::PriceOf(row, ShopType::Low);
+    if (PlayerService::GetMoney() - price.amount < policy.moneyReserve) continue;
+    int64_t before = 0;  // the new item is the one stored after the purchase
+    for (const ItemPtr& item : ItemService::ToArray()) before = std::max(before, item->itemUid);
+    ItemSchema bought;
+    bought.itemId = itemId;
+    if (!ShopService::BuyItem(bought, ShopType::Low)) continue;
+    ++tally.itemsBought;
+    const ItemPtr stored = ItemService::Find(
+        [itemId, before](const ItemSchema& i) { return i.itemId == itemId && !i.isEquip && i.itemUid > before; });
+    if (!stored) continue;
+    EquipService::MergeItem({equipped->itemUid, stored->itemUid});
+    ++tally.itemsMerged;
+  }
+}
+
 void ProgressCareers(const PlayPolicy& policy, ActionTally& tally) {
   if (policy.careerLine == CareerLine::Stay) return;
   const auto current = CareerService::CareerNow();

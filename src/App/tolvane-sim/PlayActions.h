@@ -6,6 +6,7 @@
 //                    merge spares into it, sell the rest (the policy decides)
 //   BuyAmmunition    the shop's ammunition offer until the stock is full
 //   BuyUpgrades      the shop's best affordable offer that beats an equipped item
+//   BuyToMerge       money offers worth merging into the equipped item of their kind
 //   ProgressCareers  the career screen: open and switch to successors
 //   SpendSkillPoints the skill screen: buy levels with the free points
 #include <cstdint>
@@ -43,6 +44,7 @@ void TurnInQuests(ActionTally& tally);
 void SortDrops(const PlayPolicy& policy, int64_t& dropCount, ActionTally& tally);
 void BuyAmmunition(const PlayPolicy& policy, ActionTally& tally);
 void BuyUpgrades(const PlayPolicy& policy, ActionTally& tally);
+void BuyToMerge(const PlayPolicy& policy, ActionTally& tally);
 void ProgressCareers(const PlayPolicy& policy, ActionTally& tally);
 void SpendSkillPoints(const PlayPolicy& policy, ActionTally& tally);
 

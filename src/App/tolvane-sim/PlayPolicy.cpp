@@ -105,6 +105,7 @@ const std::vector<Key>& Keys() {
       IntKey("ammo_target", &PlayPolicy::ammoTarget, 0, 1000000),
       BoolKey("shop_upgrades", &PlayPolicy::shopUpgrades),
       RealKey("upgrade_factor", &PlayPolicy::upgradeFactor, 1.0, 100.0),
+      RealKey("shop_merge_share", &PlayPolicy::shopMergeShare, 0.0, 100.0),
       IntKey("money_reserve", &PlayPolicy::moneyReserve, 0, 1000000000),
       IntKey("diamond_reserve", &PlayPolicy::diamondReserve, 0, 1000000000),
       ChoiceKey(
@@ -130,7 +131,7 @@ const std::vector<std::pair<const char*, const char*>>& Shipped() {
        "skill_order = active\npause_minutes = 20\n"},
       {"seller",
        "# sells every spare drop and upgrades from the shop instead of merging\n"
-       "merge = false\nsell_every = 1\nupgrade_factor = 1.1\nmoney_reserve = 0\n"},
+       "merge = false\nsell_every = 1\nupgrade_factor = 1.1\nmoney_reserve = 0\nshop_merge_share = 0\n"},
   };
   return shipped;
 }

@@ -33,6 +33,10 @@ struct PlayPolicy {
   int moneyReserve = 200;
   int diamondReserve = 0;
   bool shopUpgrades = true;
+  // Money offers bought to be merged into the equipped item of their kind: an
+  // offer whose score is at least this share of the equipped item's (0: none),
+  // keeping `moneyReserve`. A merging player's late money goes there.
+  double shopMergeShare = 0.001;
   // Careers and skills: open successors in table order once the career in use
   // has opened them; keep `skillReserve` points for an upcoming opening.
   CareerLine careerLine = CareerLine::Tree;

@@ -108,6 +108,7 @@ class Player {
         break;
       }
       const double before = hours;
+      walkStartHours_ = hours;
       hours += Walk(std::max(o_.hours - hours, 1.0 / 60.0)) / 3600.0;
       Between();
       hours += p_.pauseMinutes / 60.0;
@@ -159,6 +160,7 @@ class Player {
     result_.deaths += dead;
     if (r.kills >= 10 && !progress_.bossBeaten) {
       progress_.bossBeaten = true;
+      result_.firstBossHours = walkStartHours_ + r.tenthKillSeconds / 3600.0;
       pending_.push_back("first boss beaten");
     }
     if (map == newest) {
@@ -185,6 +187,7 @@ class Player {
     SortDrops(p_, dropCount_, t);
     BuyAmmunition(p_, t);
     BuyUpgrades(p_, t);
+    BuyToMerge(p_, t);
     if (p_.quests) TurnInQuests(t);  // buying and merging count for quests too
     const int64_t before = CareerService::CareerUseId();
     ProgressCareers(p_, t);
@@ -246,6 +249,7 @@ class Player {
   int64_t day_ = 0, dropCount_ = 0;
   int32_t walksOnNewest_ = 0, deathsOnNewest_ = 0, bestKm_ = 0, shortWalks_ = 0;
   bool lastCompleted_ = false;
+  double walkStartHours_ = 0;  // when the walk now played began
 };
 
 std::string Real(double v) {
@@ -313,8 +317,8 @@ std::string TimelineJson(const PlayResult& r, const PlayPolicy& policy, uint64_t
   const ActionTally& t = r.actions;
   out += "],\"finished\":" + std::string(r.finished ? "true" : "false") + ",\"stopReason\":";
   WriteValue(out, r.stopReason);
-  out += ",\"hours\":" + Real(r.hours) + ",\"walks\":" + std::to_string(r.walks) +
-         ",\"deaths\":" + std::to_string(r.deaths);
+  out += ",\"hours\":" + Real(r.hours) + ",\"firstBossHours\":" + Real(r.firstBossHours) +
+         ",\"walks\":" + std::to_string(r.walks) + ",\"deaths\":" + std::to_string(r.deaths);
   out += ",\"actions\":{\"questsTurnedIn\":" + std::to_string(t.questsTurnedIn) +
          ",\"itemsEquipped\":" + std::to_string(t.itemsEquipped) + ",\"itemsMerged\":" + std::to_string(t.itemsMerged) +
          ",\"itemsSold\":" + std::to_string(t.itemsSold) + ",\"itemsBought\":" + std::to_string(t.itemsBought) +

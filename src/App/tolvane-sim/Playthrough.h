@@ -32,9 +32,10 @@ struct TimelineRow {
 
 struct PlayResult {
   std::vector<TimelineRow> timeline;
-  bool finished = false;   // the last map was covered
-  std::string stopReason;  // why the play stopped
-  double hours = 0;        // simulated
+  bool finished = false;       // the last map was covered
+  std::string stopReason;      // why the play stopped
+  double hours = 0;            // simulated
+  double firstBossHours = -1;  // when the first boss (kilometre 10 of map 1) fell, or -1
   int32_t walks = 0, deaths = 0;
   ActionTally actions;
   // Checks over the whole play: the lowest balances seen after any change,

@@ -55,6 +55,8 @@ class Reader {
       std::string err;
       if (a == "-h" || a == "--help") {
         o_.help = true;
+      } else if (a == "--version") {
+        o_.version = true;
       } else if (a == "--map") {
         err = Int(a, o_.mapId);
         Walk(a);
@@ -289,6 +291,10 @@ Store and data
   --write              write the save back after the walks (needs --save); the
                        save is never touched otherwise, nor when a walk cannot
                        be played
+
+Other
+  --help, -h           show this text and exit
+  --version            show the version and exit
 
 Per walk: the end type (EndMapLavel: distance covered, Dead, BackFighting), the
 kilometre reached, kills, experience, the items dropped and the simulated

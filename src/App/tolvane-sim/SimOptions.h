@@ -24,6 +24,7 @@ struct CharacterOptions {
 
 struct SimOptions {
   bool help = false;
+  bool version = false;
   int64_t mapId = 1;
   int32_t km = 100;
   int32_t walks = 1;

@@ -191,6 +191,7 @@ WalkResult WalkRunner::RunWalk(int32_t km, double maxSeconds) {
   const auto maxFrames = static_cast<int64_t>(maxSeconds * FRAMES_PER_SECOND);
   int64_t frames = 0;
   int owed = 0;
+  int64_t tenthKillFrame = -1;
   while (!FightingService::isEndFighting() && frames < maxFrames) {
     owed += kFrameUnits;
     while (owed >= kStepUnits && !FightingService::isEndFighting()) {
@@ -200,6 +201,7 @@ WalkResult WalkRunner::RunWalk(int32_t km, double maxSeconds) {
     FightingService::UpdateAction(kFrameSeconds);
     Engine::Store::Current().CommitFrame();  // the end of the engine's frame
     ++frames;
+    if (tenthKillFrame < 0 && t.kills >= 10) tenthKillFrame = frames;
   }
   WalkResult result;
   if (!FightingService::isEndFighting()) {
@@ -212,6 +214,7 @@ WalkResult WalkRunner::RunWalk(int32_t km, double maxSeconds) {
   result.exp = t.exp;
   result.drops = t.drops;
   result.simulatedSeconds = static_cast<double>(frames) / FRAMES_PER_SECOND;
+  if (tenthKillFrame >= 0) result.tenthKillSeconds = static_cast<double>(tenthKillFrame) / FRAMES_PER_SECOND;
   if (logLine) logLine(FightingLogText::EndText(result.endType));
   return result;
 }

@@ -22,6 +22,8 @@ struct WalkResult {
   std::vector<int64_t> drops;  // item ids, in the order they dropped
   double simulatedSeconds = 0;
   bool timedOut = false;  // left after the longest simulated time allowed
+  // Seconds into the walk of its tenth kill (the boss of kilometre 10), or -1.
+  double tenthKillSeconds = -1;
 };
 
 struct Summary {

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "App/tolvane-sim/Playthrough.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
@@ -168,6 +169,10 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   const SimOptions& o = parsed.options;
   if (o.help) {
     out << HelpText();
+    return kExitOk;
+  }
+  if (o.version) {
+    out << "tolvane-sim " << Engine::Application::Version() << '\n';
     return kExitOk;
   }
   PlayPolicy policy;

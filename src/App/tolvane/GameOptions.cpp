@@ -35,7 +35,11 @@ std::string GameUsage() {
          "                          load: fill (default), no-fill, error or slow\n"
          "\n"
          "Without a display, use --screenshot-tour, or the tools tolvane-sim,\n"
-         "tolvane-save and tolvane-data, which need none.\n";
+         "tolvane-save and tolvane-data, which need none.\n"
+         "\n"
+         "An error that stops the game before its window opens (no display, the save in\n"
+         "use by another copy, no data folder) is also shown in a message box, unless\n"
+         "the environment sets TOLVANE_NO_DIALOGS (for scripts).\n";
 }
 
 ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {

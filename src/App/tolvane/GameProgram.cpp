@@ -8,6 +8,7 @@
 #include "App/tolvane/TimeServerSetting.h"
 #include "Engine/Ads/SimulatedAdNetwork.h"
 #include "Engine/Backend/Sdl/SdlBackend.h"
+#include "Engine/Backend/Sdl/StartErrorBox.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
@@ -17,11 +18,24 @@
 #include "Engine/Store/Store.h"
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
-#include "Vexlo/Helper/VxTimeHelper.h"
 #include "Scene/Game/GameScene.h"
+#include "Vexlo/Helper/VxTimeHelper.h"
 
 namespace Tolvane::GameProgram {
 namespace {
+
+StartErrorSink& ErrorSink() {
+  static StartErrorSink sink = Engine::Sdl::ShowStartErrorBox;
+  return sink;
+}
+
+// An error that ends the game before its window opens: one line on the terminal
+// and the same words in a box, for a player who started the game from a menu.
+int StopBeforeWindow(std::ostream& err, const std::string& text, int code) {
+  err << "tolvane: " << text << '\n';
+  ErrorSink()(text);
+  return code;
+}
 
 // The device's language when it is one of the game's seven, else English.
 Engine::SystemLanguage StartLanguage() {
@@ -43,18 +57,28 @@ void UseTimeServer(const GameOptions& o, const std::string& settingsFile, std::o
 int RunWindow(const GameOptions& o, std::ostream& err) {
   std::string reason;
   if (!Engine::Sdl::StartDisplay(&reason)) {
-    err << "tolvane: no display to open a window on (" << reason << ").\n"
-        << "Headless modes need none: tolvane --screenshot-tour DIR draws every screen to PNG files;\n"
-        << "tolvane-sim plays walks, tolvane-save and tolvane-data look after saves and data.\n";
-    return kExitUsage;
+    return StopBeforeWindow(err,
+                            "no display to open a window on (" + reason +
+                                ").\n"
+                                "Headless modes need none: tolvane --screenshot-tour DIR draws every screen to PNG "
+                                "files;\n"
+                                "tolvane-sim plays walks, tolvane-save and tolvane-data look after saves and data.",
+                            kExitUsage);
+  }
+  std::error_code ec;
+  const std::string dataRoot = Engine::Resources::DataRoot();
+  if (!std::filesystem::is_directory(std::filesystem::path(dataRoot) / "Json", ec)) {
+    return StopBeforeWindow(err,
+                            "the game's data folder is missing: " + dataRoot +
+                                " has no Json folder. Reinstall the game, or name the folder with --data PATH.",
+                            kExitFailed);
   }
   const std::string savePath = o.savePath.empty() ? Engine::DefaultSavePath() : o.savePath;
   std::shared_ptr<Engine::Store> store;
   try {
     store = OpenGameSave(savePath, err);
   } catch (const Engine::StoreError& e) {
-    err << "tolvane: " << e.what() << '\n';
-    return kExitFailed;
+    return StopBeforeWindow(err, e.what(), kExitFailed);
   }
 
   Engine::Sdl::SdlBackendOptions window;
@@ -92,6 +116,7 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     return kExitUsage;
   }
   const GameOptions& o = parsed.options;
+  const bool windowed = o.screenshotDir.empty() && o.screenshotFile.empty();
   if (o.help) {
     out << GameUsage();
     return kExitOk;
@@ -103,7 +128,9 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   if (!o.dataPath.empty()) {
     std::error_code ec;
     if (!std::filesystem::is_directory(std::filesystem::path(o.dataPath) / "Json", ec)) {
-      err << "tolvane: " << o.dataPath << " is not a data folder (it has no Json folder)\n";
+      const std::string text = o.dataPath + " is not a data folder (it has no Json folder)";
+      if (windowed) return StopBeforeWindow(err, text, kExitFailed);
+      err << "tolvane: " << text << '\n';
       return kExitFailed;
     }
     Engine::Resources::SetDataRoot(std::filesystem::absolute(o.dataPath, ec).string());
@@ -129,7 +156,15 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     out << o.screenshotFile << '\n';
     return kExitOk;
   }
-  return RunWindow(o, err);
+  try {
+    return RunWindow(o, err);
+  } catch (const std::exception& e) {
+    return StopBeforeWindow(err, e.what(), kExitFailed);
+  }
+}
+
+void SetStartErrorSink(StartErrorSink sink) {
+  ErrorSink() = sink ? std::move(sink) : StartErrorSink(Engine::Sdl::ShowStartErrorBox);
 }
 
 }  // namespace Tolvane::GameProgram

@@ -11,6 +11,7 @@
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
 #include "Scene/Game/GameScene.h"
+#include "Tolvane/Player/PlayerService.h"
 #include "Vexlo/Helper/VxRand.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
@@ -66,6 +67,7 @@ std::vector<std::string> RunGameTour(const std::string& folder, const GameTourRu
         Engine::Store::SetCurrent(Engine::MakeMemoryStore());
         Vexlo::VxRand::Seed(kTourSeed);  // the same shop, quests and fights on every run
         Game::PrepareSaveState(shot.save);
+        if (run.playerName && shot.save != Game::SaveState::FirstStart) PlayerService::EditName(*run.playerName);
         Vexlo::VxLanguageManager::SelectLanguage(sample.language);
         Engine::Scene scene;
         Game::BuildGameScene(scene);

@@ -28,6 +28,8 @@ struct GameTourRun {
   int width = 1080, height = 1920;
   // Only the shots of this save state; all when unset.
   std::optional<Game::SaveState> only;
+  // The player's name in the named save states, in place of theirs.
+  std::optional<std::string> playerName;
   // Called for each shot after it is drawn, with its file and last frame.
   std::function<void(const std::string& file, const Engine::DrawList& frame)> inspect;
 };

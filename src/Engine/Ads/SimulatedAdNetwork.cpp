@@ -11,6 +11,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/Centred.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -119,11 +120,16 @@ void SimulatedAdNetwork::Advance(float seconds) {
   for (Pending& p : pending_) (p.left <= 0 ? due : later).push_back(std::move(p));
   pending_ = std::move(later);
   for (Pending& p : due) p.work();
+  std::erase_if(bannerLabels_, [](const Ref<Text>& label) { return !label; });
+  for (const Ref<Text>& label : bannerLabels_)
+    if (label->GetText() != texts.banner) label->SetText(texts.banner);
   if (overlayTick) {
     auto tick = overlayTick;  // the tick may end the overlay
     tick(seconds);
   }
 }
+
+void SimulatedAdNetwork::FollowBannerText(Text& label) { bannerLabels_.emplace_back(&label); }
 
 void SimulatedAdNetwork::Initialize(std::function<void()> onDone) {
   After(initSeconds, [this, onDone = std::move(onDone)] {
@@ -297,6 +303,7 @@ class SimulatedBanner : public BannerView, public std::enable_shared_from_this<S
 
   std::optional<Rect> ScreenRect() const override {
     if (!strip_) return std::nullopt;
+    if (strip_->Parent() && strip_->Parent()->Name() == kBannerLayerName) return strip_->rectTransform()->WorldRect();
     return Place(Application::ScreenWidth(), Application::ScreenHeight());
   }
 
@@ -326,12 +333,59 @@ class SimulatedBanner : public BannerView, public std::enable_shared_from_this<S
     return {centre, bottom, w, h};
   }
 
+  // Where the strip's anchors and pivot sit in the banner layer.
+  Vector2 Anchor() const {
+    switch (position_) {
+      case AdPosition::Top:
+        return {0.5f, 1};
+      case AdPosition::Bottom:
+        return {0.5f, 0};
+      case AdPosition::TopLeft:
+        return {0, 1};
+      case AdPosition::TopRight:
+        return {1, 1};
+      case AdPosition::BottomLeft:
+        return {0, 0};
+      case AdPosition::BottomRight:
+        return {1, 0};
+      case AdPosition::Center:
+        return {0.5f, 0.5f};
+    }
+    return {0.5f, 0};
+  }
+
   void ShowStrip() {
     GameObject* layer = network_.Layer();
     if (!layer || strip_) return;
     Scene& scene = layer->GetScene();
+    if (GameObject* host = scene.Find(kBannerLayerName))
+      ShowInCanvas(scene, *host);
+    else
+      ShowInPixels(scene, *layer);
+    if (Text* label = strip_ ? strip_->GetComponentInChildren<Text>() : nullptr) network_.FollowBannerText(*label);
+  }
+
+  void ShowInCanvas(Scene& scene, GameObject& host) {
+    const CanvasScaler* scaler = host.GetComponent<CanvasScaler>();
+    const float unit = scaler ? scaler->ReferenceResolution().x / 360.0f
+                              : PixelsPerDp(Application::ScreenWidth(), Application::ScreenHeight());
+    const Vector2 size = SizeInDp(size_, 360.0f) * unit;
+    GameObject& strip = scene.CreateUIObject("Banner", &host);
+    RectTransform* r = strip.rectTransform();
+    const Vector2 anchor = Anchor();
+    r->SetAnchors(anchor, anchor);
+    r->SetPivot(anchor);
+    r->SetAnchoredPosition({0, 0});
+    r->SetSizeDelta(size);
+    strip.AddComponent<Image>().SetColor({0.93f, 0.93f, 0.88f, 1});
+    Text& t = AddLabel(scene, strip, "Text", {0, 0, size.x, size.y}, network_.texts.banner, int(14 * unit));
+    t.SetColor({0.2f, 0.2f, 0.25f, 1});
+    strip_ = &strip;
+  }
+
+  void ShowInPixels(Scene& scene, GameObject& layer) {
     const Rect at = Place(Application::ScreenWidth(), Application::ScreenHeight());
-    GameObject& strip = scene.CreateUIObject("Banner", layer);
+    GameObject& strip = scene.CreateUIObject("Banner", &layer);
     RectTransform* r = strip.rectTransform();
     r->SetAnchors({0, 0}, {0, 0});
     r->SetPivot({0, 0});

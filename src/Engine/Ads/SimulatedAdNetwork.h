@@ -13,6 +13,12 @@
 // runs out the reward and the paid value are reported and the close button
 // ("btnClose") appears; closing reports the close. A loaded banner is a strip
 // ("AdsLayer/Banner") at its position, sized in density-independent units.
+// When the current scene has a root object named kBannerLayerName (a canvas
+// the game places between its pages and its panels), the strip goes there
+// instead ("BannerLayer/Banner"), placed by anchors in that canvas's units:
+// one density-independent unit is the canvas's reference width over 360, so
+// the strip scales and stays centred with the window as the game's pages do.
+// Shown labels follow `texts` as it changes (a change of language).
 //
 // The layer is a root object of the current scene made on first need; its
 // component advances the network every frame by the frame's unscaled time.
@@ -27,11 +33,14 @@
 
 namespace Engine {
 class GameObject;
-}
+class Text;
+}  // namespace Engine
 
 namespace Engine::Ads {
 
 enum class AdOutcome { Fill, NoFill, Error, Slow };
+
+inline constexpr const char* kBannerLayerName = "BannerLayer";
 
 // "fill", "no-fill", "error", "slow"; nothing for any other text.
 std::optional<AdOutcome> ParseAdOutcome(std::string_view text);
@@ -93,6 +102,8 @@ class SimulatedAdNetwork : public AdNetwork {
   GameObject* Layer();
   // Called every Advance while an overlay is up.
   std::function<void(float)> overlayTick;
+  // Keeps `label` reading texts.banner (checked every Advance) while it lives.
+  void FollowBannerText(Text& label);
 
  private:
   struct Pending {
@@ -103,6 +114,7 @@ class SimulatedAdNetwork : public AdNetwork {
   std::vector<AdOutcome> script_;
   std::vector<Pending> pending_;
   Ref<GameObject> layer_;
+  std::vector<Ref<Text>> bannerLabels_;
   int rewardedLoads_ = 0;
   int bannersCreated_ = 0;
   bool initialized_ = false;

@@ -39,6 +39,12 @@ struct KeyReleased {
 struct TextTyped {
   std::string text;
 };
+// An input method's composition in progress (Japanese, Chinese, Korean):
+// the text not yet committed; empty when the composition ended. What is
+// committed arrives as TextTyped.
+struct TextEditing {
+  std::string text;
+};
 struct ScreenResized {
   int width = 0;
   int height = 0;
@@ -51,6 +57,6 @@ struct ApplicationPaused {
 struct QuitAsked {};
 
 using InputEvent = std::variant<PointerMoved, PointerPressed, PointerReleased, PointerScrolled, KeyPressed, KeyReleased,
-                                TextTyped, ScreenResized, ApplicationPaused, QuitAsked>;
+                                TextTyped, TextEditing, ScreenResized, ApplicationPaused, QuitAsked>;
 
 }  // namespace Engine

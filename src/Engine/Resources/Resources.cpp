@@ -35,8 +35,10 @@ std::string DataRoot() {
   if (!State().root.empty()) return State().root;
   const fs::path dir = ProgramDir();
   std::error_code ec;
+  // Beside the program (a build tree or an unpacked archive), then where an
+  // install puts it (bin/../share/tolvane), so a relocated install still finds it.
   for (const fs::path& candidate :
-       {dir / "data", dir / ".." / "data", dir / ".." / "share" / Application::FolderName() / "data"}) {
+       {dir / "data", dir / ".." / "data", dir / ".." / "share" / Application::FolderName()}) {
     if (fs::is_directory(candidate / "Json", ec)) return fs::weakly_canonical(candidate, ec).string();
   }
   return BuildInfo::SourceDataDir;

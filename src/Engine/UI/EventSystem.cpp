@@ -215,6 +215,9 @@ void EventSystem::Process(Scene& scene, const InputEvent& event) {
     Key(scene, *e);
   } else if (auto* e = std::get_if<TextTyped>(&event)) {
     Type(scene, *e);
+  } else if (auto* e = std::get_if<TextEditing>(&event)) {
+    Deliver<KeyboardHandler>(scene, selected_.Get(), "OnTextEditing",
+                             [&](KeyboardHandler& h) { h.OnTextEditing(e->text); });
   }
 }
 

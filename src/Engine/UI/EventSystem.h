@@ -19,8 +19,8 @@
 //                  when the pointer is still over it and no drag happened
 //   scroll         to the first scroll handler up the chain
 //
-// Keys and typed text go to Input (Input.h); typed text, Backspace, Return and
-// Escape also go to the selected text input.
+// Keys and typed text go to Input (Input.h); typed text, an input method's
+// composition and every key pressed also go to the selected text input.
 #include <vector>
 
 #include "Engine/Core/Ref.h"

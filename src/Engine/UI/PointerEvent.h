@@ -73,6 +73,8 @@ struct KeyboardHandler {
   virtual ~KeyboardHandler() = default;
   virtual void OnTextTyped(const std::string& text) = 0;
   virtual void OnKeyPressed(Key key) = 0;
+  // An input method's text being composed (empty: the composition ended).
+  virtual void OnTextEditing(const std::string& composition) { (void)composition; }
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "Engine/UI/Text.h"
 #include "Scene/Audio/AudioScene.h"
 #include "Scene/Game/Debug/DebugOverlay.h"
+#include "Scene/Game/KeyboardFocus.h"
 #include "Scene/Game/SaveNoticeShow.h"
 #include "Scene/Game/SharedPanels.h"
 #include "Scene/Game/SpriteSets.h"
@@ -45,6 +46,7 @@ void BuildGameScene(Scene& scene) {
   build.panels->AddComponent<SaveNoticeShow>();
   for (const PageEntry& page : PageList()) page.build(build);
   BuildDebugOverlay(build);
+  BuildKeyboardFocus(build);
 }
 
 }  // namespace Tolvane::Game

@@ -1,5 +1,6 @@
 #include "Scene/Game/SharedPanels.h"
 
+#include "Engine/Ads/SimulatedAdNetwork.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
@@ -57,6 +58,13 @@ void BuildCheckPanel(GameBuild& build) {
 }  // namespace
 
 void BuildSharedPanels(GameBuild& build) {
+  // The banner advertisement's place: over the pages, under every panel, in
+  // the same canvas units as both.
+  GameObject& banner = build.scene.CreateUIObject(Engine::Ads::kBannerLayerName);
+  banner.AddComponent<Canvas>().SetSortOrder(Theme::kOrderBanner);
+  banner.AddComponent<CanvasScaler>().SetReferenceResolution({Theme::kWidth, Theme::kHeight});
+  banner.AddComponent<Vexlo::VxAutoCanvasMatch>();
+
   GameObject& root = build.scene.CreateUIObject("Panels");
   root.AddComponent<Canvas>().SetSortOrder(Theme::kOrderPanels);
   root.AddComponent<CanvasScaler>().SetReferenceResolution({Theme::kWidth, Theme::kHeight});

@@ -59,7 +59,9 @@ inline constexpr float kPanelWidth = 900;
 
 // Canvas sort orders: pages, then the shared panels, then the debug overlay.
 inline constexpr int kOrderPage = 0;
+inline constexpr int kOrderBanner = 50;  // the banner advertisement: over pages, under panels
 inline constexpr int kOrderPanels = 100;
 inline constexpr int kOrderDebug = 1000;
+inline constexpr int kOrderFocus = 1500;  // the keyboard's focus ring, over everything of the game
 
 }  // namespace Tolvane::Game::Theme

@@ -169,9 +169,27 @@ InputField& TextInput(Scene& scene, const std::string& name, GameObject& parent,
   GameObject& o = Box(scene, name, parent, rect);
   UseSliced(o.AddComponent<Image>(), Theme::kSpriteInset);
   InputField& input = o.AddComponent<InputField>();
-  Text& shown =
-      TextOn(Cover(scene, "Text", o, Theme::kPadding), "", Theme::kTypeBody, TextAnchor::MiddleLeft, Theme::kText);
+  GameObject& textBox = Cover(scene, "Text", o, Theme::kPadding);
+  // Over the text, see-through: the mark of a text selected whole (Ctrl+A).
+  GameObject& highlight = scene.CreateUIObject("Selection", &textBox);
+  Image& mark = highlight.AddComponent<Image>();
+  mark.SetColor({Theme::kAccent.r, Theme::kAccent.g, Theme::kAccent.b, 0.35f});
+  mark.SetRaycastTarget(false);
+  highlight.SetActive(false);
+  Text& shown = TextOn(textBox, "", Theme::kTypeBody, TextAnchor::MiddleLeft, Theme::kText);
   shown.SetRichText(false);
+  // The caret: a thin bar after the character before it.
+  GameObject& caret = scene.CreateUIObject("Caret", &textBox);
+  RectTransform* bar = caret.rectTransform();
+  bar->SetAnchors({0, 0.5f}, {0, 0.5f});
+  bar->SetPivot({0, 0.5f});
+  bar->SetSizeDelta({4, Theme::kTypeBody * 1.2f});
+  Image& line = caret.AddComponent<Image>();
+  line.SetColor(Theme::kTextAccent);
+  line.SetRaycastTarget(false);
+  caret.SetActive(false);
+  input.caret = &line;
+  input.selectionHighlight = &mark;
   Text& hint = TextOn(Cover(scene, "Placeholder", o, Theme::kPadding), "", Theme::kTypeBody, TextAnchor::MiddleLeft,
                       Theme::kTextDim);
   if (!hintKey.empty()) FollowKey(hint, hintKey);

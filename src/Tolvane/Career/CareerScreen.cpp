@@ -1,5 +1,7 @@
 #include "Tolvane/Career/CareerScreen.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Format.h"
 #include "Engine/UI/NumberFormats.h"
 #include "Engine/UI/Text.h"
@@ -54,30 +56,43 @@ void CareerInfoUi::OnUpdateInfo(int64_t careerId) {
 
 // ---- the page ----
 
+// The career tree on the breadcrumb, named in the current language.
+void CareerPage::FillBreadcrumb() {
+  if (!breadcrumb) return;
+  breadcrumb->SetItems<CareerTableData>(
+      [] {
+        std::vector<CareerTableData> rows;
+        for (const auto& r : TableManager::career().Rows()) rows.push_back(*r);
+        return rows;
+      }(),
+      [](const CareerTableData& row) {
+        Vexlo::BreadcrumbItem item;
+        item.id = row.careerId;
+        item.prevId = row.lastCareerId;
+        item.index = row.Index();
+        item.name = row.Name();
+        return item;
+      });
+}
+
 void CareerPage::OnStart() {
   if (btnBack) btnBack->onClick += [] { BackPage(); };
   Engine::Ref<CareerPage> self(this);
+  FillBreadcrumb();
   if (breadcrumb) {
-    breadcrumb->SetItems<CareerTableData>(
-        [] {
-          std::vector<CareerTableData> rows;
-          for (const auto& r : TableManager::career().Rows()) rows.push_back(*r);
-          return rows;
-        }(),
-        [](const CareerTableData& row) {
-          Vexlo::BreadcrumbItem item;
-          item.id = row.careerId;
-          item.prevId = row.lastCareerId;
-          item.index = row.Index();
-          item.name = row.Name();
-          return item;
-        });
     breadcrumb->clickEvent += [self](int64_t careerId) {
       if (!self) return;
       self->OnUpdateMenu(careerId);
       if (self->infoUi) self->infoUi->OnUpdateInfo(careerId);
     };
   }
+  // The careers' names follow a change of language at once.
+  VxLanguageManager::RegisterChangeLanguage([self] {
+    if (!self || !self->breadcrumb) return;
+    const int64_t shown = self->breadcrumb->CurrentLabelId();
+    self->FillBreadcrumb();
+    self->Select(shown ? shown : CareerService::CareerUseId());
+  });
   CareerService::updateCareerInfoEvent().Add([self](int64_t careerId) {
     if (self) self->OnUpdateMenu(careerId);
   });
@@ -94,9 +109,25 @@ void CareerPage::OnOpen() {
   if (breadcrumb && !breadcrumb->itemDatas().empty()) Select(CareerService::CareerUseId());
 }
 
+// Puts the path from the root down to the career on the breadcrumb: a label
+// gets its text only when its own level is selected, so every level above is
+// selected first (a start with a deeper career in use would leave them blank).
+void CareerPage::SelectPath(int64_t careerId) {
+  if (!breadcrumb) return;
+  std::vector<int64_t> path;
+  for (int64_t id = careerId; id != 0 && path.size() <= breadcrumb->itemDatas().size();) {
+    path.push_back(id);
+    const auto& items = breadcrumb->itemDatas();
+    const auto item = std::find_if(items.begin(), items.end(), [id](const auto& i) { return i.id == id; });
+    if (item == items.end() || item->index == 0) break;
+    id = item->prevId;
+  }
+  for (auto id = path.rbegin(); id != path.rend(); ++id) breadcrumb->SetLable(*id);
+}
+
 // Selects the career in the breadcrumb and shows its menus and info.
 void CareerPage::Select(int64_t careerId) {
-  if (breadcrumb) breadcrumb->SetLable(careerId);
+  SelectPath(careerId);
   const int64_t shown = breadcrumb ? breadcrumb->CurrentLabelId() : careerId;
   OnUpdateMenu(shown);
   if (infoUi) infoUi->OnUpdateInfo(shown);
@@ -144,7 +175,7 @@ void CareerPage::OnCheckOpenPanel(const CareerService::Ptr& career) {
   data.okEvent = [self, careerId] {
     CareerService::SetUseCareer(careerId);
     if (self && self->breadcrumb) {
-      self->breadcrumb->SetLable(careerId);
+      self->SelectPath(careerId);
       self->ShowPoints();
     }
   };

@@ -72,6 +72,8 @@ class CareerPage : public Vexlo::VxPage {
 
  private:
   void Select(int64_t careerId);
+  void SelectPath(int64_t careerId);
+  void FillBreadcrumb();
   void ShowPoints();
 };
 

@@ -1,6 +1,7 @@
 #include "Tolvane/Fighting/FightingLogText.h"
 
 #include "Engine/Core/Format.h"
+#include "Tolvane/Skill/SkillService.h"
 #include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
@@ -9,9 +10,12 @@ namespace {
 using Vexlo::VxLanguageManager;
 }  // namespace
 
-std::string FightingLogText::SkillName(int64_t skillId) {
+std::string FightingLogText::SkillName(int64_t skillId, bool isPlayerSkill) {
   const SkillTableData& row = TableManager::skill().Find(skillId);
-  return Engine::Format("{0} Lv{1}", row.Name(), row.skillLv);
+  // The player's skills carry the first row of their type: the level shown is
+  // the one the player has learned, not that row's.
+  const std::optional<int64_t> learned = isPlayerSkill ? SkillService::LearnedLevel(skillId) : std::nullopt;
+  return Engine::Format("{0} Lv{1}", row.Name(), learned.value_or(row.skillLv));
 }
 
 std::string FightingLogText::ActionLine(bool isPlayer, const FightingActionDefer& defer) {
@@ -24,7 +28,7 @@ std::string FightingLogText::ActionLine(bool isPlayer, const FightingActionDefer
   if (defer.skillId <= 0)
     line += VxLanguageManager::GetLanguageText("fight_text_normal_atk");
   else
-    line += VxLanguageManager::GetLanguageText("fight_text_skill_atk", SkillName(defer.skillId));
+    line += VxLanguageManager::GetLanguageText("fight_text_skill_atk", SkillName(defer.skillId, !isPlayer));
   if (defer.elementType == static_cast<int32_t>(ElementType::Crit))
     line += VxLanguageManager::GetLanguageText("fight_text_crit");
   line += VxLanguageManager::GetLanguageText(isPlayer ? "fight_text_hit_player" : "fight_text_hit_enemy", defender,
@@ -90,7 +94,7 @@ std::vector<std::string> FightingLogText::RoleStateLines(const FightingRole& rol
     lines.push_back(VxLanguageManager::GetLanguageText("fight_text_skill_title"));
     // A 0 in a skill list stands for the normal attack and has no row.
     for (int64_t id : role.skillIds)
-      if (TableManager::skill().Exist(id)) lines.push_back(SkillName(id));
+      if (TableManager::skill().Exist(id)) lines.push_back(SkillName(id, role.IsPlayer()));
   }
   if (!bufferIds.empty()) {
     lines.emplace_back();

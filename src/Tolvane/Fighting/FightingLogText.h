@@ -42,8 +42,9 @@ class FightingLogText {
   static std::string ArmorText(const FightingDamageTaken& state);
   // The enemy panel's name text: "{name}\n{exp} exp".
   static std::string EnemyNameText(const std::string& name, int32_t exp);
-  // "{name} Lv{level}" of a skill row.
-  static std::string SkillName(int64_t skillId);
+  // "{name} Lv{level}" of a skill row; for the player's skills the level is
+  // the one learned (SkillService::LearnedLevel), for an enemy's the row's.
+  static std::string SkillName(int64_t skillId, bool isPlayerSkill);
 };
 
 }  // namespace Tolvane

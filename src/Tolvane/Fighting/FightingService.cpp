@@ -74,6 +74,9 @@ void FightingService::StartFighting() {
   State& s = Get();
   // The list first: a bad map or distance leaves the service as it was.
   std::vector<int64_t> ids = MapService::GetMapEnemyIds(s.kmEnd);
+  // Items still marked from a walk that never ended (the game was closed or killed during it)
+  // are the player's own inventory now: kept, and never shown as found in this walk.
+  ItemService::ExitFighting();
   s.kmNow = 0;
   s.isEndFighting = false;
   s.enemyIds = std::move(ids);

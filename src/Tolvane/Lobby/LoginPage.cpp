@@ -14,6 +14,19 @@ void LoginPage::OnInit() {
     btnLogin->onClick += [self] {
       if (self) self->OnBtnLogin();
     };
+  if (inName) {
+    // Enter in the field is the start button; a changed name drops the last refusal.
+    inName->onSubmit += [self](const std::string&) {
+      if (self) self->OnBtnLogin();
+    };
+    inName->onValueChanged += [self](const std::string&) {
+      if (self && self->txtNameError) self->txtNameError->SetText("");
+    };
+    // A pasted character stays when a name holding it passes the rule.
+    inName->pasteFilter = [](std::string_view point) {
+      return point == " " || CheckCharacterName("a" + std::string(point) + "a").ok;
+    };
+  }
   if (remindPanel) remindPanel->RegisterClosedPanel();
   if (checkPanel) checkPanel->RegisterClosedPanel();
 }

@@ -164,8 +164,16 @@ void QuestService::AddEquitValue(BasicValueType type, int32_t value) {
 
 void QuestService::AddEquitValue(BasicValueType type, float value) { AddEquitValue(type, Hundredths(value)); }
 
-void QuestService::MoveMap(int64_t mapId, int32_t km) { SetCostToArray(FindAll(QuestType::MapMove, mapId), km); }
+// A map quest's row names its map; a row with map 0 is one of "any road" and
+// counts on every map (an id of 0 names no map, so nothing else is lost).
+void QuestService::MoveMap(int64_t mapId, int32_t km) {
+  SetCostToArray(FindAll(QuestType::MapMove, mapId), km);
+  if (mapId != kAnyRoad) SetCostToArray(FindAll(QuestType::MapMove, kAnyRoad), km);
+}
 
-void QuestService::CompleteMap(int64_t mapId) { AddCostToArray(FindAll(QuestType::MapComplete, mapId), 1); }
+void QuestService::CompleteMap(int64_t mapId) {
+  AddCostToArray(FindAll(QuestType::MapComplete, mapId), 1);
+  if (mapId != kAnyRoad) AddCostToArray(FindAll(QuestType::MapComplete, kAnyRoad), 1);
+}
 
 }  // namespace Tolvane

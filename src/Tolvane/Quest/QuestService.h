@@ -49,6 +49,8 @@ class QuestService {
   static void AddEquitValue(BasicValueType type, int32_t value);
   static void AddEquitValue(BasicValueType type, float value);
   // The distance reached on a map (kilometres × 10), and a map completed.
+  // The map quests of that map and those of any road (map 0) count.
+  static constexpr int64_t kAnyRoad = 0;
   static void MoveMap(int64_t mapId, int32_t km);
   static void CompleteMap(int64_t mapId);
 };

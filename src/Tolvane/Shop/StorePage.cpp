@@ -49,6 +49,10 @@ void StorePage::OnInit() {
     storeMenu->clickEvent += [self](const StoreItemTableData& row) {
       if (self) self->BuyPack(row);
     };
+  // Prices are written the language's way: written again when it changes.
+  VxLanguageManager::RegisterChangeLanguage([self] {
+    if (self && self->storeMenu) self->storeMenu->SetItems(TableManager::storeItem().ToArray());
+  });
 }
 
 void StorePage::OnStart() {

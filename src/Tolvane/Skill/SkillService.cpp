@@ -118,4 +118,11 @@ std::vector<int64_t> SkillService::GetFightingSkillIds() {
   return ids;
 }
 
+std::optional<int64_t> SkillService::LearnedLevel(int64_t skillId) {
+  std::optional<int64_t> level;
+  for (const auto& record : skillSet().ToArray())
+    if (record && record->skillId == skillId) level = std::max(level.value_or(0), record->skillLv);
+  return level;
+}
+
 }  // namespace Tolvane

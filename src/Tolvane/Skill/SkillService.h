@@ -6,6 +6,7 @@
 // skills available to the fighter.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ class SkillService {
   static const BasicValue& GetTotalBasicValue();
   // The distinct active skills of all records, in order of first appearance.
   static std::vector<int64_t> GetFightingSkillIds();
+  // The level the player has of the skill: the highest over the records of
+  // that skill id (one per career that has it); none without a record.
+  static std::optional<int64_t> LearnedLevel(int64_t skillId);
 };
 
 }  // namespace Tolvane

@@ -95,6 +95,22 @@ MAPS = {
             glow="#ff7a5a", tint=("#d3d9e2", "#66707f")),
     8: dict(name="Starless Pass", sky=("#05040c", "#2a1f4a"), far="#221a3c", mid="#16112a", near="#0a0816",
             glow="#b58aff", tint=("#a48af0", "#3b2a78")),
+    9: dict(name="Frostmere Steppe", sky=("#0a1630", "#3a6a8a"), far="#5a7a9a", mid="#8aa8c0", near="#c8dae8",
+            glow="#7affd0", tint=("#d8f0ff", "#4a78a8")),
+    10: dict(name="Duneveil Sea", sky=("#3a1a40", "#f0a050"), far="#c07a3a", mid="#a0602a", near="#6a3a1a",
+             glow="#ffd870", tint=("#f0c070", "#8a5020")),
+    11: dict(name="Skyroot Canopy", sky=("#0a3a30", "#6ad0a0"), far="#1a6040", mid="#124a30", near="#08281a",
+             glow="#f0ff80", tint=("#a0e070", "#2a6a20")),
+    12: dict(name="Glimmerdeep Caverns", sky=("#0a0806", "#2a2018"), far="#3a2e22", mid="#281e16", near="#140e0a",
+             glow="#40f0d0", tint=("#70e0d0", "#1a6a60")),
+    13: dict(name="Sunspire Ruins", sky=("#e8a040", "#fff0c0"), far="#d0a060", mid="#b08040", near="#806030",
+             glow="#fff8d0", tint=("#ffd080", "#a06020")),
+    14: dict(name="Stormcrown Heights", sky=("#0e1a2a", "#5a7090"), far="#44546a", mid="#2e3a4a", near="#1a222c",
+             glow="#ffe45a", tint=("#d8e0f0", "#50607a")),
+    15: dict(name="Gloamwood Barrows", sky=("#2a2a26", "#8a8a70"), far="#4a4a3a", mid="#34342a", near="#1c1c16",
+             glow="#c0ff90", tint=("#c8c8b0", "#4a4a3a")),
+    16: dict(name="Dawnspire Gate", sky=("#d07890", "#fff4e0"), far="#e0a0b0", mid="#c08090", near="#6a4050",
+             glow="#ffffff", tint=("#fff0d0", "#c07090")),
 }
 
 # ---- icon set --------------------------------------------------------------

@@ -19,43 +19,73 @@ def table(name):
 
 
 # ---- items -----------------------------------------------------------------
-# One figure per kind and family (map 1..8, then the Wayguild line), so kinds read
-# at a glance and families differ in detail.
+# One figure per kind and family (map 1..8, the Wayguild line, then maps 9..16), so
+# kinds read at a glance and families differ in detail.
 KIND_GLYPHS = {
     1: ["light-helm", "visored-helm", "crested-helmet", "heavy-helm", "elf-helmet", "samurai-helmet",
-        "spartan-helmet", "black-knight-helm", "overlord-helm"],
+        "spartan-helmet", "black-knight-helm", "overlord-helm",
+        "viking-helmet", "horned-helm", "centurion-helmet", "mining-helmet", "gauls-helm", "warlord-helmet", "custodian-helmet", "dwarf-helmet"],
     2: ["gas-mask", "domino-mask", "cracked-mask", "iron-mask", "bird-mask", "ninja-mask", "mecha-mask",
-        "skull-mask", "carnival-mask"],
+        "skull-mask", "carnival-mask",
+        "tribal-mask", "ceremonial-mask", "totem-mask", "android-mask", "king-ju-mask", "lightning-mask", "duality-mask", "curly-mask"],
     3: ["leather-armor", "chest-armor", "layered-armor", "breastplate", "cape-armor", "pirate-coat",
-        "trench-body-armor", "ninja-armor", "spiked-armor"],
+        "trench-body-armor", "ninja-armor", "spiked-armor",
+        "armor-vest", "robe", "kevlar-vest", "abdominal-armor", "heart-armor", "leather-vest", "belt-armor", "shoulder-armor"],
     4: ["trousers", "leg-armor", "armored-pants", "armor-cuisses", "trousers", "leg-armor", "armored-pants",
-        "armor-cuisses", "armored-pants"],
+        "armor-cuisses", "armored-pants",
+        "greaves", "leg-armor", "armored-pants", "armor-cuisses", "trousers", "greaves", "armor-cuisses", "leg-armor"],
     5: ["walking-boot", "rubber-boot", "leather-boot", "steeltoe-boots", "fur-boot", "tabi-boot", "metal-boot",
-        "boots", "cowboy-boot"],
+        "boots", "cowboy-boot",
+        "ski-boot", "chelsea-boot", "fur-boot", "running-shoe", "leather-boot", "sonic-shoes", "converse-shoe", "boots"],
     6: ["rusty-sword", "machete", "shard-sword", "katana", "ancient-sword", "pointy-sword", "broadsword",
-        "energy-sword", "rune-sword"],
+        "energy-sword", "rune-sword",
+        "crescent-blade", "relic-blade", "thunder-blade", "dripping-blade", "striped-sword", "bloody-sword", "shining-sword", "fragmented-sword"],
     8: ["winchester-rifle", "sawed-off-shotgun", "rifle", "ak47", "thompson-m1928", "mp5", "bolter-gun",
-        "laser-gun", "machine-gun"],
+        "laser-gun", "machine-gun",
+        "winchester-rifle", "m3-grease-gun", "pistol-gun", "blaster", "zat-gun", "crossbow", "rifle", "sentry-gun"],
     9: ["missile-launcher", "flamethrower", "field-gun", "minigun", "chaingun", "autogun", "missile-launcher",
-        "ray-gun", "minigun"],
+        "ray-gun", "minigun",
+        "cannon", "lucifer-cannon", "anti-aircraft-gun", "pirate-cannon", "field-gun", "machine-gun", "ray-gun", "missile-launcher"],
 }
 FAMILY_TINT = {
     1: ("#d08a55", "#6e3a22"), 2: ("#a7c46a", "#4b6a2e"), 3: ("#eef8fb", "#86b0c2"), 4: ("#ffa04e", "#9c3a1a"),
     5: ("#d6b075", "#6b4f2a"), 6: ("#5fd0d4", "#1d6f7a"), 7: ("#dde3ec", "#6c7686"), 8: ("#a592f0", "#3a2e6a"),
     9: ("#ffe28a", "#c4862a"),
+    10: ("#dff4ff", "#5f8fb0"), 11: ("#f0cf8a", "#9a6a2a"), 12: ("#8fdc6a", "#2f6a24"), 13: ("#b48cff", "#3f2a8a"),
+    14: ("#ffc86a", "#b0502a"), 15: ("#9fd8ff", "#2a5aa0"), 16: ("#b8c0a8", "#4a4a3a"), 17: ("#fff0c0", "#d08a2a"),
 }
 
 
 def item_family(item_id):
-    """1..8 for a map's family, 9 for the Wayguild line, 0 for the starter pieces."""
-    f = item_id % 100000 // 1000 - 10
-    return f if 1 <= f <= 8 else (9 if f == 11 else 0)
+    """The figure row: 1..8 for maps 1..8, 9 for the Wayguild line (series 21), 10..17 for
+    maps 9..16 (series 19, 20, 22..27), 0 for the starter pieces."""
+    series = item_id % 100000 // 1000
+    if 11 <= series <= 18:
+        return series - 10
+    if series == 21:
+        return 9
+    if series in (19, 20):
+        return series - 9
+    if 22 <= series <= 27:
+        return series - 10
+    return 0
+
+
+def item_map(item_id):
+    """The map of an item's family, 0 for the Wayguild line and the starter pieces."""
+    f = item_family(item_id)
+    return f if 1 <= f <= 8 else (f - 1 if f >= 10 else 0)
 
 
 def item_rarity(item_id):
-    """0..4: maps 1-2 common, 3-4 uncommon, 5-6 rare, 7-8 epic, the Wayguild line legendary."""
-    f = item_family(item_id)
-    return 4 if f == 9 else (0 if f == 0 else (f - 1) // 2)
+    """0..4: maps 1-2 common, 3-4 uncommon, 5-6 rare, 7-10 epic, the Wayguild line and
+    maps 11-16 legendary."""
+    if item_family(item_id) == 9:
+        return 4
+    m = item_map(item_id)
+    if m == 0:
+        return 0
+    return min((m - 1) // 2, 3) if m <= 10 else 4
 
 
 def rarity_frame(size, tier, uid):
@@ -220,6 +250,14 @@ SPECIES = {  # map: three species, the guardian, the lord
     6: ["crab", "skeleton", "sea-serpent", "pirate-captain", "kraken-tentacle"],
     7: ["delivery-drone", "robot-golem", "spider-bot", "robot-helmet", "fire-flower"],
     8: ["fox-head", "pilgrim-hat", "butterfly-flower", "hooded-assassin", "obelisk"],
+    9: ["penguin", "barn-owl", "mammoth", "ice-golem", "polar-bear"],
+    10: ["rattlesnake", "vulture", "camel", "anubis", "egyptian-sphinx"],
+    11: ["monkey", "parrot-head", "gorilla", "carnivorous-plant", "tree-beehive"],
+    12: ["bat", "hanging-spider", "mole", "cyclops", "worm-mouth"],
+    13: ["scarab-beetle", "mummy-head", "gargoyle", "colombian-statue", "medusa-head"],
+    14: ["goat", "harpy", "minotaur", "centaur", "wyvern"],
+    15: ["raven", "cultist", "shambling-zombie", "grim-reaper", "vampire-dracula"],
+    16: ["unicorn", "wizard-face", "ogre", "djinn", "spiked-dragon-head"],
 }
 GRADE_ROMAN = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"]
 

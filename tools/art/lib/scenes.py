@@ -159,6 +159,9 @@ def features(m, rng, w, h, hz, th):
 
 # ---- scenes ---------------------------------------------------------------------------
 def landscape(m, w, h, seed, with_road=True):
+    if m > 8:  # the long road has compositions of its own
+        from . import roads
+        return roads.landscape(m, w, h, seed, blur_defs())
     th = MAPS[m]
     rng = random.Random(seed)
     hz = h * 0.52

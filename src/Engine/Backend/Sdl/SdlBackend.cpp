@@ -12,6 +12,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Input/Clipboard.h"
 
 namespace Engine::Sdl {
 namespace {
@@ -152,6 +153,14 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   renderer_ = std::make_unique<DrawListRenderer>(sdlRenderer_, fonts_);
   UpdateSize();
   SDL_StartTextInput();
+  Clipboard::SetProvider(
+      [] {
+        char* text = SDL_GetClipboardText();
+        std::string out = text ? text : "";
+        SDL_free(text);
+        return out;
+      },
+      [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
   // What the window did while being made (shown, hidden and shown again by
   // some renderers) is not news to anyone.
   SDL_PumpEvents();
@@ -164,6 +173,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
 
 SdlBackend::~SdlBackend() {
   SaveSettings();
+  Clipboard::SetProvider(nullptr, nullptr);
   if (&FontMetrics::Current() == metrics_.get()) FontMetrics::SetCurrent(nullptr);
   renderer_.reset();
   SDL_DestroyRenderer(sdlRenderer_);
@@ -315,6 +325,9 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& events) 
     }
     case SDL_TEXTINPUT:
       events.push_back(TextTyped{e.text.text});
+      break;
+    case SDL_TEXTEDITING:
+      events.push_back(TextEditing{e.edit.text});
       break;
     case SDL_RENDER_TARGETS_RESET:
       dirty_ = true;

@@ -10,6 +10,7 @@
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Vexlo/Helper/VxHelper.h"
+#include "Vexlo/Stageworks/2D/Panel/VxModalStack.h"
 #include "Vexlo/Stageworks/Common/VxAutoCanvasMatch.h"
 
 namespace Tolvane::Game {
@@ -44,6 +45,11 @@ std::string Lines(const BasicValue* value) {
 void DebugOverlay::Show(bool shown) {
   if (!canvas) return;
   canvas->SetEnabled(shown);
+  // Over everything while shown: Escape hides it before it reaches a panel or page.
+  if (shown)
+    Vexlo::VxModalStack::Show(*this, [this] { Show(false); });
+  else
+    Vexlo::VxModalStack::Hide(*this);
   if (shown) {
     if (playerInfo) playerInfo->Take();
     if (enemyInfo) enemyInfo->Take();

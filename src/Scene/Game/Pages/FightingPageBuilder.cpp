@@ -136,10 +136,12 @@ Fight::FightingTextUi& TextPanel(Scene& scene, GameObject& page) {
     t.SetAlignment(anchor);
     t.SetColor(Theme::kText);
     t.SetRaycastTarget(false);
+    t.SetRichText(false);  // the lists hold the player's name as typed
     return t;
   };
   const float w = kInner - 2 * Theme::kPadding, h = 530 - 2 * Theme::kPadding;
   Text& log = ScrollText(scene, "logTextMenu", area, {0, 0, kInner, 530}, Theme::kTypeMin + 2);
+  log.SetRichText(false);  // the log's lines hold the player's name as typed
   ui.logTextMenu = &log;
   ui.logScroll = area.Find("logTextMenu")->GetComponent<ScrollRect>();
   ui.playerInfoMenu = &list("playerInfoMenu", area, {Theme::kPadding, Theme::kPadding, w, h}, TextAnchor::UpperLeft);

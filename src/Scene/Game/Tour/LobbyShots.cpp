@@ -1,6 +1,8 @@
 #include "Scene/Game/Tour/LobbyShots.h"
 
+#include "Engine/UI/InputField.h"
 #include "Scene/Game/Debug/DebugOverlay.h"
+#include "Vexlo/Stageworks/2D/Focus/VxKeyboardFocus.h"
 
 namespace Tolvane::Game {
 
@@ -9,6 +11,14 @@ void AddLobbyShots(std::vector<TourShot>& shots) {
   shots.push_back({"login_refused", SaveState::FirstStart, [](TourStage& s) {
                      s.Type("LoginPage/inName", "   ");
                      s.Press("LoginPage/btnLogin");
+                   }});
+  // Typing: the caret after an input method's composition, not yet committed.
+  shots.push_back({"login_typing", SaveState::FirstStart, [](TourStage& s) {
+                     s.Type("LoginPage/inName", "Ayla");
+                     auto* input = s.GetScene().Find("LoginPage/inName")->GetComponent<Engine::InputField>();
+                     input->ActivateInputField();
+                     input->OnTextEditing("\u3042\u3084");
+                     s.Step();
                    }});
   shots.push_back({"lobby_first", SaveState::FirstStart, [](TourStage& s) {
                      s.Type("LoginPage/inName", "Ayla");
@@ -21,6 +31,20 @@ void AddLobbyShots(std::vector<TourShot>& shots) {
                    }});
   shots.push_back({"lobby", SaveState::MidGame, nullptr});
   shots.push_back({"settings", SaveState::MidGame, [](TourStage& s) { s.Press("LobbyPage/buttonSetting"); }});
+  // The keyboard's focus ring, on a page and on a panel.
+  shots.push_back({"lobby_keyboard", SaveState::MidGame, [](TourStage& s) {
+                     s.GetScene()
+                         .Find("KeyboardFocus")
+                         ->GetComponent<Vexlo::VxKeyboardFocus>()
+                         ->Focus(s.GetScene().Find("LobbyPage/buttonJob"));
+                   }});
+  shots.push_back({"settings_keyboard", SaveState::MidGame, [](TourStage& s) {
+                     s.Press("LobbyPage/buttonSetting");
+                     s.GetScene()
+                         .Find("KeyboardFocus")
+                         ->GetComponent<Vexlo::VxKeyboardFocus>()
+                         ->Focus(s.GetScene().Find("Panels/SettingPanel/Box/btnLanguage"));
+                   }});
   shots.push_back({"credits", SaveState::MidGame, [](TourStage& s) {
                      s.Press("LobbyPage/buttonSetting");
                      s.Press("Panels/SettingPanel/Box/btnCredits");

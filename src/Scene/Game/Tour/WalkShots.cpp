@@ -1,6 +1,7 @@
 #include "Scene/Game/Tour/WalkShots.h"
 
 #include <memory>
+#include <string>
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "Scene/Fight/FightingPage.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Map/MapService.h"
+#include "Tolvane/Player/PlayerService.h"
 #include "Vexlo/Helper/VxRand.h"
 
 namespace Tolvane::Game {
@@ -37,6 +39,17 @@ template <class Done>
 void StepUntil(TourStage& s, Done done) {
   for (int i = 0; i < kFramesMax && !done(); ++i) s.Step(1);
 }
+
+// Every road up to `mapId` open and `mapId` chosen, as a player who got that far.
+void OnRoad(int64_t mapId) {
+  for (int64_t m = 2; m <= mapId; ++m) MapService::UnlockMapId(m);
+  if (!MapService::SelectMapId(mapId)) throw Engine::Error("The tour cannot choose map " + std::to_string(mapId));
+}
+
+// The later roads: their carousel card and a fight on each (the first eight
+// are drawn by the shots above and by the map carousel).
+constexpr int64_t kFirstLongRoad = 9;
+constexpr int64_t kLastRoad = 16;
 
 }  // namespace
 
@@ -76,6 +89,19 @@ void AddWalkShots(std::vector<TourShot>& shots) {
                      s.Step(60);
                      s.Press("FightingPage/logTextUi/buttonMenu2");
                    }});
+  for (int64_t m = kFirstLongRoad; m <= kLastRoad; ++m) {
+    shots.push_back({"map_" + std::to_string(m), SaveState::MidGame, [m](TourStage& s) {
+                       OnRoad(m);
+                       s.Press("LobbyPage/buttonStart");
+                     }});
+    shots.push_back({"fight_map_" + std::to_string(m), SaveState::MidGame, [m](TourStage& s) {
+                       OnRoad(m);
+                       // the mid-game player would fall at the first blow there: one who holds out
+                       PlayerService::player().hpMax = 1000000000;
+                       StartWalk(s, 30);
+                       s.Step(40);
+                     }});
+  }
 }
 
 }  // namespace Tolvane::Game

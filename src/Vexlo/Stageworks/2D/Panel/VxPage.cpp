@@ -7,6 +7,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
+#include "Vexlo/Stageworks/2D/Panel/VxModalStack.h"
 
 namespace Vexlo {
 
@@ -69,6 +70,9 @@ void VxPage::Update() {
     PageState& s = State();
     if (s.frameCount != Engine::Time::FrameCount()) {
       s.frameCount = Engine::Time::FrameCount();
+      // A panel (or overlay) over the page takes the key first: it closes as its
+      // cancel would, and the page stays.
+      if (VxModalStack::Cancel()) return;
       if (OnBackKey()) return;
       Engine::Log::Warning("BackPage() name = " + gameObject().Name());
       BackPage();

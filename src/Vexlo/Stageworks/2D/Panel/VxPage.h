@@ -6,7 +6,8 @@
 // Pages register themselves (in their scene) when created and are found by
 // the name of their object. The navigation history is a record of visits
 // (its last element the top): NextPage pushes, BackPage pops, the Escape key
-// goes back one step per frame however many pages are shown. The home page
+// goes back one step per frame however many pages are shown, but only when no
+// panel is shown over the pages (VxModalStack): then it cancels the top panel. The home page
 // (the lobby) calls SetHomePageIsThis() from its OnStart; until a home page
 // is set, Open fails.
 //

@@ -5,6 +5,7 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
+#include "Vexlo/Stageworks/2D/Panel/VxModalStack.h"
 #include "Vexlo/Stageworks/Common/VxSceneRegistry.h"
 
 namespace Vexlo {
@@ -133,6 +134,9 @@ void VxPanel::Open(PanelDataPtr data) {
   if (txtOK) txtOK->SetText(FormatOkText(data->txtOk.value_or(defaultOkName)));
   if (txtContent && isScriptCtrlTextAnchor) txtContent->SetAlignment(data->alignment);
   gameObject().SetActive(true);
+  // The keys go to the panel while it is shown: Escape as its cancel, Enter as its OK.
+  VxModalStack::Show(
+      *this, [this] { OnCancel(); }, [this] { OnClickOK(); });
   OnOpen();
   State().openPanelEvent.Raise(*data->panelName);
 }
@@ -140,6 +144,7 @@ void VxPanel::Open(PanelDataPtr data) {
 void VxPanel::Close() {
   if (!gameObject().ActiveSelf()) return;
   gameObject().SetActive(false);
+  VxModalStack::Hide(*this);
   OnClose();
   const PanelDataPtr shown = panData_;
   if (shown->closeEvent) shown->closeEvent();
