@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Engine/Core/Log.h"
+#include "Engine/UI/Utf8.h"
 
 namespace Engine {
 
@@ -96,9 +97,12 @@ std::vector<size_t> GraphemeEnds(std::string_view utf8) {
   std::vector<size_t> ends;
   if (utf8.empty()) return ends;
   if (!Walk(CharacterIterator(), utf8, [&](size_t end, int32_t) { ends.push_back(end); })) {
-    // Without ICU: one byte each is still a safe cut for the layout.
+    // Without ICU: code points, still a safe cut for the layout.
     ends.clear();
-    for (size_t i = 1; i <= utf8.size(); ++i) ends.push_back(i);
+    for (size_t i = 0; i < utf8.size();) {
+      Utf8::Next(utf8, i);
+      ends.push_back(i);
+    }
   }
   if (ends.empty() || ends.back() != utf8.size()) ends.push_back(utf8.size());
   return ends;

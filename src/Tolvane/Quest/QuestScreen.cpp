@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/UI/NumberFormats.h"
+#include "Engine/UI/Text.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Lobby/PageLink.h"
 #include "Tolvane/Table/TableManager.h"
@@ -96,7 +98,7 @@ void QuestPage::OnUpdateContent(const QuestService::Ptr& quest) {
   std::string text = row.Text() + "\n";
   text += VxLanguageManager::GetLanguageText("message_quest_progress", quest->costNumber, row.needNumber) + "\n";
   text += VxLanguageManager::GetLanguageText("message_quest_title");
-  if (row.money > 0) text += Engine::Format(" ${0}", row.money);
+  if (row.money > 0) text += " $" + Engine::LocalInteger(row.money, Engine::Text::Language());
   // One reward item per line, so names never run into each other.
   for (int64_t id : row.itemIds)
     text += "\n" + (TableManager::item().Exist(id) ? TableManager::item().Find(id).Name() : std::to_string(id));
