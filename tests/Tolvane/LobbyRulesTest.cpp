@@ -47,6 +47,12 @@ TEST(CharacterName, TrimsAndChecksLengthAndCharacters) {
        "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e"
        "\u0301"},
       {"\U0001F44B\U0001F3FD", true, "\U0001F44B\U0001F3FD"},
+      // A joined emoji family holds joiners, format characters; nine accents
+      // on a letter are one character, eleven are refused rather than stored.
+      {"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", false, "login_name_control"},  // joiners
+      {"a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301", true,
+       "a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301"},
+      {"a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301", false, "login_name_marks"},
       // Format characters change how the text around them reads.
       {"Ay\u202Ela", false, "login_name_control"},        // right-to-left override
       {"Ay\u2067la", false, "login_name_control"},        // right-to-left isolate

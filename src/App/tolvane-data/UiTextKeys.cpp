@@ -62,6 +62,7 @@ constexpr UiTextKey kKeys[] = {
     {"ui_level_spaced", 1, "career cards and title: {0} level"},
     {"ui_credits_text", 0, "credits panel: who made the game, the licences, where to read more"},
     {"login_name_undrawable", 1, "login page, a character no font draws: {0} its code"},
+    {"login_name_marks", 0, "login page, a character of more than ten code points"},
     {"ui_skill_level_up", 0, "skill page: the button of a skill already learned"},
     {"shop_ads_seconds", 1, "shop page: the advertisement button while it waits, {0} seconds left"},
     // Career screen.

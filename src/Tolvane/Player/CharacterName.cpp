@@ -97,10 +97,21 @@ NameCheck CheckCharacterName(std::string_view typed, const Engine::FontMetrics& 
     }
   }
   std::string name(typed.substr(points[begin].begin, points[end - 1].end - points[begin].begin));
-  if (Engine::GraphemeCount(name) > static_cast<size_t>(kNameLengthMax)) {
+  const std::vector<size_t> ends = Engine::GraphemeEnds(name);
+  if (ends.size() > static_cast<size_t>(kNameLengthMax)) {
     check.reasonKey = "login_name_long";
     check.reasonArg = kNameLengthMax;
     return check;
+  }
+  // One character may carry a few marks or joined emoji, not thousands: a
+  // name stays a name's size in the save and on every screen.
+  size_t start = 0;
+  for (const size_t end : ends) {
+    if (Engine::Utf8::Length(std::string_view(name).substr(start, end - start)) > kClusterPointsMax) {
+      check.reasonKey = "login_name_marks";
+      return check;
+    }
+    start = end;
   }
   check.ok = true;
   check.name = std::move(name);

@@ -3,8 +3,10 @@
 // spaces at both ends, then 1 to 16 characters (grapheme clusters: a flag or
 // a letter with its accents is one), well-formed UTF-8, no control or format
 // characters (bidi overrides and isolates, joiners, soft hyphens), no private
-// use or unassigned code points, and nothing the font stack cannot draw. A
+// use or unassigned code points, nothing the font stack cannot draw, and no
+// character of more than ten code points (marks by the thousand). A
 // refusal carries the language key (and argument) of its reason.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,9 @@ struct NameCheck {
 };
 
 inline constexpr int kNameLengthMax = 16;
+// Code points one character may hold: a family emoji of seven, a letter with
+// a few accents; more is refused.
+inline constexpr size_t kClusterPointsMax = 10;
 
 // `fonts` says what can be drawn (the current metrics unless told).
 NameCheck CheckCharacterName(std::string_view typed, const Engine::FontMetrics& fonts = Engine::FontMetrics::Current());
