@@ -18,7 +18,8 @@ void QuestMenuItem::OnSet(const QuestService::Ptr& quest) {
   if (txtProgress)
     txtProgress->SetText(quest->state == QuestState::TurnedIn
                              ? VxLanguageManager::GetLanguageText("message_gained")
-                             : Engine::Format("{0} / {1}", quest->costNumber, quest->CompletedNumber()));
+                             : Engine::LocalInteger(quest->costNumber, Engine::Text::Language()) + " / " +
+                                   Engine::LocalInteger(quest->CompletedNumber(), Engine::Text::Language()));
 }
 
 void QuestPage::OnInit() {
