@@ -1,6 +1,6 @@
 # libFuzzer targets (clang only, with the address and undefined-behaviour
-# sanitizers) for the record reader, the table loader, the dump reader and
-# text layout and drawing.
+# sanitizers) for the record reader, the table loader, the dump reader, the
+# start of a save with damaged records, and text layout and drawing.
 # Configure a build of their own: scripts/fuzz.sh does it in build-fuzz/.
 option(TOLVANE_FUZZ "Build the fuzz targets (needs clang)" OFF)
 
@@ -16,7 +16,7 @@ if(TOLVANE_FUZZ)
   endforeach()
   add_compile_options(${tolvane_sanitizers} -fsanitize=fuzzer-no-link)
   add_link_options(-fsanitize=address,undefined)
-  foreach(name Record Table Dump Text)
+  foreach(name Record Table Dump Save Text)
     string(TOLOWER ${name} lower)
     add_executable(fuzz_${lower} ${CMAKE_SOURCE_DIR}/fuzz/${name}Fuzz.cpp)
     target_compile_options(fuzz_${lower} PRIVATE ${tolvane_sanitizers} -fsanitize=fuzzer)

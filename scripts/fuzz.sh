@@ -12,9 +12,9 @@ if ! command -v clang++ >/dev/null; then
 fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVANE_FUZZ=ON \
   -DTOLVANE_BUILD_TESTS=OFF -DTOLVANE_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"${FUZZ_JOBS:-6}" --target fuzz_record fuzz_table fuzz_dump fuzz_text
+cmake --build build-fuzz -j"${FUZZ_JOBS:-6}" --target fuzz_record fuzz_table fuzz_dump fuzz_save fuzz_text
 pids=()
-for target in record table dump text; do
+for target in record table dump save text; do
   work="build-fuzz/corpus/$target"
   mkdir -p "$work" build-fuzz/artifacts
   cp -n fuzz/corpus/"$target"/* "$work"/ 2>/dev/null || true
@@ -26,7 +26,7 @@ for target in record table dump text; do
 done
 failed=0
 i=0
-for target in record table dump text; do
+for target in record table dump save text; do
   if wait "${pids[$i]}"; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' build-fuzz/fuzz_"$target".log | grep -o '[0-9]*$' || echo "?")
     echo "fuzz $target: ${seconds} s, ${runs} inputs, no failure"

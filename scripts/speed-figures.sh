@@ -25,6 +25,8 @@ echo "== fight and a fresh walk's fixed cost"
 ./build/bench_FightBench "${quick[@]}" 2>/dev/null | grep '^BM_'
 echo "== record sets: a frame of 20 updates beside 20 bare SQLite upserts; 10,000 creates"
 ./build/bench_RecordSetFrameBench "${paired[@]}" 2>/dev/null | grep 'median' | sort
+echo "== the whole check of a save of 5,000 items at a start (goal: 20 ms)"
+./build/bench_SaveCheckBench "${quick[@]}" 2>/dev/null | grep '^BM_'
 echo "== table load beside reading and parsing the same file"
 ./build/bench_TableBench "${paired[@]}" 2>/dev/null | grep 'median' | sort
 echo "== gallery frames beside bare SDL drawing the same list"

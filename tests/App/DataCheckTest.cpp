@@ -665,6 +665,12 @@ TEST(DataCheck, EveryPictureAndClipTheScreensAskFor) {
   }
 }
 
+// One of the game's own clips with its last part cut off.
+std::string ShortOgg() {
+  const std::string ogg = TestSupport::Bytes(std::string(Engine::BuildInfo::SourceDataDir) + "/Audio/Music/Lobby.ogg");
+  return ogg.substr(0, ogg.size() * 2 / 3);
+}
+
 TEST(DataCheck, PicturesClipsAndBordersThatCannotBeRead) {
   const std::string png = MediaFixture::Png(), wav = MediaFixture::Wav();
   std::string adpcm = wav;
@@ -685,6 +691,8 @@ TEST(DataCheck, PicturesClipsAndBordersThatCannotBeRead) {
        "an SVG without a width and height"},
       {"three border sizes", "Sprites/UI/tab.border", "8 8 8", "does not hold four border sizes"},
       {"a negative border", "Sprites/UI/tooltip.border", "8 -1 8 8", "a negative border size"},
+      {"a border out of range", "Sprites/UI/tab.border", "99999999999 8 8 8", "a border size out of range"},
+      {"an OGG cut short", "Audio/Music/Shop.ogg", ShortOgg(), "an OGG file cut short"},
       {"borders wider than the picture", "Sprites/UI/button.border", "48 8 48 8",
        "the borders (48 8 48 8) leave no middle in the 96x96 picture"},
       {"a border without its picture", "Sprites/UI/frame.border", "8 8 8 8", "a slicing border without its picture"},

@@ -2,16 +2,17 @@
 // docs/content.md promises, leaves a consistent save, never lets a currency go
 // below zero nor pays an item twice; policy files are read strictly.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <boost/json.hpp>
 #include <fstream>
 #include <sstream>
 
-#include "App/tolvane-save/SaveCheck.h"
 #include "App/tolvane-sim/PlayPolicy.h"
 #include "App/tolvane-sim/SimTool.h"
 #include "Engine/Core/BuildInfo.h"
 #include "TestSupport.h"
+#include "Tolvane/Save/SaveCheck.h"
 
 using namespace Tolvane;
 
@@ -57,7 +58,7 @@ TEST_F(Playthrough, MergeEverythingOpensTheSecondMapEarlyAndLeavesAConsistentSav
   EXPECT_GT(play.at("actions").at("itemsMerged").as_int64(), 0);
 
   auto store = Engine::OpenSqliteStore(save);
-  const SaveTool::CheckReport report = SaveTool::CheckStore(*store);
+  const SaveRecords::CheckReport report = SaveRecords::CheckStore(*store);
   EXPECT_TRUE(report.problems.empty()) << report.problems.front();
   EXPECT_NE(std::find(report.sets.begin(), report.sets.end(), "ItemSchema"), report.sets.end());
   // The written save holds what the timeline reports at its end.
@@ -151,6 +152,14 @@ TEST_F(Playthrough, WalkOptionsAndBadPoliciesAreRefused) {
   }
   EXPECT_EQ(Run({"--policy", "/nonexistent/policy"}), Sim::kExitUsage);
   EXPECT_NE(err.str().find("no policy named '/nonexistent/policy' (merge-all, casual, seller)"), std::string::npos);
+  // A policy that is no regular file is refused at once, never read.
+  const std::string fifo = dir.File("policy.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(Run({"--policy", fifo}), Sim::kExitUsage);
+  EXPECT_EQ(err.str(), "tolvane-sim: cannot read the policy: " + fifo + " is not a regular file (it is a FIFO)\n");
+  EXPECT_EQ(Run({"--policy", "/dev/zero"}), Sim::kExitUsage);
+  EXPECT_EQ(err.str(),
+            "tolvane-sim: cannot read the policy: /dev/zero is not a regular file (it is a character device)\n");
 }
 
 TEST(PlayPolicy, AShownPolicyReadsBackTheSame) {

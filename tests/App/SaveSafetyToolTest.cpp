@@ -138,6 +138,30 @@ TEST(SaveToolSafety, CheckDecodesEveryRecordWithItsType) {
   EXPECT_NE(text.find("4 problems"), std::string::npos) << text;
 }
 
+TEST(SaveToolSafety, CheckFindsRecordsTheGameWouldResetWithoutAWord) {
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"PlayerSchema", "", "PlayerSchema is empty (it holds the player's name, money, diamonds and lives)"},
+      {"PlayerSchema", "null",
+       "PlayerSchema cannot be read as the game reads it: JSON member \"PlayerSchema\" should be an object"},
+      {"Int64", R"({"dataAr":["one"]})",
+       "Int64 cannot be read as the game reads it: JSON member \"dataAr\" should be an integer"},
+      {"Int64", R"({"maps":[1]})", "Int64 cannot be read as the game reads it"},
+      {"ShopLocal", "[]", "ShopLocal cannot be read as the game reads it"},
+  };
+  for (const Case& c : cases) {
+    auto store = Engine::MakeMemoryStore();
+    store->Set(c.key, c.value);
+    std::ostringstream out, err;
+    EXPECT_EQ(Tolvane::SaveTool::Run({"check"}, *store, out, err), 1) << c.key << " = " << c.value;
+    EXPECT_NE(out.str().find(c.problem), std::string::npos) << out.str();
+  }
+}
+
 TEST(SaveToolSafety, RestoreListsTheBackupsAndPutsOneBack) {
   TestSupport::TempDir dir;
   const std::string save = dir.File("save.db");
@@ -150,10 +174,11 @@ TEST(SaveToolSafety, RestoreListsTheBackupsAndPutsOneBack) {
 
   Result r = Tool({"--save", save, "restore"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(r.out.find("  1  20270102-180500Z  " + dir.File("backups/save-20270102-180500Z.db") + "  (381 keys)"),
-            std::string::npos)
+  EXPECT_NE(
+      r.out.find("  1  20270102-180500.000Z  " + dir.File("backups/save-20270102-180500.000Z.db") + "  (381 keys)"),
+      std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("  2  20270102-180000Z  "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  2  20270102-180000.000Z  "), std::string::npos) << r.out;
 
   r = Tool({"--save", save, "restore", "2"});
   ASSERT_EQ(r.code, 0) << r.err;

@@ -2,9 +2,14 @@
 // simulated; each purchase ends exactly once, as bought, cancelled or failed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "Engine/Core/Log.h"
 #include "Engine/Host/TestHost.h"
 #include "Engine/Purchase/SimulatedStore.h"
 #include "Engine/UI/Button.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -95,6 +100,50 @@ TEST_F(PurchaseTest, TransactionIdsDiffer) {
   store->Confirm();
   ASSERT_EQ(results.size(), 2u);
   EXPECT_NE(results[0].transactionId, results[1].transactionId);
+}
+
+TEST_F(PurchaseTest, AScriptedOutcomeServesOnePurchase) {
+  store->Script({PurchaseOutcome::Decline});
+  Buy();
+  store->Confirm();
+  Buy();
+  store->Confirm();
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0].state, PurchaseState::Failed);
+  EXPECT_EQ(results[1].state, PurchaseState::Purchased);
+}
+
+TEST_F(PurchaseTest, AConfirmedPurchaseIsDeliveredAgainUntilItIsFinished) {
+  TestSupport::TempDir dir;
+  const std::string journal = dir.File("purchase-journal.json");
+  store->UseJournal(journal);
+  Buy("pack1");
+  store->Confirm();
+  Buy("pack2");
+  store->Cancel();  // only what was bought is kept
+  ASSERT_EQ(results.size(), 2u);
+  ASSERT_EQ(store->Unfinished().size(), 1u);
+  EXPECT_EQ(store->Unfinished()[0].transactionId, results[0].transactionId);
+
+  // The next start of the program finds it in the journal, until it is finished.
+  SimulatedStore restarted;
+  restarted.UseJournal(journal);
+  ASSERT_EQ(restarted.Unfinished().size(), 1u);
+  EXPECT_EQ(restarted.Unfinished()[0].productId, "pack1");
+  EXPECT_EQ(restarted.Unfinished()[0].state, PurchaseState::Purchased);
+  restarted.Finish(results[0].transactionId);
+  SimulatedStore again;
+  again.UseJournal(journal);
+  EXPECT_TRUE(again.Unfinished().empty());
+
+  // A journal that cannot be read is kept aside, never taken for an empty one silently.
+  std::ofstream(journal) << "[{\"transactionId\":";
+  Engine::LogCapture log;
+  SimulatedStore broken;
+  broken.UseJournal(journal);
+  EXPECT_TRUE(broken.Unfinished().empty());
+  EXPECT_TRUE(std::filesystem::exists(journal + ".unreadable"));
+  EXPECT_TRUE(log.Contains("cannot be read"));
 }
 
 }  // namespace

@@ -206,8 +206,8 @@ TEST_F(SaveStartTest, EachGoodStartKeepsABackupAndTheLastFiveStay) {
   }
   const auto backups = Engine::SaveFiles::ListBackups(save_);
   ASSERT_EQ(backups.size(), 5u);
-  EXPECT_EQ(backups[0].stamp, "20270102-180700Z");  // newest first
-  EXPECT_EQ(backups[4].stamp, "20270102-180300Z");
+  EXPECT_EQ(backups[0].stamp, "20270102-180700.000Z");  // newest first
+  EXPECT_EQ(backups[4].stamp, "20270102-180300.000Z");
   EXPECT_EQ(fs::path(backups[0].path).parent_path(), fs::path(dir_.Path()) / "backups");
   // A backup is a consistent save of its own, holding what the save held at that start.
   auto newest = Engine::OpenSqliteStoreReadOnly(backups[0].path);
@@ -227,9 +227,9 @@ TEST_F(SaveStartTest, ADamagedSaveIsSetAsideAndTheNewestGoodBackupRestored) {
   Engine::LogCapture log;
   Engine::SaveStart s = Engine::StartSave(save_, true);
   ASSERT_TRUE(s.WasDamaged());
-  EXPECT_EQ(s.setAsidePath, save_ + ".damaged-20270102-180200Z");
+  EXPECT_EQ(s.setAsidePath, save_ + ".damaged-20270102-180200.000Z");
   EXPECT_EQ(Bytes(s.setAsidePath), damagedBytes);  // untouched, beside the save
-  EXPECT_EQ(fs::path(s.restoredFrom).filename(), "save-20270102-180100Z.db");
+  EXPECT_EQ(fs::path(s.restoredFrom).filename(), "save-20270102-180100.000Z.db");
   EXPECT_EQ(s.store->Get("progress"), "kept in the backup");
   EXPECT_EQ(s.Message(), "The save was damaged (" + s.damaged + ") and has been set aside as " + s.setAsidePath +
                              ". The newest good backup was restored: " + s.restoredFrom + ".");
@@ -265,4 +265,90 @@ TEST_F(SaveStartTest, RestoreKeepsTheSaveItReplacesAndRefusesABadBackup) {
   const std::string saveBytes = Bytes(save_);
   EXPECT_THROW(Engine::SaveFiles::RestoreBackup(bad, save_), StoreError);
   EXPECT_EQ(Bytes(save_), saveBytes);
+}
+
+TEST_F(SaveStartTest, BackupsMadeWithinOneSecondKeepTheirOrderAndTheNewestStay) {
+  WriteSave(save_, 10, 10);
+  auto store = Engine::OpenSqliteStore(save_);
+  std::vector<std::string> made;
+  // Seven in one second, two of them in one millisecond.
+  for (int i = 0; i < 7; ++i) {
+    if (i != 3) Engine::Clock::Advance(std::chrono::milliseconds(100));
+    store->Set("n", std::to_string(i));
+    made.push_back(Engine::SaveFiles::MakeBackup(*store, save_));
+  }
+  const auto backups = Engine::SaveFiles::ListBackups(save_);
+  ASSERT_EQ(backups.size(), 5u);
+  for (size_t i = 0; i < backups.size(); ++i) EXPECT_EQ(backups[i].path, made[made.size() - 1 - i]) << i;
+  EXPECT_EQ(fs::path(made[3]).filename(), "save-20270102-180000.300Z-2.db");
+  EXPECT_EQ(Engine::OpenSqliteStoreReadOnly(backups[0].path)->Get("n"), "6");
+  // Names of whole seconds, as earlier versions made them, sort among them by time.
+  const std::string older = dir_.File("backups/save-20270102-175959Z.db");
+  fs::copy_file(backups[4].path, older);
+  EXPECT_EQ(Engine::SaveFiles::ListBackups(save_).back().path, older);
+}
+
+TEST_F(SaveStartTest, RotationKeepsTheBackupBeforeADamagedStartAndTheFirstOfTheLastDay) {
+  WriteSave(save_, 10, 10);
+  auto store = Engine::OpenSqliteStore(save_);
+  const std::string firstOfDay = Engine::SaveFiles::MakeBackup(*store, save_);  // 2 January, 18:00
+  Engine::Clock::Advance(std::chrono::hours(1));
+  const std::string marked = Engine::SaveFiles::MakeBackup(*store, save_);
+  Engine::SaveFiles::KeepThroughRotation(marked);
+  // A day of play later: twelve starts on 3 January.
+  Engine::Clock::Set(Engine::Clock::FromUtc(2027, 1, 3, 8, 0, 0));
+  for (int i = 0; i < 12; ++i) {
+    Engine::Clock::Advance(std::chrono::minutes(10));
+    Engine::SaveFiles::MakeBackup(*store, save_);
+  }
+  std::vector<std::string> kept;
+  for (const auto& b : Engine::SaveFiles::ListBackups(save_)) kept.push_back(b.path);
+  ASSERT_EQ(kept.size(), 7u);  // the newest five, the marked one, the first of 2 January
+  EXPECT_EQ(kept[5], marked);
+  EXPECT_EQ(kept[6], firstOfDay);
+  // A newer mark replaces the older one, which then goes with the rotation.
+  Engine::SaveFiles::KeepThroughRotation(kept[0]);
+  Engine::Clock::Advance(std::chrono::minutes(10));
+  Engine::SaveFiles::MakeBackup(*store, save_);
+  kept.clear();
+  for (const auto& b : Engine::SaveFiles::ListBackups(save_)) kept.push_back(b.path);
+  EXPECT_EQ(std::count(kept.begin(), kept.end(), marked), 0);
+  EXPECT_EQ(kept.back(), firstOfDay);
+}
+
+// Root writes anywhere, so these refusals are shown only to other users.
+TEST_F(SaveStartTest, AReadOnlyFolderIsToldAsSuchNotAsAnInputOutputError) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  WriteSave(save_, 10, 10);
+  const std::string backup = Engine::StartSave(save_, true).backup;
+  fs::permissions(dir_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string restore = ErrorOf<StoreError>([&] { Engine::SaveFiles::RestoreBackup(backup, save_); });
+  EXPECT_EQ(restore.rfind("Cannot copy the backup " + backup + " into " + dir_.Path() + ": Permission denied.", 0), 0u)
+      << restore;
+  const std::string open = ErrorOf<StoreError>([&] { Engine::OpenSqliteStore(save_); });
+  EXPECT_NE(open.find("its folder " + dir_.Path() + " is read-only"), std::string::npos) << open;
+  fs::permissions(dir_.Path(), fs::perms::owner_all);
+}
+
+TEST_F(SaveStartTest, ABackupThatCannotBeRestoredLeavesWhatCouldBeReadOfTheSave) {
+  WriteSave(save_, 400, 300);
+  Engine::StartSave(save_, true).store->Set("Rec:10003", "changed after the backup");
+  Damage(save_, 61440, 64);
+  // The backup passes when it is chosen and fails when it is to be copied in.
+  int backupChecks = 0;
+  Engine::SaveStartOptions options;
+  options.check = [&](Engine::Store& s) {
+    const bool backup = s.Describe().find("/backups/") != std::string::npos;
+    return backup && ++backupChecks > 1 ? std::vector<std::string>{"it changed meanwhile"} : std::vector<std::string>{};
+  };
+  options.salvage = [](Engine::Store&, Engine::Store& to) {
+    to.Set("salvaged", "yes");
+    return std::vector<std::string>{"Rec:10003"};
+  };
+  const Engine::SaveStart s = Engine::StartSave(save_, options);
+  EXPECT_TRUE(s.restoredFrom.empty());
+  EXPECT_NE(s.restoreProblem.find("it changed meanwhile"), std::string::npos) << s.restoreProblem;
+  EXPECT_EQ(s.store->Get("salvaged"), "yes");
+  EXPECT_NE(s.Message().find("The newest good backup could not be restored"), std::string::npos) << s.Message();
+  EXPECT_NE(s.Message().find("Lost: Rec:10003."), std::string::npos) << s.Message();
 }

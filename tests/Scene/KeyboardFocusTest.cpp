@@ -108,7 +108,10 @@ TEST_F(Keyboard, APanelKeepsTheFocusAndEnterConfirmsItsDefaultButton) {
   Host().Step();
   EXPECT_FALSE(Host().IsShown("Panels/SettingPanel"));
 
-  // The shop's buy panel: Enter with nothing in focus buys.
+  // The shop's buy panel: Enter with nothing in focus buys (whichever offer
+  // the day's draw put first, so the player can pay for any).
+  PlayerService::AddMoney(10000000);
+  PlayerService::AddCoin(100000);
   Host().Click("LobbyPage/buttonStore");
   Host().Click("ShopPage/ItemMenu/Viewport/Content/Item0");
   Host().Step();

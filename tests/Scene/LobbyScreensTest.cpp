@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Input/Clipboard.h"
 #include "Engine/UI/DrawList.h"
 #include "Engine/UI/Image.h"
@@ -111,6 +112,21 @@ TEST_F(Lobby, ANameIsShownAsPlainText) {
   ASSERT_EQ(name->lines.size(), 1u);
   ASSERT_EQ(name->lines[0].runs.size(), 1u);
   EXPECT_FALSE(name->lines[0].runs[0].bold);
+}
+
+TEST_F(Lobby, AStoredNameLongerThanTheRuleIsDrawnShortenedAndLeftAsItIs) {
+  Login("Ayla");
+  // A save edited by hand: five megabytes of name.
+  const std::string huge(5 * 1024 * 1024, 'n');
+  PlayerService::player().name = huge;
+  PlayerService::Save();
+  Engine::LogCapture log;
+  Restart();
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textUser"), std::string(16, 'n') + "\u2026");
+  Restart();
+  EXPECT_EQ(PlayerService::player().name, huge);               // the record as it was
+  EXPECT_EQ(log.Texts(Engine::LogLevel::Warning).size(), 1u);  // told once
+  EXPECT_TRUE(log.Contains("shown shortened"));
 }
 
 TEST_F(Lobby, TheTopBarFollowsKillsAndPurchases) {

@@ -1,12 +1,15 @@
 // The game's save at start and quit, and the time server's address as a setting.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "App/tolvane/GameOptions.h"
 #include "App/tolvane/GameSave.h"
 #include "App/tolvane/TimeServerSetting.h"
+#include "Engine/Backend/Sdl/WindowSettings.h"
 #include "Engine/Store/SaveFiles.h"
 #include "Engine/Store/SaveNotice.h"
 #include "TestSupport.h"
@@ -103,13 +106,30 @@ TEST(TimeServerSetting, TheSettingsFileBesideTheSaveMayNameIt) {
   EXPECT_NE(problem.find("should be an address text"), std::string::npos);
 }
 
+TEST(TimeServerSetting, ASettingsFileThatIsNoRegularFileIsRefusedAtOnce) {
+  TestSupport::TempDir dir;
+  const std::string fifo = dir.File("settings.json");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // a read of it would wait for ever
+  std::string problem;
+  EXPECT_FALSE(TimeServerFromSettings(fifo, problem));
+  EXPECT_EQ(problem, fifo + " is not a regular file (it is a FIFO)");
+  EXPECT_EQ(Engine::Sdl::LoadWindowSettings(fifo).width, Engine::Sdl::WindowSettings{}.width);
+  const std::string zero = dir.File("zero.json");
+  std::filesystem::create_symlink("/dev/zero", zero);  // read to its end, it never ends
+  EXPECT_FALSE(TimeServerFromSettings(zero, problem));
+  EXPECT_EQ(problem, zero + " is not a regular file (it is a character device)");
+  std::ofstream(dir.File("big.json")) << "{\"timeServer\":\"" << std::string(70 * 1024, 'a') << "\"}";
+  EXPECT_FALSE(TimeServerFromSettings(dir.File("big.json"), problem));
+  EXPECT_EQ(problem, dir.File("big.json") + " is larger than the 64 KiB it may hold");
+}
+
 TEST(GameSave, DamageMetWhilePlayingIsToldAsDamageNotAsAFullDisk) {
   TestSupport::TempDir dir;
   const std::string save = dir.File("save.db");
   {
     auto store = Engine::OpenSqliteStore(save);
     store->SetFrameMode(true);
-    for (int i = 0; i < 6000; ++i) store->Set("Rec:" + std::to_string(10000 + i), std::string(600, 'r'));
+    for (int i = 0; i < 6000; ++i) store->Set("Rec:" + std::to_string(10000 + i), "\"" + std::string(598, 'r') + "\"");
     ASSERT_TRUE(store->CommitFrame());
   }
   const auto previous = Engine::Store::CurrentShared();

@@ -2,8 +2,11 @@
 // that are charged, refusals for too little money or diamonds, purchases, the
 // advertisement button and its wait, and the diamond packages bought through
 // the simulated store, each checked against the save after a restart.
+#include "Engine/Store/SaveNotice.h"
+#include "TestSupport.h"
 #include "Tolvane/Item/ItemService.h"
 #include "Tolvane/Player/PlayerService.h"
+#include "Tolvane/Shop/PurchaseCredit.h"
 #include "Tolvane/Shop/ShopPage.h"
 #include "Tolvane/Shop/ShopService.h"
 #include "Tolvane/Shop/StorePage.h"
@@ -233,6 +236,75 @@ TEST_F(StoreScreen, APurchaseAnsweredAfterItsPageIsGoneIsCreditedSilently) {
   EXPECT_FALSE(Shown("Panels/MessagePanel"));
   Restart();
   EXPECT_EQ(PlayerService::GetCoin(), 65);
+}
+
+}  // namespace
+
+namespace {
+
+// A provider that reports one bought purchase as often as asked, as a store
+// that re-delivers a transaction may.
+class RepeatingProvider : public Engine::Purchase::PurchaseProvider {
+ public:
+  void Buy(const Engine::Purchase::Product& product, Engine::Purchase::PurchaseCallback done) override {
+    const Engine::Purchase::PurchaseResult bought{Engine::Purchase::PurchaseState::Purchased, product.productId, "tx-1",
+                                                  ""};
+    done(bought);
+    done(bought);
+  }
+  bool InProgress() const override { return false; }
+  std::vector<Engine::Purchase::PurchaseResult> Unfinished() const override { return unfinished; }
+  void Finish(const std::string& id) override {
+    finished.push_back(id);
+    std::erase_if(unfinished, [&](const auto& p) { return p.transactionId == id; });
+  }
+  std::vector<Engine::Purchase::PurchaseResult> unfinished;
+  std::vector<std::string> finished;
+};
+
+TEST_F(StoreScreen, APurchaseTheProviderReportsTwiceIsCreditedOnceAndFinished) {
+  auto owned = std::make_unique<RepeatingProvider>();
+  RepeatingProvider* provider = owned.get();
+  Engine::Purchase::SetProvider(std::move(owned));
+  Choose(0);
+  EXPECT_EQ(PlayerService::GetCoin(), 65);
+  EXPECT_EQ(provider->finished, (std::vector<std::string>{"tx-1", "tx-1"}));
+  // Delivered again at a start after it was credited: finished, not paid twice.
+  provider->unfinished = {{Engine::Purchase::PurchaseState::Purchased, "pack_1", "tx-1", ""}};
+  Restart();
+  EXPECT_EQ(PurchaseCredit::CreditUnfinished(), 0);
+  EXPECT_EQ(PlayerService::GetCoin(), 65);
+  EXPECT_TRUE(provider->unfinished.empty());
+  Engine::Purchase::SetProvider(nullptr);
+}
+
+TEST_F(StoreScreen, APurchaseConfirmedBeforeTheGameClosedIsCreditedAtTheNextStartWithANotice) {
+  TestSupport::TempDir dir;
+  purchases->UseJournal(dir.File("purchase-journal.json"));
+  // The process dies between the store's confirmation and the game's credit:
+  // the answer is never heard.
+  Engine::Purchase::Provider().Buy({"pack_2", "700", "US$9.99"}, [](const Engine::Purchase::PurchaseResult&) {});
+  host.Step();
+  purchases->Confirm();
+  EXPECT_EQ(PlayerService::GetCoin(), 5);
+
+  auto restarted = std::make_unique<Engine::Purchase::SimulatedStore>();
+  restarted->UseJournal(dir.File("purchase-journal.json"));
+  Engine::Purchase::SetProvider(std::move(restarted));
+  Restart();
+  Engine::ForgetSaveNotices();
+  EXPECT_EQ(PurchaseCredit::CreditUnfinished(), 700);
+  EXPECT_EQ(PlayerService::GetCoin(), 705);
+  ASSERT_EQ(Engine::SaveNoticeHistory().size(), 1u);
+  EXPECT_EQ(Engine::SaveNoticeHistory()[0].text, Text("store_credited", {700}));
+  // Credited once: neither the next start nor a third finds it again.
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    EXPECT_EQ(PurchaseCredit::CreditUnfinished(), 0);
+  }
+  EXPECT_EQ(PlayerService::GetCoin(), 705);
+  EXPECT_TRUE(Engine::Purchase::Provider().Unfinished().empty());
+  Engine::ForgetSaveNotices();
 }
 
 }  // namespace

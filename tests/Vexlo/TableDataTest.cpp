@@ -77,7 +77,10 @@ TEST(TableData, ErrorsAndLogLines) {
       TableData<RowTableData> table(c.key, c.path);
       ADD_FAILURE() << c.path;
     } catch (const Engine::Error& e) {
-      EXPECT_EQ(std::string(e.what()), c.message);
+      // A table that is there but cannot be read also names its file.
+      const std::string file = ", file = " + Engine::Resources::FilePath(c.path);
+      const bool named = c.message.starts_with("JsonEncoder");
+      EXPECT_EQ(std::string(e.what()), named ? c.message + file : c.message);
     }
   }
   TableData<RowTableData> table("rowId", "Json/Rows");
@@ -109,11 +112,12 @@ TEST(TableDataErrors, ABrokenTableIsQuotedAsAShortExcerpt) {
     ADD_FAILURE();
   } catch (const Engine::Error& e) {
     const std::string message = e.what();
-    EXPECT_LT(message.size(), 300u);
+    const std::string file = ", file = " + Engine::Resources::FilePath("Json/Long");
+    EXPECT_LT(message.size(), 300u + file.size());
     EXPECT_EQ(message.rfind("JsonEncoder.FromJson fail, TableData::ParseObjectArrayFromJson textJson = "
                             "{\"items\":[{\"rowId\":0,",
                             0),
               0u);
-    EXPECT_TRUE(message.ends_with("..."));
+    EXPECT_TRUE(message.ends_with("..." + file)) << message;
   }
 }

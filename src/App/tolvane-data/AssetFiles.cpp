@@ -12,15 +12,19 @@
 #include <sstream>
 #include <vector>
 
+#include "Engine/Core/FileRead.h"
+#include "Engine/Core/Sprite.h"
+
 namespace Tolvane::DataCheck {
 namespace fs = std::filesystem;
 namespace {
 
 bool ReadAll(const fs::path& file, std::string& bytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  std::string why;
+  std::optional<std::string> text = Engine::ReadRegularFile(file.string(), Engine::kDataFileMax, why);
+  if (!text) return false;
+  bytes = std::move(*text);
+  return true;
 }
 
 uint32_t Le32(const std::string& s, size_t at) {
@@ -115,6 +119,31 @@ std::string ReadWav(const fs::path& file) {
   return haveFormat ? "a WAV file without a data chunk" : "a WAV file without a format chunk";
 }
 
+// The OGG pages, walked from the first to the last: every page whole and the
+// last one marked as the end of the stream. A file cut short fails here even
+// when each of its whole pages decodes.
+std::string CheckOggPages(const fs::path& file) {
+  std::string b;
+  if (!ReadAll(file, b)) return "cannot be opened";
+  size_t at = 0;
+  bool ended = false;
+  while (at < b.size()) {
+    if (b.size() - at < 27 || b.compare(at, 4, "OggS") != 0)
+      return "an OGG file cut short or damaged: no whole page at byte " + std::to_string(at);
+    const auto flags = static_cast<unsigned char>(b[at + 5]);
+    const size_t segments = static_cast<unsigned char>(b[at + 26]);
+    if (b.size() - at < 27 + segments) return "an OGG file cut short in the page at byte " + std::to_string(at);
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += static_cast<unsigned char>(b[at + 27 + i]);
+    const size_t end = at + 27 + segments + body;
+    if (end > b.size()) return "an OGG file cut short in the page at byte " + std::to_string(at);
+    ended = (flags & 0x04) != 0;
+    at = end;
+  }
+  if (!ended) return "an OGG file cut short: its last page does not end the stream";
+  return "";
+}
+
 std::string ReadOgg(const fs::path& file) {
   OggVorbis_File vf;
   const int opened = ov_fopen(file.c_str(), &vf);
@@ -129,12 +158,18 @@ std::string ReadOgg(const fs::path& file) {
   else if (samples <= 0)
     why = "an OGG Vorbis file without samples (or cut short)";
   else {
-    char buffer[4096];
+    // Decoded to its end, as the game's mixer will.
+    char buffer[16384];
     int section = 0;
-    if (ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section) < 0)
-      why = "an OGG Vorbis file whose first samples cannot be decoded";
+    for (long n = 1; n > 0 && why.empty();) {
+      n = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section);
+      if (n < 0)
+        why = "an OGG Vorbis file that cannot be decoded after " + std::to_string(ov_pcm_tell(&vf)) + " of " +
+              std::to_string(samples) + " samples";
+    }
   }
   ov_clear(&vf);
+  if (why.empty()) why = CheckOggPages(file);
   return why;
 }
 
@@ -165,6 +200,10 @@ std::string ReadBorder(const fs::path& file, BorderSizes& border) {
   if (in >> rest) return "holds more than four border sizes (\"" + rest + "\" follows); a slip of the generator?";
   if (b.left < 0 || b.bottom < 0 || b.right < 0 || b.top < 0)
     return "holds a negative border size; the game draws the picture unsliced";
+  for (const float v : {b.left, b.bottom, b.right, b.top})
+    if (!std::isfinite(v) || v > Engine::kBorderSizeMax)
+      return "holds a border size out of range (above " + std::to_string(static_cast<int>(Engine::kBorderSizeMax)) +
+             "); the game draws the picture unsliced";
   border = b;
   return "";
 }

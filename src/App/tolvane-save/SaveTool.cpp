@@ -14,14 +14,15 @@
 #include <ostream>
 #include <sstream>
 
-#include "App/tolvane-save/SaveCheck.h"
 #include "App/tolvane-save/SaveDump.h"
-#include "App/tolvane-save/SaveLayout.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/ArgReader.h"
 #include "Engine/Store/SaveFiles.h"
+#include "Tolvane/Save/SaveCheck.h"
+#include "Tolvane/Save/SaveLayout.h"
 
 namespace Tolvane::SaveTool {
+using namespace Tolvane::SaveRecords;
 namespace {
 
 constexpr const char* kProgram = "tolvane-save";
@@ -368,7 +369,10 @@ int Restore(const std::string& savePath, const std::string& which, std::ostream&
     for (size_t i = 0; i < backups.size(); ++i) {
       std::string state;
       try {
-        state = std::to_string(Engine::OpenSqliteStoreReadOnly(backups[i].path)->Keys().size()) + " keys";
+        auto backup = Engine::OpenSqliteStoreReadOnly(backups[i].path);
+        const std::vector<std::string> problems = SaveProblems(*backup);
+        state = problems.empty() ? std::to_string(backup->Keys().size()) + " keys"
+                                 : "cannot be used: its records are damaged: " + problems.front();
       } catch (const std::exception& e) {
         state = std::string("cannot be used: ") + e.what();
       }
@@ -387,7 +391,7 @@ int Restore(const std::string& savePath, const std::string& which, std::ostream&
     backup = backups[n - 1].path;
   }
   try {
-    Engine::SaveFiles::RestoreBackup(backup, savePath);
+    Engine::SaveFiles::RestoreBackup(backup, savePath, SaveProblems);
   } catch (const std::exception& e) {
     return Failure(err, std::string(e.what()) + " Nothing was restored.");
   }
@@ -414,6 +418,8 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     if (!store) return Failure(err, "cannot open the save " + path + ".");
   } catch (const Engine::StoreDamagedError& e) {
     return Damaged(path, e, err);
+  } catch (const Engine::StoreRecordsDamagedError& e) {
+    return Failure(err, std::string(e.what()) + " Nothing was written; '" + kProgram + " check' lists every problem.");
   } catch (const std::exception& e) {
     return Failure(err, e.what());
   }

@@ -6,14 +6,14 @@
 
 #include "App/tolvane-save/SaveTool.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Store/Store.h"
+#include "Tolvane/Save/CheckedSave.h"
 
 int main(int argc, char** argv) {
   // The store reports failed commits through the log; keep information lines out of the output.
   Engine::Log::SetStderrLevel(Engine::LogLevel::Warning);
   try {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return Tolvane::SaveTool::Main(args, std::cout, std::cerr, Engine::OpenSave);
+    return Tolvane::SaveTool::Main(args, std::cout, std::cerr, Tolvane::SaveRecords::OpenCheckedSave);
   } catch (const std::exception& e) {
     std::cerr << "tolvane-save: " << e.what() << '\n';
   } catch (...) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Json/Record.h"
 
 namespace Tolvane::Sim {
@@ -205,15 +206,15 @@ PolicyResult ParsePolicy(const std::string& text, const std::string& source) {
 
 PolicyResult LoadPolicy(const std::string& nameOrFile) {
   if (auto named = NamedPolicy(nameOrFile)) return {*named, ""};
-  std::ifstream in(nameOrFile);
-  if (!in) {
+  std::string why;
+  const std::optional<std::string> text = Engine::ReadRegularFile(nameOrFile, Engine::kPolicyFileMax, why);
+  if (!text) {
+    if (!why.empty()) return {PlayPolicy{}, "cannot read the policy: " + why};
     std::string names;
     for (const std::string& n : PolicyNames()) names += (names.empty() ? "" : ", ") + n;
     return {PlayPolicy{}, "no policy named '" + nameOrFile + "' (" + names + ") and no file of that name"};
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParsePolicy(text.str(), nameOrFile);
+  return ParsePolicy(*text, nameOrFile);
 }
 
 std::string PolicyText(const PlayPolicy& p) {

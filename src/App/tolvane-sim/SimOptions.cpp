@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Engine/Core/ArgReader.h"
+#include "Engine/Core/FileRead.h"
 
 namespace Tolvane::Sim {
 namespace {
@@ -28,11 +29,13 @@ std::vector<std::string> Split(const std::string& text, char sep) {
 
 // The words of a profile file, comments dropped.
 bool ReadProfile(const std::string& path, std::vector<std::string>& words, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = "cannot read the profile " + path;
+  std::string why;
+  const std::optional<std::string> text = Engine::ReadRegularFile(path, Engine::kPolicyFileMax, why);
+  if (!text) {
+    error = "cannot read the profile " + (why.empty() ? path : why);
     return false;
   }
+  std::istringstream in(*text);
   std::string line;
   while (std::getline(in, line)) {
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);

@@ -218,6 +218,9 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
       }
       err << "tolvane-sim: " << text << '\n';
       return kExitFailed;
+    } catch (const Engine::StoreError& e) {
+      err << "tolvane-sim: " << e.what() << (o.write ? " Nothing was written." : "") << '\n';
+      return kExitFailed;
     } catch (const std::exception& e) {
       err << "tolvane-sim: " << e.what() << '\n';
       return kExitFailed;

@@ -14,11 +14,14 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Host/FrameLoop.h"
+#include "Engine/Purchase/SimulatedStore.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Store/Store.h"
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
 #include "Scene/Game/GameScene.h"
+#include "Tolvane/Save/CheckedSave.h"
+#include "Tolvane/Shop/PurchaseCredit.h"
 #include "Vexlo/Helper/VxTimeHelper.h"
 
 namespace Tolvane::GameProgram {
@@ -54,6 +57,19 @@ void UseTimeServer(const GameOptions& o, const std::string& settingsFile, std::o
   if (address) Vexlo::VxTimeHelper::SetNetDateAddress(*address);
 }
 
+// The save a headless drawing runs on (none given: a fresh one in memory).
+// A save that fails its check is refused, and left as it is.
+bool UseSave(const std::string& path, std::ostream& err) {
+  if (path.empty()) return true;
+  try {
+    Engine::Store::SetCurrent(SaveRecords::OpenCheckedSave(path, false));
+  } catch (const Engine::StoreError& e) {
+    err << "tolvane: " << e.what() << " Nothing was written.\n";
+    return false;
+  }
+  return true;
+}
+
 int RunWindow(const GameOptions& o, std::ostream& err) {
   std::string reason;
   if (!Engine::Sdl::StartDisplay(&reason)) {
@@ -80,6 +96,12 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
   } catch (const Engine::StoreError& e) {
     return StopBeforeWindow(err, e.what(), kExitFailed);
   }
+
+  // The simulated payment service keeps its unfinished purchases beside the
+  // save; those a closed game had not credited are credited now.
+  if (auto* store = Engine::Purchase::Simulation())
+    store->UseJournal((std::filesystem::path(savePath).parent_path() / "purchase-journal.json").string());
+  PurchaseCredit::CreditUnfinished();
 
   Engine::Sdl::SdlBackendOptions window;
   window.title = Engine::Application::ProductName();
@@ -139,13 +161,13 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     Engine::Ads::SetNetwork(std::make_unique<Engine::Ads::SimulatedAdNetwork>(*Engine::Ads::ParseAdOutcome(o.ads)));
   if (!o.screenshotDir.empty()) {
     Engine::Sdl::UseHeadlessDrivers();
-    if (!o.savePath.empty()) Engine::Store::SetCurrent(Engine::OpenSqliteStore(o.savePath));
+    if (!UseSave(o.savePath, err)) return kExitFailed;
     for (const std::string& file : RunScreenshotTour(o.screenshotDir)) out << file << '\n';
     return kExitOk;
   }
   if (!o.screenshotFile.empty()) {
     Engine::Sdl::UseHeadlessDrivers();
-    if (!o.savePath.empty()) Engine::Store::SetCurrent(Engine::OpenSqliteStore(o.savePath));
+    if (!UseSave(o.savePath, err)) return kExitFailed;
     Engine::Text::SetLanguage(StartLanguage());
     try {
       RenderGalleryScreenshot(o.screenshotFile);

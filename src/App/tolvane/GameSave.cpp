@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "Engine/Store/SaveNotice.h"
+#include "Tolvane/Save/CheckedSave.h"
 
 namespace Tolvane::GameProgram {
 namespace {
@@ -15,7 +16,7 @@ void Tell(Engine::SaveNoticeKind kind, const std::string& text, std::ostream& er
 }  // namespace
 
 std::shared_ptr<Engine::Store> OpenGameSave(const std::string& path, std::ostream& err) {
-  Engine::SaveStart start = Engine::StartSave(path, true);
+  Engine::SaveStart start = Engine::StartSave(path, SaveRecords::GameStartOptions());
   if (start.WasDamaged()) Tell(Engine::SaveNoticeKind::Damaged, start.Message(), err);
   // The store tells of the first failure of a run of failed commits; the
   // changes stay pending and are written once there is room again.

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "Engine/Core/FileRead.h"
+
 namespace Tolvane::GameProgram {
 
 std::string TimeServerProblem(const std::string& url) {
@@ -23,12 +25,14 @@ std::string TimeServerProblem(const std::string& url) {
 }
 
 std::optional<std::string> TimeServerFromSettings(const std::string& settingsFile, std::string& problem) {
-  std::ifstream in(settingsFile, std::ios::binary);
-  if (!in) return std::nullopt;  // no settings: the default
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string why;
+  const std::optional<std::string> text = Engine::ReadRegularFile(settingsFile, Engine::kSettingsFileMax, why);
+  if (!text) {
+    problem = why;  // empty: no settings, the default
+    return std::nullopt;
+  }
   boost::system::error_code ec;
-  const boost::json::value root = boost::json::parse(text.str(), ec);
+  const boost::json::value root = boost::json::parse(*text, ec);
   if (ec || !root.is_object()) {
     problem = settingsFile + " is not a settings file";
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Resources/Resources.h"
@@ -70,10 +71,13 @@ AudioClip AudioClip::Load(const std::string& resourcePath) {
         break;
       }
     }
-  if (data->file.empty())
+  if (std::string why; !data->file.empty() && !CheckRegularFile(data->file, kClipFileMax, why)) {
+    Log::Warning("Audio clip cannot be used: " + why + "; it plays silently.");
+    data->file.clear();
+  } else if (data->file.empty()) {
     Log::Warning("Audio clip not found: " + resourcePath);
-  else
-    ReadWavLength(data->file, data->length);
+  }
+  if (!data->file.empty()) ReadWavLength(data->file, data->length);
   AudioClip clip(std::move(data));
   cache.emplace(resourcePath, clip);
   return clip;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Resources/Resources.h"
@@ -21,6 +22,11 @@ const std::string kEmpty;
 }  // namespace
 
 bool ReadPngSize(const std::string& filePath, int& width, int& height) {
+  std::string why;
+  if (!CheckRegularFile(filePath, kPictureFileMax, why)) {
+    if (!why.empty()) Log::Warning("Sprite: " + why + ".");
+    return false;
+  }
   std::ifstream in(filePath, std::ios::binary);
   unsigned char header[24];
   if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return false;

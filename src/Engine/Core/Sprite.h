@@ -46,4 +46,8 @@ class Sprite {
 // is missing or not a PNG.
 bool ReadPngSize(const std::string& filePath, int& width, int& height);
 
+// The largest border size a slicing border file may give (in pixels of the
+// picture); a larger or non-finite number is refused with the file.
+inline constexpr float kBorderSizeMax = 16384;
+
 }  // namespace Engine

@@ -1,12 +1,15 @@
 #pragma once
 // The in-app purchase interface the game talks to: ask for one product and
-// hear once how it ended (bought, cancelled by the player, or failed). The
+// hear once how it ended (bought, cancelled by the player, or failed). A
+// bought purchase stays unfinished until the game calls Finish once it has
+// credited it durably; unfinished ones are delivered again at a start. The
 // provider in use is process-wide (Purchase::Provider()); until a program
 // installs one, a simulated store is used (there is no payment service on a
 // desktop).
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine::Purchase {
 
@@ -34,6 +37,11 @@ class PurchaseProvider {
   // while another is open fails at once.
   virtual void Buy(const Product& product, PurchaseCallback done) = 0;
   virtual bool InProgress() const = 0;
+  // Purchases confirmed but not yet finished, delivered again at each start
+  // (a purchase whose process died before the game credited it).
+  virtual std::vector<PurchaseResult> Unfinished() const { return {}; }
+  // The game has credited the purchase for good: it is not delivered again.
+  virtual void Finish(const std::string& transactionId) { (void)transactionId; }
 };
 
 PurchaseProvider& Provider();

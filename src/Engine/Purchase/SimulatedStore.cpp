@@ -1,6 +1,7 @@
 #include "Engine/Purchase/SimulatedStore.h"
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/RectTransform.h"
@@ -43,6 +44,8 @@ SimulatedStore::~SimulatedStore() {
 void SimulatedStore::Script(std::vector<PurchaseOutcome> outcomes) {
   script_.insert(script_.end(), outcomes.begin(), outcomes.end());
 }
+
+void SimulatedStore::UseJournal(const std::string& path) { journal_ = PurchaseJournal(path); }
 
 void SimulatedStore::Buy(const Product& product, PurchaseCallback done) {
   // A panel that went with its scene cannot be answered: that purchase ends
@@ -92,7 +95,16 @@ void SimulatedStore::Confirm() {
   if (outcome == PurchaseOutcome::Decline) {
     Finish({PurchaseState::Failed, product_.productId, "", "Payment declined (simulated)."});
   } else {
-    Finish({PurchaseState::Purchased, product_.productId, "sim-" + std::to_string(++serial_), ""});
+    // Unique across runs: a journal may still hold the ids of earlier ones.
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::UtcNow().time_since_epoch()).count();
+    const PurchaseResult bought{PurchaseState::Purchased, product_.productId,
+                                "sim-" + std::to_string(ms) + "-" + std::to_string(++serial_), ""};
+    // Kept before it is told: a process that dies now finds it at its next start.
+    if (!journal_.Add(bought)) {
+      Finish({PurchaseState::Failed, product_.productId, "", "The store could not record the purchase."});
+      return;
+    }
+    Finish(bought);
   }
 }
 

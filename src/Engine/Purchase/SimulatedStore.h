@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Core/Ref.h"
+#include "Engine/Purchase/PurchaseJournal.h"
 #include "Engine/Purchase/PurchaseProvider.h"
 
 namespace Engine {
@@ -34,12 +35,18 @@ class SimulatedStore : public PurchaseProvider {
   SimulatedStore(const SimulatedStore&) = delete;
   SimulatedStore& operator=(const SimulatedStore&) = delete;
 
-  // Outcomes of the next confirmations, in order; then every one succeeds.
+  // Outcomes of the next confirmations, in order (each serves one
+  // purchase); then every one succeeds.
   void Script(std::vector<PurchaseOutcome> outcomes);
+  // Keeps the confirmed, unfinished purchases in the file at `path` (none:
+  // in memory only), reading what an earlier run left there.
+  void UseJournal(const std::string& path);
   SimulatedStoreTexts texts;
 
   void Buy(const Product& product, PurchaseCallback done) override;
   bool InProgress() const override { return static_cast<bool>(done_); }
+  std::vector<PurchaseResult> Unfinished() const override { return journal_.Entries(); }
+  void Finish(const std::string& transactionId) override { journal_.Remove(transactionId); }
   // Answers the open purchase as the panel's buttons do (nothing when none).
   void Confirm();
   void Cancel();
@@ -53,6 +60,7 @@ class SimulatedStore : public PurchaseProvider {
   Ref<GameObject> panel_;
   int completed_ = 0;
   int serial_ = 0;
+  PurchaseJournal journal_;
 };
 
 // The provider in use when it is the simulated store, else nothing.

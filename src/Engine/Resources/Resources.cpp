@@ -6,6 +6,8 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/BuildInfo.h"
+#include "Engine/Core/FileRead.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 
 namespace Engine::Resources {
@@ -59,11 +61,10 @@ std::optional<std::string> LoadText(const std::string& resourcePath) {
   // A resource path is a path inside the data folder, never outside it.
   if (resourcePath.empty() || resourcePath.find("..") != std::string::npos || resourcePath.front() == '/')
     return std::nullopt;
-  std::ifstream in(FilePath(resourcePath), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string why;
+  std::optional<std::string> text = ReadRegularFile(FilePath(resourcePath), kDataFileMax, why);
+  if (!text && !why.empty()) Log::Error("A data file cannot be read: " + why + ".");
+  return text;
 }
 
 }  // namespace Engine::Resources

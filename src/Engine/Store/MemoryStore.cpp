@@ -67,6 +67,15 @@ CurrentStore& Holder() {
 
 std::shared_ptr<Store> MakeMemoryStore() { return std::make_shared<MemoryStore>(); }
 
+std::vector<std::pair<std::string, std::string>> Store::Entries(std::string_view prefix) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (std::string& key : Keys(prefix)) {
+    std::string value = Get(key);
+    out.emplace_back(std::move(key), std::move(value));
+  }
+  return out;
+}
+
 void Store::BackupTo(const std::string& path) {
   throw StoreError("The store " + Describe() + " has no file to back up to " + path + ".");
 }

@@ -13,7 +13,9 @@
 
 namespace Engine {
 
-enum class SaveNoticeKind { Damaged, DiskFull, NotWrittenAtQuit };
+// PurchaseCredited: a purchase confirmed before the game last closed was
+// credited at this start (its text is the whole notice).
+enum class SaveNoticeKind { Damaged, DiskFull, NotWrittenAtQuit, PurchaseCredited };
 
 struct SaveNotice {
   SaveNoticeKind kind;

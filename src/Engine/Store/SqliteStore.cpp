@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,9 +79,17 @@ std::string UriPath(const std::string& path) {
   return out;
 }
 
+// How a file is opened: for playing and writing (inspected read-only first),
+// for inspection (read-only, must be a save), as that first inspection (an
+// empty database counts as a new save), or to read what can still be read of
+// a damaged save (read-only, no integrity check).
+enum class OpenMode { Write, Inspect, PreCheck, Salvage };
+
 class SqliteStore final : public Store {
  public:
-  SqliteStore(std::string path, bool readOnly, int64_t maxBytes) : path_(std::move(path)), readOnly_(readOnly) {
+  SqliteStore(std::string path, OpenMode mode, int64_t maxBytes, const ContentCheck* check = nullptr)
+      : path_(std::move(path)), mode_(mode), readOnly_(mode != OpenMode::Write) {
+    if (mode_ == OpenMode::Write) PreCheck(check);
     Open();
     if (maxBytes > 0) {
       const int64_t pages = std::max<int64_t>(maxBytes / 4096, 1);
@@ -95,11 +104,14 @@ class SqliteStore final : public Store {
     erase_.reset();
     eraseAll_.reset();
     keys_.reset();
+    entries_.reset();
     begin_.reset();
     commit_.reset();
     // The log's frames go into the file and the log is emptied, so a run never
     // leaves a log larger than the save beside it.
     if (!readOnly_ && !damaged_) sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    // A damaged file keeps its log as it is: closing must not fold it in.
+    if (damaged_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(db_);
     RemoveCopy();
   }
@@ -123,7 +135,7 @@ class SqliteStore final : public Store {
   std::vector<std::string> Keys(std::string_view prefix) override {
     WriteDeferred();
     std::set<std::string, std::less<>> keys;
-    if (!pendingClearAll_) {
+    if (!pendingClearAll_ && keys_) {
       keys_->Bind(1, prefix);
       int rc;
       while ((rc = sqlite3_step(keys_->get())) == SQLITE_ROW) {
@@ -142,6 +154,25 @@ class SqliteStore final : public Store {
         keys.erase(k);
     }
     return {keys.begin(), keys.end()};
+  }
+
+  // One scan of the table; with writes pending, the lookups that see them.
+  std::vector<std::pair<std::string, std::string>> Entries(std::string_view prefix) override {
+    WriteDeferred();
+    if (HasPending() || !db_ || !get_) return Store::Entries(prefix);
+    if (!entries_)
+      entries_ = std::make_unique<Statement>(db_, "SELECT key, value FROM kv WHERE key >= ?1 ORDER BY key");
+    std::vector<std::pair<std::string, std::string>> out;
+    entries_->Bind(1, prefix);
+    int rc;
+    while ((rc = sqlite3_step(entries_->get())) == SQLITE_ROW) {
+      std::string k = entries_->Column(0);
+      if (!std::string_view(k).starts_with(prefix)) break;
+      out.emplace_back(std::move(k), entries_->Column(1));
+    }
+    entries_->Reset();
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) ReadFailed(rc, "reading its entries");
+    return out;
   }
 
   // ---- writing ----------------------------------------------------------------
@@ -232,6 +263,41 @@ class SqliteStore final : public Store {
  private:
   // ---- opening ----------------------------------------------------------------
 
+  // Before a connection that could write opens, the file is inspected
+  // through a read-only (or copied) open: a damaged file, or one whose
+  // records fail `check`, is refused with its bytes and its log untouched.
+  void PreCheck(const ContentCheck* check) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path_, ec) || std::filesystem::is_directory(path_, ec)) return;
+    if (std::filesystem::file_size(path_, ec) == 0 && !ec) return;  // an empty file becomes a new save
+    SqliteStore inspection(path_, OpenMode::PreCheck, 0);
+    if (!check || !*check || !inspection.HasSaveTable()) return;
+    const std::vector<std::string> problems = (*check)(inspection);
+    if (problems.empty()) return;
+    std::string text = path_ + " is damaged: " + problems.front();
+    if (problems.size() > 1) text += " (and " + std::to_string(problems.size() - 1) + " more problems)";
+    throw StoreRecordsDamagedError(text + ".", problems);
+  }
+
+  bool HasSaveTable() const { return hasKv_; }
+
+  // A file that holds bytes but no page: SQLite takes a file shorter than its
+  // header for an empty database, and would write a new one over it. (Asked
+  // of SQLite: opening the file here would drop this process's locks on it.)
+  void RequirePages() {
+    std::error_code ec;
+    if (std::filesystem::file_size(path_, ec) == 0 || ec) return;
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA page_count", -1, &s, nullptr);
+    int64_t pages = -1;
+    if (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) pages = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+    if (rc != SQLITE_ROW) Raise(rc);
+    if (pages == 0)
+      throw StoreNotADatabaseError(path_ + " is not a " + Application::ProductName() +
+                                   " save: the file is not a database.");
+  }
+
   void Open() {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -276,19 +342,20 @@ class SqliteStore final : public Store {
       sqlite3_extended_result_codes(db_, 1);
       if (readOnly_) {
         Require("BEGIN");
-        const bool hasKv = CheckTables();
-        if (!hasKv)
+        RequirePages();
+        hasKv_ = CheckTables();
+        if (!hasKv_ && mode_ != OpenMode::PreCheck)
           throw StoreError(path_ + " is not a " + Application::ProductName() + " save: it holds no save table.");
-        CheckIntegrity();
+        if (mode_ != OpenMode::Salvage) CheckIntegrity();
         Require("COMMIT");
       } else {
         // Nothing is written before the file is known to be a save in good order:
         // the journal mode is changed only after these reads.
         Require("PRAGMA locking_mode=EXCLUSIVE");
         // Take the lock now, so a second running copy is refused at once.
+        // The file passed its integrity check in PreCheck, read-only.
         Require("BEGIN IMMEDIATE");
         const bool hasKv = CheckTables();
-        CheckIntegrity();
         Require("COMMIT");
         Require("PRAGMA journal_mode=WAL");
         Require("PRAGMA synchronous=NORMAL");
@@ -302,8 +369,10 @@ class SqliteStore final : public Store {
         begin_ = std::make_unique<Statement>(db_, "BEGIN IMMEDIATE");
         commit_ = std::make_unique<Statement>(db_, "COMMIT");
       }
-      get_ = std::make_unique<Statement>(db_, "SELECT value FROM kv WHERE key = ?1");
-      keys_ = std::make_unique<Statement>(db_, "SELECT key FROM kv WHERE key >= ?1 ORDER BY key");
+      if (!readOnly_ || hasKv_) {
+        get_ = std::make_unique<Statement>(db_, "SELECT value FROM kv WHERE key = ?1");
+        keys_ = std::make_unique<Statement>(db_, "SELECT key FROM kv WHERE key >= ?1 ORDER BY key");
+      }
     } catch (...) {
       get_.reset();
       keys_.reset();
@@ -312,6 +381,8 @@ class SqliteStore final : public Store {
       eraseAll_.reset();
       begin_.reset();
       commit_.reset();
+      // A file refused on opening is left as it was found: no checkpoint.
+      sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
       sqlite3_close(db_);
       db_ = nullptr;
       RemoveCopy();
@@ -379,10 +450,12 @@ class SqliteStore final : public Store {
     return hasKv;
   }
 
-  // SQLite's quick check: every page of the file readable and well formed.
+  // SQLite's full integrity check: every page readable and well formed, and
+  // every row in key order with its constraints held (the quick check misses
+  // rows out of order and NULL values).
   void CheckIntegrity() {
     sqlite3_stmt* s = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &s, nullptr);
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA integrity_check(1)", -1, &s, nullptr);
     std::string verdict;
     if (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
@@ -420,9 +493,32 @@ class SqliteStore final : public Store {
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
       throw StoreError(path_ + " is in use by another running copy of " + Application::ProductName() +
                        "; close it first.");
+    if (!readOnly_ && (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+                       primary == SQLITE_IOERR)) {
+      if (const std::string why = WhyNotWritable(); !why.empty()) throw StoreError("Cannot write the save " + why);
+    }
     if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM)
       throw StoreError("Cannot write the save " + path_ + ": " + sqlite3_errmsg(db_));
     throw StoreError("Cannot open the save " + path_ + ": " + sqlite3_errmsg(db_));
+  }
+
+  // Why the save cannot be written, when its file or folder refuses writing
+  // (a read-only disk, folder or file); empty when both can be written. A log
+  // left beside the save is named: it must be folded into the save before
+  // the save can be played, and a reading open can still read both.
+  std::string WhyNotWritable() const {
+    namespace fs = std::filesystem;
+    const std::string folder = fs::path(path_).parent_path().empty() ? "." : fs::path(path_).parent_path().string();
+    std::string where;
+    if (::access(path_.c_str(), W_OK) != 0)
+      where = errno == EROFS ? "it is on a read-only disk" : "the file is read-only";
+    else if (::access(folder.c_str(), W_OK) != 0)
+      where = errno == EROFS ? "it is on a read-only disk" : "its folder " + folder + " is read-only";
+    if (where.empty()) return {};
+    std::error_code ec;
+    if (fs::exists(path_ + "-wal", ec))
+      where += ", and the log left beside it (" + path_ + "-wal" + ") has to be written into it before it is played";
+    return path_ + ": " + where + ". It can still be inspected, read-only.";
   }
 
   // ---- reading ----------------------------------------------------------------
@@ -438,6 +534,7 @@ class SqliteStore final : public Store {
   }
 
   std::optional<std::string> Select(std::string_view key) {
+    if (!get_) return std::nullopt;  // a database without the save table holds nothing
     get_->Bind(1, key);
     std::optional<std::string> out;
     const int rc = sqlite3_step(get_->get());
@@ -474,9 +571,11 @@ class SqliteStore final : public Store {
 
   std::string path_;
   std::string copyFolder_;  // a private copy read instead of the save (see Open)
+  OpenMode mode_;
   bool readOnly_ = false;
+  bool hasKv_ = false;
   sqlite3* db_ = nullptr;
-  std::unique_ptr<Statement> get_, upsert_, erase_, eraseAll_, keys_, begin_, commit_;
+  std::unique_ptr<Statement> get_, upsert_, erase_, eraseAll_, keys_, entries_, begin_, commit_;
   std::map<std::string, std::optional<std::string>, std::less<>> pending_;
   bool pendingClearAll_ = false;
   bool frameMode_ = false;
@@ -486,12 +585,16 @@ class SqliteStore final : public Store {
 
 }  // namespace
 
-std::shared_ptr<Store> OpenSqliteStore(const std::string& path) {
-  return std::make_shared<SqliteStore>(path, false, 0);
+std::shared_ptr<Store> OpenSqliteStore(const std::string& path, const ContentCheck& check) {
+  return std::make_shared<SqliteStore>(path, OpenMode::Write, 0, &check);
 }
 
 std::shared_ptr<Store> OpenSqliteStoreReadOnly(const std::string& path) {
-  return std::make_shared<SqliteStore>(path, true, 0);
+  return std::make_shared<SqliteStore>(path, OpenMode::Inspect, 0);
+}
+
+std::shared_ptr<Store> OpenSqliteStoreForSalvage(const std::string& path) {
+  return std::make_shared<SqliteStore>(path, OpenMode::Salvage, 0);
 }
 
 std::shared_ptr<Store> OpenSave(const std::string& path, bool readOnly) {
@@ -499,7 +602,7 @@ std::shared_ptr<Store> OpenSave(const std::string& path, bool readOnly) {
 }
 
 std::shared_ptr<Store> OpenSqliteStoreCapped(const std::string& path, int64_t maxBytes) {
-  return std::make_shared<SqliteStore>(path, false, maxBytes);
+  return std::make_shared<SqliteStore>(path, OpenMode::Write, maxBytes);
 }
 
 std::string DefaultSavePath() {

@@ -46,6 +46,24 @@ class StoreDamagedError : public StoreError {
   using StoreError::StoreError;
 };
 
+class Store;
+
+// The check of a save's records, which the game brings (the record types are
+// the game's): one readable line per problem, none for a save in good order.
+using ContentCheck = std::function<std::vector<std::string>(Store&)>;
+
+// The file is in good order but its records are not (they fail the
+// ContentCheck): a writer refuses it, and the game's start sets it aside.
+class StoreRecordsDamagedError : public StoreError {
+ public:
+  StoreRecordsDamagedError(const std::string& text, std::vector<std::string> problems)
+      : StoreError(text), problems_(std::move(problems)) {}
+  const std::vector<std::string>& Problems() const { return problems_; }
+
+ private:
+  std::vector<std::string> problems_;
+};
+
 class Store {
  public:
   virtual ~Store() = default;
@@ -57,6 +75,9 @@ class Store {
   virtual void RemoveAll() = 0;
   // Every key that starts with `prefix`, in byte order.
   virtual std::vector<std::string> Keys(std::string_view prefix = {}) = 0;
+  // Every key that starts with `prefix` with its value, in byte order: what
+  // Keys and Get give, read in one pass where the store can.
+  virtual std::vector<std::pair<std::string, std::string>> Entries(std::string_view prefix = {});
 
   // Frame mode: writes wait for CommitFrame(). Leaving frame mode commits.
   virtual void SetFrameMode(bool on) = 0;
@@ -110,16 +131,23 @@ class Store {
 std::shared_ptr<Store> MakeMemoryStore();
 
 // The SQLite database file at `path` in WAL mode, held exclusively by this
-// process; a missing file becomes a new save. Before anything is written the
-// file must be a save (or empty) and pass SQLite's quick integrity check.
-// Throws StoreError naming the path when the folder cannot be made, the file
-// is not a save, or another running copy holds it; StoreDamagedError when the
-// file is damaged. Closing checkpoints the write-ahead log and truncates it.
-std::shared_ptr<Store> OpenSqliteStore(const std::string& path);
+// process; a missing file becomes a new save. Before any connection that
+// could write opens, the file (with any log beside it) is inspected read-only:
+// it must be a save (or empty), pass SQLite's full integrity check and, when
+// `check` is given, have records that pass it. Throws StoreError naming the
+// path when the folder cannot be made, the file is not a save, or another
+// running copy holds it; StoreDamagedError when the file is damaged;
+// StoreRecordsDamagedError when its records fail `check`. A refused file is
+// left byte for byte as it was, log included. Closing checkpoints the
+// write-ahead log and truncates it (never on a file that met damage).
+std::shared_ptr<Store> OpenSqliteStore(const std::string& path, const ContentCheck& check = {});
 // The same for inspection: never creates, converts or changes a file (read-only
 // media included). A missing or zero-length file, or a database that is not a
 // save, is refused; writes to the store fail. Throws as OpenSqliteStore does.
 std::shared_ptr<Store> OpenSqliteStoreReadOnly(const std::string& path);
+// What can still be read of a damaged save, read-only and without the
+// integrity check (each read may still fail with StoreDamagedError).
+std::shared_ptr<Store> OpenSqliteStoreForSalvage(const std::string& path);
 // OpenSqliteStoreReadOnly or OpenSqliteStore (for the programs' openers).
 std::shared_ptr<Store> OpenSave(const std::string& path, bool readOnly);
 // The same with the file capped at about `maxBytes`: commits beyond it fail as

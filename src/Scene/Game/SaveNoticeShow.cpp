@@ -19,6 +19,8 @@ const char* KeyOf(Engine::SaveNoticeKind kind) {
       return "save_notice_damaged";
     case Engine::SaveNoticeKind::DiskFull:
       return "save_notice_disk_full";
+    case Engine::SaveNoticeKind::PurchaseCredited:
+      return "";  // the notice's text is already the player's own
     default:
       return "save_notice_not_written";
   }
@@ -27,7 +29,9 @@ const char* KeyOf(Engine::SaveNoticeKind kind) {
 }  // namespace
 
 std::string SaveNoticeShow::TextFor(const Engine::SaveNotice& notice) {
-  const std::string lead = Vexlo::VxLanguageManager::GetLanguageText(KeyOf(notice.kind));
+  const std::string key = KeyOf(notice.kind);
+  if (key.empty()) return notice.text;
+  const std::string lead = Vexlo::VxLanguageManager::GetLanguageText(key);
   return notice.text.empty() ? lead : lead + "\n\n" + notice.text;
 }
 

@@ -9,6 +9,7 @@
 #include "Tolvane/Lobby/ExpProgress.h"
 #include "Tolvane/Lobby/PageLink.h"
 #include "Tolvane/Player/PlayerService.h"
+#include "Tolvane/Player/ShownName.h"
 #include "Vexlo/Helper/VxHelper.h"
 
 namespace Tolvane {
@@ -42,7 +43,7 @@ void LobbyUpUi::Start() { Refresh(); }
 
 void LobbyUpUi::Refresh() {
   const PlayerSchema player = PlayerService::GatePlayerData();
-  OnSetName(player.name);
+  OnSetName(ShownName(player.name));
   OnSetMoney(player.money);
   OnSetCrystal(player.diamond);
   OnSetLife(player.life);

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Tolvane/Career/CareerService.h"
+#include "Tolvane/Player/ShownName.h"
 #include "Tolvane/Skill/SkillService.h"
 #include "Tolvane/Table/Data/EnemyTableData.h"
 #include "Vexlo/Stageworks/LocalStore/VxLocalFile.h"
@@ -21,7 +22,7 @@ struct State {
 
   State() {
     // The fighter of enemy id 0 is the player and shows the player's name.
-    EnemyTableData::SetPlayerNameSource([] { return PlayerService::player().name; });
+    EnemyTableData::SetPlayerNameSource([] { return ShownName(PlayerService::player().name); });
     const std::optional<PlayerSchema> stored = Vexlo::VxLocalFile::Load<PlayerSchema>();
     const Vexlo::DateTime now = Vexlo::DateTime::UtcNow();
     if (stored) {

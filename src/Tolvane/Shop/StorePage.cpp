@@ -11,6 +11,7 @@
 #include "Tolvane/Common/PanelName.h"
 #include "Tolvane/Common/SpritesName.h"
 #include "Tolvane/Player/PlayerService.h"
+#include "Tolvane/Shop/PurchaseCredit.h"
 #include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Stageworks/Common/VxSceneRegistry.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
@@ -74,14 +75,13 @@ void StorePage::BuyPack(const StoreItemTableData& row) {
         // The page that asked is gone (its scene ended): a bought package is
         // still credited, but nothing is said on a screen that did not ask.
         if (!self) {
-          if (result.state == PurchaseState::Purchased) PlayerService::AddCoin(row.pointCount);
+          PurchaseCredit::Credit(result, [&] { PlayerService::AddCoin(row.pointCount); });
           return;
         }
         std::string content;
         if (result.state == PurchaseState::Purchased) {
           // One credit per transaction, however often the store reports it.
-          if (!self->credited_.insert(result.transactionId).second) return;
-          self->OnClickItem(row);
+          if (!PurchaseCredit::Credit(result, [&] { self->OnClickItem(row); })) return;
           AudioCtrl::PlaySound(SoundType::Pay);
           content = VxLanguageManager::GetLanguageTextArgs("store_credited", {row.pointCount});
         } else if (result.state == PurchaseState::Cancelled) {

@@ -52,9 +52,6 @@ class StorePage : public Vexlo::VxPage {
  protected:
   void OnInit() override;
   void OnStart() override;
-
- private:
-  std::set<std::string> credited_;  // transactions already credited in this run
 };
 
 }  // namespace Tolvane

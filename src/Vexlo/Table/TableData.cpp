@@ -3,14 +3,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "Engine/Core/FileRead.h"
+
 namespace Vexlo {
 
 std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Engine::Error("Can not read the table file " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string why;
+  std::optional<std::string> text = Engine::ReadRegularFile(path, Engine::kDataFileMax, why);
+  if (!text) throw Engine::Error("Can not read the table file " + path + (why.empty() ? "" : ": " + why));
+  return std::move(*text);
 }
 
 std::string Excerpt(const std::string& text) {

@@ -15,6 +15,7 @@
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Json/Record.h"
+#include "Engine/Resources/Resources.h"
 
 namespace Vexlo {
 
@@ -33,7 +34,13 @@ class VxTableData {
   // Loads one asset and adds its records; several calls merge assets.
   void AddTable(const std::string& jsonPath) {
     const std::string text = ImportJson(jsonPath);
-    std::optional<std::vector<std::optional<T>>> records = ParseObjectArrayFromJson(text);
+    std::optional<std::vector<std::optional<T>>> records;
+    try {
+      records = ParseObjectArrayFromJson(text);
+    } catch (const Engine::Error& e) {
+      // The message names the damaged file, so that it can be found.
+      throw Engine::Error(std::string(e.what()) + ", file = " + Engine::Resources::FilePath(jsonPath));
+    }
     if (!records) {
       Engine::Log::Info("tempAr = null 是否忽略在 class 前添加 [Serializable], jsonPath = " + jsonPath);
       return;

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Sprite.h"
 #include "Engine/Resources/Resources.h"
 
 namespace Engine::Sdl {
@@ -29,11 +31,19 @@ int RoundUpSize(int size) { return size <= 0 ? 0 : (size + 15) / 16 * 16; }
 }  // namespace
 
 SpriteBorder ReadSpriteBorder(const std::string& file) {
-  std::ifstream in(file);
   SpriteBorder b;
-  if (!in) return b;
-  if (!(in >> b.left >> b.bottom >> b.right >> b.top) || b.left < 0 || b.bottom < 0 || b.right < 0 || b.top < 0) {
-    Log::Warning(Format("Sprite: {0} does not hold four border sizes (left bottom right top); not sliced", file));
+  std::string why;
+  const std::optional<std::string> text = ReadRegularFile(file, kSettingsFileMax, why);
+  if (!text) {
+    if (!why.empty()) Log::Warning("Sprite: " + why + "; not sliced");
+    return b;
+  }
+  std::istringstream in(*text);
+  auto fits = [](float v) { return std::isfinite(v) && v >= 0 && v <= Engine::kBorderSizeMax; };
+  if (!(in >> b.left >> b.bottom >> b.right >> b.top) || !fits(b.left) || !fits(b.bottom) || !fits(b.right) ||
+      !fits(b.top)) {
+    Log::Warning(Format("Sprite: {0} does not hold four border sizes from 0 to {1} (left bottom right top); not sliced",
+                        file, static_cast<int>(Engine::kBorderSizeMax)));
     return {};
   }
   return b;
@@ -111,6 +121,8 @@ SpriteCache::Entry SpriteCache::Open(const std::string& resourcePath) {
   entry.svg = EndsWith(entry.file, ".svg");
   entry.border = ReadSpriteBorder(fs::path(entry.file).replace_extension(".border").string());
   ++loads_;
+  if (std::string why; !CheckRegularFile(entry.file, kPictureFileMax, why))
+    return fail(why.empty() ? "no such file" : why);
   SDL_Surface* surface = IMG_Load(entry.file.c_str());
   if (!surface) return fail(IMG_GetError());
   entry.picture.naturalWidth = surface->w;

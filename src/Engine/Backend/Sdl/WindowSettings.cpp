@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Engine/Core/FileRead.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 
@@ -23,12 +24,14 @@ std::string SettingsFileBeside(const std::string& savePath) {
 
 WindowSettings LoadWindowSettings(const std::string& file) {
   WindowSettings settings;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return settings;
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string why;
+  const std::optional<std::string> text = ReadRegularFile(file, kSettingsFileMax, why);
+  if (!text) {
+    if (!why.empty()) Log::Warning("Settings: " + why + "; the window takes its default size");
+    return settings;
+  }
   boost::system::error_code ec;
-  const boost::json::value root = boost::json::parse(text.str(), ec);
+  const boost::json::value root = boost::json::parse(*text, ec);
   if (ec || !root.is_object()) {
     Log::Warning(Format("Settings: {0} is not a settings file ({1}); the window takes its default size", file,
                         ec ? ec.message() : std::string("not an object")));
@@ -51,12 +54,10 @@ bool SaveWindowSettings(const std::string& file, const WindowSettings& settings)
   boost::json::object o;
   // Keeps what other parts of the program may have written to the same file.
   {
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-      std::stringstream text;
-      text << in.rdbuf();
+    std::string why;
+    if (const std::optional<std::string> text = ReadRegularFile(file, kSettingsFileMax, why)) {
       boost::system::error_code ec;
-      boost::json::value old = boost::json::parse(text.str(), ec);
+      boost::json::value old = boost::json::parse(*text, ec);
       if (!ec && old.is_object()) o = old.as_object();
     }
   }

@@ -1,4 +1,4 @@
-#include "App/tolvane-save/SaveCheck.h"
+#include "Tolvane/Save/SaveCheck.h"
 
 #include <algorithm>
 #include <boost/json.hpp>
@@ -6,34 +6,14 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
-#include "App/tolvane-save/RecordTypes.h"
-#include "App/tolvane-save/SaveLayout.h"
 #include "Engine/Core/Error.h"
+#include "Tolvane/Save/RecordTypes.h"
+#include "Tolvane/Save/SaveLayout.h"
 
-namespace Tolvane::SaveTool {
+namespace Tolvane::SaveRecords {
 namespace {
-
-std::optional<boost::json::value> ParseJson(std::string_view text, std::string& why) {
-  boost::system::error_code ec;
-  boost::json::value v = boost::json::parse(boost::json::string_view(text.data(), text.size()), ec);
-  if (ec) {
-    why = ec.message();
-    return std::nullopt;
-  }
-  return v;
-}
-
-// The key field's value as the id text it should equal; nothing for a value
-// of a kind no id can come from.
-std::optional<std::string> IdText(const boost::json::value& v) {
-  if (v.is_int64()) return std::to_string(v.get_int64());
-  if (v.is_uint64()) return std::to_string(v.get_uint64());
-  if (v.is_string()) return std::string(v.get_string());
-  if (v.is_double() && std::trunc(v.get_double()) == v.get_double() && std::fabs(v.get_double()) < 9.2e18)
-    return std::to_string(static_cast<int64_t>(v.get_double()));
-  return std::nullopt;
-}
 
 std::string Shown(const boost::json::value& v) {
   std::string text = boost::json::serialize(v);
@@ -50,13 +30,16 @@ class SetChecker {
  public:
   SetChecker(Engine::Store& store, const std::string& set, const std::vector<std::string>& keys,
              std::vector<std::string>& problems)
-      : store_(store), set_(set), keys_(keys), problems_(problems) {}
+      : store_(store), set_(set), keys_(keys), problems_(problems), decode_(RecordSetDecoder(set)) {}
 
   void Run() {
     const std::optional<PrimaryKey> pk = ReadPrimaryKey();
     std::vector<std::string> ids;
     const ListState state = ReadIdList(ids);
-    std::set<std::string> listed;
+    std::unordered_set<std::string> listed;
+    listed.reserve(ids.size());
+    stored_.reserve(keys_.size());
+    for (const std::string& key : keys_) stored_.insert(key);
     for (const std::string& id : ids) {
       if (!listed.insert(id).second) {
         Problem(set_ + ": id " + id + " is listed twice");
@@ -160,7 +143,7 @@ class SetChecker {
 
   void CheckListedRecord(const std::string& id, const std::optional<PrimaryKey>& pk) {
     const std::string key = set_ + ":" + id;
-    if (!store_.Has(key)) {
+    if (!stored_.contains(key)) {
       Problem(set_ + ": id " + id + " is listed, but " + key + " is missing");
       return;
     }
@@ -179,9 +162,9 @@ class SetChecker {
       Problem(key + " is not a JSON object: " + Shown(*json));
       return;
     }
-    if (const auto decode = RecordSetDecoder(set_)) {
+    if (decode_) {
       try {
-        (*decode)(text);
+        (*decode_)(*json);
       } catch (const Engine::ParseError& e) {
         Problem(key + " cannot be read as a " + set_ + ": " + e.what());
       }
@@ -197,7 +180,7 @@ class SetChecker {
     if (!textId || *textId != id) Problem(key + " has " + pk->name + " = " + Shown(*field) + ", not " + id);
   }
 
-  void CheckNumbering(const PrimaryKey& pk, const std::set<std::string>& listed) {
+  void CheckNumbering(const PrimaryKey& pk, const std::unordered_set<std::string>& listed) {
     if (pk.numberNext <= 1) return;  // a set of chosen ids never numbers its records
     std::optional<int64_t> largest;
     auto consider = [&](std::string_view id) {
@@ -215,11 +198,17 @@ class SetChecker {
   const std::string& set_;
   const std::vector<std::string>& keys_;
   std::vector<std::string>& problems_;
+  std::optional<RecordDecoder> decode_;
+  std::unordered_set<std::string_view> stored_;  // keys_, to look up without asking the store
 };
 
 }  // namespace
 
-CheckReport CheckStore(Engine::Store& store) {
+CheckReport CheckStore(Engine::Store& saved) {
+  // Read in one pass into memory: the checks look up every record by key.
+  const auto memory = Engine::MakeMemoryStore();
+  for (const auto& [key, value] : saved.Entries()) memory->Set(key, value);
+  Engine::Store& store = *memory;
   CheckReport report;
   const std::vector<std::string> keys = store.Keys("");
   report.sets = FindRecordSets(store, keys);
@@ -230,15 +219,22 @@ CheckReport CheckStore(Engine::Store& store) {
     }
     ++report.otherEntries;
     const std::string text = store.Get(group.name);
-    if (text.empty()) continue;  // read back as nothing, like a missing entry
+    const auto decode = EntryDecoder(group.name);
+    if (text.empty()) {
+      // The game writes every entry it keeps as a whole record: an empty one
+      // of its own is a record lost, which it would replace with a new one.
+      if (decode) report.problems.push_back(group.name + " is empty (it holds " + *WhatItHolds(group.name) + ")");
+      continue;
+    }
     std::string why;
-    if (!ParseJson(text, why)) {
+    const auto json = ParseJson(text, why);
+    if (!json) {
       report.problems.push_back(group.name + " is not valid JSON (" + why + ")");
       continue;
     }
-    if (const auto decode = EntryDecoder(group.name)) {
+    if (decode) {
       try {
-        (*decode)(text);
+        (*decode)(*json);
       } catch (const Engine::ParseError& e) {
         report.problems.push_back(group.name + " cannot be read as the game reads it: " + e.what());
       }
@@ -247,4 +243,6 @@ CheckReport CheckStore(Engine::Store& store) {
   return report;
 }
 
-}  // namespace Tolvane::SaveTool
+std::vector<std::string> SaveProblems(Engine::Store& store) { return CheckStore(store).problems; }
+
+}  // namespace Tolvane::SaveRecords

@@ -1,12 +1,13 @@
-#include "App/tolvane-save/SaveLayout.h"
+#include "Tolvane/Save/SaveLayout.h"
 
 #include <algorithm>
 #include <boost/json.hpp>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <map>
 
-namespace Tolvane::SaveTool {
+namespace Tolvane::SaveRecords {
 namespace {
 
 constexpr std::string_view kPkSuffix = ":pk";
@@ -29,6 +30,25 @@ int Rank(std::string_view key, std::string_view set) {
 }
 
 }  // namespace
+
+std::optional<boost::json::value> ParseJson(std::string_view text, std::string& why) {
+  boost::system::error_code ec;
+  boost::json::value v = boost::json::parse(boost::json::string_view(text.data(), text.size()), ec);
+  if (ec) {
+    why = ec.message();
+    return std::nullopt;
+  }
+  return v;
+}
+
+std::optional<std::string> IdText(const boost::json::value& v) {
+  if (v.is_int64()) return std::to_string(v.get_int64());
+  if (v.is_uint64()) return std::to_string(v.get_uint64());
+  if (v.is_string()) return std::string(v.get_string());
+  if (v.is_double() && std::trunc(v.get_double()) == v.get_double() && std::fabs(v.get_double()) < 9.2e18)
+    return std::to_string(static_cast<int64_t>(v.get_double()));
+  return std::nullopt;
+}
 
 std::optional<int64_t> NumericId(std::string_view id) {
   int64_t v = 0;
@@ -100,4 +120,4 @@ std::vector<KeyGroup> GroupKeys(const std::vector<std::string>& keys, const std:
   return out;
 }
 
-}  // namespace Tolvane::SaveTool
+}  // namespace Tolvane::SaveRecords
