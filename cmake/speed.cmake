@@ -14,3 +14,12 @@ if(TOLVANE_BUILD_BENCH)
     target_link_libraries(bench_FrameBench PRIVATE tolvane_scene tolvane_sdl benchmark::benchmark)
   endif()
 endif()
+
+# The gear page's frames beside bare SDL drawing the same visible list.
+if(TOLVANE_BUILD_BENCH)
+  find_package(benchmark QUIET)
+  if(benchmark_FOUND)
+    add_executable(bench_GearFrameBench ${CMAKE_SOURCE_DIR}/bench/sdl/GearFrameBench.cpp)
+    target_link_libraries(bench_GearFrameBench PRIVATE tolvane_scene tolvane_sdl benchmark::benchmark)
+  endif()
+endif()

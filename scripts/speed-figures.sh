@@ -31,9 +31,13 @@ echo "== table load beside reading and parsing the same file"
 ./build/bench_TableBench "${paired[@]}" 2>/dev/null | grep 'median' | sort
 echo "== gallery frames beside bare SDL drawing the same list"
 ./build/bench_FrameBench "${quick[@]}" 2>/dev/null | grep '^BM_'
+echo "== the gear page with 85 and 5,000 items beside bare SDL drawing the same visible list"
+./build/bench_GearFrameBench "${quick[@]}" 2>/dev/null | grep -E '^(Gear|Lobby|Bare)'
 display=()
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then display=(xvfb-run -a); fi
 echo "== first frame beside a bare SDL window"
 "${display[@]}" bash scripts/first-frame.sh 15
 echo "== idle window beside a bare SDL_WaitEvent loop"
 "${display[@]}" bash scripts/idle-cpu.sh
+echo "== the gear page from exec: the lobby's first frame with 85 and 5,000 items, an idle gear page"
+"${display[@]}" bash scripts/gear-figures.sh

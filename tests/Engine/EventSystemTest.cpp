@@ -93,7 +93,8 @@ TEST_F(EventSystemTest, ReleasingElsewhereGivesUpButNoClick) {
   heard.clear();
   host.MoveTo({200, 800});  // off the list, past the drag threshold
   host.Release();
-  EXPECT_EQ(heard, (std::vector<std::string>{"button.exit", "list.begin", "list.drag", "button.up", "list.end"}));
+  // The list takes the press over: the button lets go as the drag begins.
+  EXPECT_EQ(heard, (std::vector<std::string>{"button.exit", "button.up", "list.begin", "list.drag", "list.end"}));
 }
 
 TEST_F(EventSystemTest, DraggingGoesToTheListAndCancelsTheClick) {
@@ -105,8 +106,8 @@ TEST_F(EventSystemTest, DraggingGoesToTheListAndCancelsTheClick) {
   heard.clear();
   host.DragBy({0, 20}, 2);
   host.Release();
-  EXPECT_EQ(heard, (std::vector<std::string>{"button.move", "list.begin", "list.drag", "button.move", "list.drag",
-                                             "button.up", "list.end"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"button.move", "button.up", "list.begin", "list.drag", "button.move",
+                                             "list.drag", "list.end"}));
 }
 
 }  // namespace

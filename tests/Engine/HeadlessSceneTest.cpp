@@ -167,6 +167,7 @@ TEST_F(HeadlessSceneTest, ScrollingBringsHiddenRowsIntoReach) {
   // Drag the list up by 300 from row 2: no click on row 2.
   host.Press("ShopPage/list/Viewport/Content/Row2");
   host.DragBy({0, 300}, 6);
+  host.StepSeconds(0.2);  // rests before letting go, so the list does not fling
   host.Release();
   EXPECT_FALSE(host.IsShown("Popup/box"));
   EXPECT_NEAR(scroll->VerticalNormalizedPosition(), (490.0f - 300) / 490, 1e-4);

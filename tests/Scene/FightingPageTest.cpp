@@ -11,6 +11,7 @@
 #include "Engine/UI/Scrollbar.h"
 #include "Scene/Fight/HurtItem.h"
 #include "TestSupport.h"
+#include "Tolvane/Common/ViewSettings.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/BattleSpeed.h"
 #include "Tolvane/Fighting/FightingLogText.h"
@@ -78,6 +79,35 @@ TEST_F(FightScreen, HitsShowNumbersBarsAndLogLinesAtTheirPace) {
   // A damage number is gone once it has risen.
   host.StepSeconds(Fight::HurtItem::LIFE_SECONDS + 0.5);
   EXPECT_LE(NumbersShown(), 8);
+}
+
+TEST_F(FightScreen, LessMotionStillsThePortraitsAndTheNumbersButShowsEveryHit) {
+  ViewSettings::SetLessMotion(true);
+  Build();
+  StartWalk(10);
+  const std::string portrait = "FightingPage/enemy/portrait/imgRole";
+  const Engine::Vector2 home = host.Find(portrait).rectTransform()->AnchoredPosition();
+  bool hitEffect = false;
+  int numbers = 0;
+  for (int i = 0; i < 90; ++i) {
+    host.Step();
+    for (const char* side : {"FightingPage/enemy", "FightingPage/player"})
+      hitEffect = hitEffect || host.Get<Fight::FightingRoleUi>(side).HitEffectShown();
+    EXPECT_EQ(host.Find(portrait).rectTransform()->AnchoredPosition(), home);
+    EXPECT_EQ(host.ImageOf(portrait).Tint(), (Engine::Color{1, 1, 1, 1}));
+    // Every number stays where it appeared.
+    for (const char* side : {"FightingPage/enemy/portrait/numbers", "FightingPage/player/portrait/numbers"}) {
+      for (Engine::GameObject* child : host.Find(side).Children()) {
+        auto* item = child->GetComponent<Fight::HurtItem>();
+        if (!item || item->Age() <= 0) continue;
+        ++numbers;
+        EXPECT_FLOAT_EQ(child->rectTransform()->AnchoredPosition().y, 0);
+      }
+    }
+  }
+  EXPECT_FALSE(hitEffect);  // no flashes
+  EXPECT_GT(numbers, 0);    // the numbers still appear
+  EXPECT_LT(host.Get<Vexlo::AniPowerBar>("FightingPage/enemy/barHp").FillAmount(), 1.0f);
 }
 
 TEST_F(FightScreen, TheTabsShowTheLogTheAttributesAndBothStateLists) {

@@ -11,10 +11,12 @@
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Scrollbar.h"
 #include "GameSceneFixture.h"
+#include "Scene/Game/Theme.h"
 #include "TestSupport.h"
 #include "Tolvane/Ads/AdResidentBanner.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Common/AudioCtrl.h"
+#include "Tolvane/Common/ViewSettings.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Item/ItemService.h"
@@ -282,6 +284,45 @@ TEST_F(Lobby, VolumesFollowTheSlidersAndAreKept) {
   EXPECT_FLOAT_EQ(AudioCtrl::SoundSize(), sound);
   Host().Click("LobbyPage/buttonSetting");
   EXPECT_FLOAT_EQ(Host().Get<Engine::Scrollbar>(bar).Value(), 0);
+}
+
+TEST_F(Lobby, TextSizePaletteAndLessMotionStepShowTheirChoiceAndAreKept) {
+  Login("Ayla");
+  Host().Click("LobbyPage/buttonSetting");
+  const std::string box = "Panels/SettingPanel/Box/";
+  EXPECT_EQ(Host().TextOf(box + "btnTextSize"), "100 %");
+  EXPECT_EQ(Host().TextOf(box + "btnPalette"), Text("ui_setting_palette_0"));
+  const Engine::Color usual = Host().ImageOf("ShopPage/btnAds").GetColor();
+  EXPECT_EQ((Engine::Color{usual.r, usual.g, usual.b, 1}), Tolvane::Game::Theme::kPaletteUsual.gain);
+  EXPECT_EQ(Host().TextOf(box + "btnLessMotion"), Text("ui_setting_off"));
+  auto shownSize = [&](const std::string& object) {
+    const Engine::DrawText* text = Host().LastFrame().FindText(object);
+    return text && !text->lines.empty() && !text->lines[0].runs.empty() ? text->lines[0].runs[0].fontSize : 0.0f;
+  };
+  const float music = shownSize("Panels/SettingPanel/Box/txtMusic");
+  ASSERT_GT(music, 0);
+  Host().Click(box + "btnTextSize");
+  Host().Click(box + "btnTextSize");
+  // Every text follows at once, the panel's own labels and the lobby behind.
+  EXPECT_NEAR(shownSize("Panels/SettingPanel/Box/txtMusic"), music * 1.5f, 1);
+  Host().Click(box + "btnPalette");
+  Host().Click(box + "btnLessMotion");
+  EXPECT_EQ(Host().TextOf(box + "btnTextSize"), "150 %");
+  EXPECT_EQ(Host().TextOf(box + "btnPalette"), Text("ui_setting_palette_1"));
+  EXPECT_EQ(Host().TextOf(box + "btnLessMotion"), Text("ui_setting_on"));
+  // The meaningful colours follow the palette at once, on every page.
+  Engine::Color gain = Host().ImageOf("ShopPage/btnAds").GetColor();
+  EXPECT_EQ((Engine::Color{gain.r, gain.g, gain.b, 1}), Tolvane::Game::Theme::kPaletteRedGreen.gain);
+  // The buttons' words follow a change of language.
+  Host().Click(box + "btnLanguage");
+  EXPECT_EQ(Host().TextOf(box + "btnLessMotion"), Text("ui_setting_on"));
+  Restart();
+  EXPECT_EQ(ViewSettings::TextSize(), 150);
+  EXPECT_EQ(ViewSettings::GetPalette(), Palette::RedGreen);
+  EXPECT_TRUE(ViewSettings::LessMotion());
+  Host().Click("LobbyPage/buttonSetting");
+  EXPECT_EQ(Host().TextOf(box + "btnPalette"), Text("ui_setting_palette_1"));
+  EXPECT_EQ(Host().TextOf(box + "btnLessMotion"), Text("ui_setting_on"));
 }
 
 TEST_F(Lobby, SettingsShowTheVersionAndTheCredits) {

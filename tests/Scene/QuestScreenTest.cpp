@@ -9,6 +9,7 @@
 #include "Engine/UI/NumberFormats.h"
 #include "GameSceneFixture.h"
 #include "TestSupport.h"
+#include "Tolvane/Common/ViewSettings.h"
 #include "Tolvane/Item/ItemService.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Tolvane/Quest/QuestScreen.h"
@@ -44,6 +45,24 @@ TEST_F(Quests, TheDailyTabOpensWithItsFirstQuestSelected) {
   EXPECT_EQ(Page().Shown(), RunType::WeekLoop);
   EXPECT_EQ(Page().questTemp, QuestService::GetLoopArray(RunType::WeekLoop).front());
   EXPECT_EQ(Host().ImageOf("QuestPage/questTitle").GetSprite().Path(), "Sprites/UI/quest_title_week");
+}
+
+TEST_F(Quests, RowsGrowWithTheTextSizeAndTheirNamesWithThem) {
+  Open();
+  const float plain = Host().Find(Row(0)).rectTransform()->Size().y;
+  const Engine::Rect button = Host().Find("QuestPage/btnReceive").rectTransform()->WorldRect();
+  ViewSettings::SetTextSize(150);
+  Host().Step(2);
+  EXPECT_FLOAT_EQ(Host().Find(Row(0)).rectTransform()->Size().y, plain * 1.5f);
+  EXPECT_FLOAT_EQ(Host().Find(Row(0) + "/txtName").rectTransform()->Size().y, plain * 1.5f);
+  // The rows stack without overlapping, and the page around them stays.
+  const Engine::Rect first = Host().Find(Row(0)).rectTransform()->WorldRect();
+  const Engine::Rect second = Host().Find(Row(1)).rectTransform()->WorldRect();
+  EXPECT_LE(second.y + second.height, first.y + 0.5f);
+  EXPECT_EQ(Host().Find("QuestPage/btnReceive").rectTransform()->WorldRect(), button);
+  ViewSettings::SetTextSize(100);
+  Host().Step(2);
+  EXPECT_FLOAT_EQ(Host().Find(Row(0)).rectTransform()->Size().y, plain);
 }
 
 TEST_F(Quests, TheRewardLineShowsMoneyOnlyWhenThereIsSome) {

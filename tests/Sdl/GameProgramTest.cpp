@@ -8,6 +8,7 @@
 
 #include "App/tolvane/GameOptions.h"
 #include "App/tolvane/GameProgram.h"
+#include "App/tolvane/ScreenshotTour.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Store/Store.h"
 #include "Scene/Game/Tour/TourShots.h"
@@ -66,6 +67,20 @@ TEST(GameProgram, ParsesItsOptions) {
   for (const char* bad : {"0", "-2", "3x", "many"})
     EXPECT_EQ(ParseGameOptions({"--frames", bad}).error, "--frames needs a count of 1 or more") << bad;
   EXPECT_EQ(ParseGameOptions({"--frobnicate"}).error, "unknown option --frobnicate");
+}
+
+TEST(GameProgram, WindowAndSafeAreaOptions) {
+  const ParsedOptions phone = ParseGameOptions({"--window", "360x780", "--safe-area", "32,24"});
+  ASSERT_TRUE(phone.error.empty()) << phone.error;
+  EXPECT_EQ(phone.options.windowWidth, 360);
+  EXPECT_EQ(phone.options.windowHeight, 780);
+  EXPECT_EQ(phone.options.safeArea, (std::pair{32, 24}));
+  EXPECT_FALSE(ParseGameOptions({}).options.safeArea);
+  for (const char* bad : {"360", "360x", "x780", "100x780", "360x9000", "-360x780", "360 x 780", "axb"})
+    EXPECT_NE(ParseGameOptions({"--window", bad}).error.find("--window takes WIDTHxHEIGHT"), std::string::npos) << bad;
+  for (const char* bad : {"32", "32;24", "-1,3", "a,b", ",24"})
+    EXPECT_NE(ParseGameOptions({"--safe-area", bad}).error.find("--safe-area takes TOP,BOTTOM"), std::string::npos)
+        << bad;
 }
 
 TEST(GameProgram, AdsOptionTakesOnlyTheFourOutcomes) {
@@ -129,15 +144,24 @@ TEST(GameProgram, TheScreenshotTourDrawsEveryScreenWithoutADisplay) {
   std::vector<std::string> files;
   std::istringstream lines(run.out);
   for (std::string line; std::getline(lines, line);) files.push_back(line);
-  // The gallery, then every game shot, each in the seven languages.
-  ASSERT_EQ(files.size(), 7u * (1 + Tolvane::Game::TourShots().size()));
+  // The gallery, then every game shot, each in the seven languages; then the
+  // game shots again for each variant, in its folder.
+  const size_t shots = Tolvane::Game::TourShots().size();
+  const auto variants = Tolvane::GameProgram::TourVariants();
+  ASSERT_EQ(files.size(), 7u * (1 + shots) + variants.size() * 7 * shots);
   EXPECT_EQ(files[0], dir.File("shots") + "/gallery_en_us.png");
   EXPECT_EQ(files[7], dir.File("shots") + "/" + Tolvane::Game::TourShots().front().name + "_en_us.png");
-  for (const std::string& file : files) {
-    SDL_Surface* picture = IMG_Load(file.c_str());
-    ASSERT_NE(picture, nullptr) << file;
-    EXPECT_EQ(picture->w, 1080);
-    EXPECT_EQ(picture->h, 1920);
+  for (size_t i = 0; i < files.size(); ++i) {
+    const size_t variant = i < 7 * (1 + shots) ? variants.size() : (i - 7 * (1 + shots)) / (7 * shots);
+    const int width = variant < variants.size() ? variants[variant].run.width : 1080;
+    const int height = variant < variants.size() ? variants[variant].run.height : 1920;
+    if (variant < variants.size()) {
+      EXPECT_NE(files[i].find("/shots/" + variants[variant].folder + "/"), std::string::npos) << files[i];
+    }
+    SDL_Surface* picture = IMG_Load(files[i].c_str());
+    ASSERT_NE(picture, nullptr) << files[i];
+    EXPECT_EQ(picture->w, width) << files[i];
+    EXPECT_EQ(picture->h, height) << files[i];
     SDL_FreeSurface(picture);
   }
 }

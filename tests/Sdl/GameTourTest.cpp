@@ -3,6 +3,8 @@
 // a glyph.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 #include "App/tolvane/ScreenshotTour.h"
@@ -17,16 +19,62 @@
 
 using namespace Engine;
 
-TEST(GameTour, FirstStartScreensKeepEveryTextInItsBoxWithEveryGlyph) {
+TEST(GameTour, ThePhoneShapeDrawsNothingInTheNotchOrTheGestureBar) {
   TestSupport::TempDir dir;
-  auto fonts = std::make_shared<Sdl::FontStack>();
-  Sdl::OffscreenTarget target(64, 64);
-  Sdl::TextPainter painter(target.Renderer(), *fonts);
+  const std::vector<Tolvane::GameProgram::TourVariant> variants = Tolvane::GameProgram::TourVariants();
+  const auto phone = std::find_if(variants.begin(), variants.end(), [](const auto& v) { return v.folder == "phone"; });
+  ASSERT_NE(phone, variants.end());
+  Tolvane::GameProgram::GameTourRun run = phone->run;
+  EXPECT_EQ(run.width, 360);
+  EXPECT_EQ(run.height, 780);
+  ASSERT_GT(run.insets.top, 0);
+  ASSERT_GT(run.insets.bottom, 0);
+  const float low = static_cast<float>(run.insets.bottom), high = static_cast<float>(run.height - run.insets.top);
+  size_t checked = 0;
+  run.inspect = [&](const std::string& file, const DrawList& frame) {
+    if (Text::Language() != SystemLanguage::English) return;
+    for (const DrawCommand& command : frame.commands) {
+      Rect at;
+      std::optional<Rect> clip;
+      std::string object;
+      if (const auto* image = std::get_if<DrawImage>(&command)) {
+        at = image->rect, clip = image->clip, object = image->object;
+      } else if (const auto* text = std::get_if<DrawText>(&command)) {
+        if (text->lines.empty()) continue;
+        at = text->rect, clip = text->clip, object = text->object;
+      } else {
+        continue;
+      }
+      float bottom = at.y, top = at.y + at.height;
+      if (clip) bottom = std::max(bottom, clip->y), top = std::min(top, clip->y + clip->height);
+      if (top <= bottom) continue;  // clipped away
+      ++checked;
+      EXPECT_GE(bottom, low - 0.5f) << file << " " << object;
+      EXPECT_LE(top, high + 0.5f) << file << " " << object;
+    }
+  };
+  const std::vector<std::string> files = Tolvane::GameProgram::RunGameTour(dir.Path(), run);
+  EXPECT_FALSE(files.empty());
+  EXPECT_GT(checked, files.size() / 7 * 10);
+}
+
+namespace {
+
+// Checks every drawn line of every shot of `run` against its text's box and
+// the fonts' glyphs; counts the languages and the texts seen.
+struct BoxCheck {
+  std::shared_ptr<Sdl::FontStack> fonts = std::make_shared<Sdl::FontStack>();
+  Sdl::OffscreenTarget target{64, 64};
+  Sdl::TextPainter painter{target.Renderer(), *fonts};
   std::set<std::string> languages;
   size_t texts = 0;
-  Tolvane::GameProgram::GameTourRun run;
-  run.only = Tolvane::Game::SaveState::FirstStart;
-  run.inspect = [&](const std::string& file, const DrawList& frame) {
+
+  std::vector<std::string> Run(const std::string& folder, Tolvane::GameProgram::GameTourRun run) {
+    run.inspect = [this](const std::string& file, const DrawList& frame) { Inspect(file, frame); };
+    return Tolvane::GameProgram::RunGameTour(folder, run);
+  }
+
+  void Inspect(const std::string& file, const DrawList& frame) {
     const SystemLanguage language = Text::Language();
     languages.insert(SystemLanguageName(language));
     for (const DrawCommand& command : frame.commands) {
@@ -46,12 +94,38 @@ TEST(GameTour, FirstStartScreensKeepEveryTextInItsBoxWithEveryGlyph) {
         EXPECT_TRUE(painter.Shape(shown, language).missing.empty()) << where;
       }
     }
-  };
-  const std::vector<std::string> files = Tolvane::GameProgram::RunGameTour(dir.Path(), run);
+  }
+};
+
+}  // namespace
+
+TEST(GameTour, FirstStartScreensKeepEveryTextInItsBoxWithEveryGlyph) {
+  TestSupport::TempDir dir;
+  BoxCheck check;
+  Tolvane::GameProgram::GameTourRun run;
+  run.only = Tolvane::Game::SaveState::FirstStart;
+  const std::vector<std::string> files = check.Run(dir.Path(), run);
   EXPECT_FALSE(files.empty());
   EXPECT_EQ(files.size() % 7, 0u);
-  EXPECT_EQ(languages.size(), 7u);
-  EXPECT_GT(texts, files.size() * 3);
+  EXPECT_EQ(check.languages.size(), 7u);
+  EXPECT_GT(check.texts, files.size() * 3);
+}
+
+// Every screen of the tour at the largest text size and in the red-green
+// palette, in the seven languages.
+TEST(GameTour, AtTheLargestTextSizeAndInTheSafePaletteEveryTextStaysInItsBox) {
+  const auto variants = Tolvane::GameProgram::TourVariants();
+  for (const char* folder : {"text150", "redgreen"}) {
+    SCOPED_TRACE(folder);
+    const auto variant =
+        std::find_if(variants.begin(), variants.end(), [&](const auto& v) { return v.folder == folder; });
+    ASSERT_NE(variant, variants.end());
+    TestSupport::TempDir dir;
+    BoxCheck check;
+    const std::vector<std::string> files = check.Run(dir.Path(), variant->run);
+    EXPECT_EQ(files.size(), 7 * Tolvane::Game::TourShots().size());
+    EXPECT_EQ(check.languages.size(), 7u);
+  }
 }
 
 // Every screen of the tour in the seven languages: no type below 32 px on

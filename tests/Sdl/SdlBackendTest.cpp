@@ -92,6 +92,76 @@ TEST(SdlBackend, OpensAPortraitWindowAndRemembersItsSize) {
   EXPECT_EQ(again.ScreenHeight(), 500);
 }
 
+TEST(SdlBackend, OpensAtAPhonesSizeWithItsSafeAreaAndRemembersBoth) {
+  TestSupport::TempDir dir;
+  const std::string settings = dir.File("settings.json");
+  {
+    SdlBackendOptions o = Options(settings);
+    o.width = 360;
+    o.height = 700;
+    o.safeArea = std::pair{32, 24};
+    SdlBackend backend(o);
+    EXPECT_EQ(backend.ScreenWidth(), 360);
+    EXPECT_EQ(backend.ScreenHeight(), 700);
+    EXPECT_EQ(backend.SafeAreaInsets(), (Engine::Application::SafeInsets{32, 24}));
+  }
+  const WindowSettings kept = LoadWindowSettings(settings);
+  EXPECT_EQ(kept.width, 360);
+  EXPECT_EQ(kept.height, 700);
+  EXPECT_EQ(kept.safeAreaTop, 32);
+  EXPECT_EQ(kept.safeAreaBottom, 24);
+  {
+    SdlBackend again(Options(settings));  // the next start, without the options
+    EXPECT_EQ(again.ScreenWidth(), 360);
+    EXPECT_EQ(again.SafeAreaInsets(), (Engine::Application::SafeInsets{32, 24}));
+  }
+  // 0,0 takes the strips away; a remembered inset beyond a quarter of the
+  // height is cut to it.
+  {
+    SdlBackendOptions o = Options(settings);
+    o.safeArea = std::pair{0, 0};
+    SdlBackend none(o);
+    EXPECT_EQ(none.SafeAreaInsets(), (Engine::Application::SafeInsets{0, 0}));
+  }
+  EXPECT_EQ(LoadWindowSettings(settings).safeAreaTop, 0);
+  std::ofstream(settings) << R"({"windowWidth":360,"windowHeight":700,"safeAreaTop":900,"safeAreaBottom":-4})";
+  EXPECT_EQ(LoadWindowSettings(settings).safeAreaTop, 175);
+  EXPECT_EQ(LoadWindowSettings(settings).safeAreaBottom, 0);
+}
+
+TEST(SdlBackend, FingersArriveAsThemselvesAndTheirMouseImitationIsDropped) {
+  SdlBackend backend(Options());
+  Poll(backend);
+  SDL_Event f{};
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.fingerId = 7;
+  f.tfinger.x = 0.25f;  // fractions of the window, y down
+  f.tfinger.y = 0.75f;
+  Push(f);
+  f.type = SDL_FINGERMOTION;
+  f.tfinger.x = 0.5f;
+  Push(f);
+  f.type = SDL_FINGERUP;
+  Push(f);
+  // What SDL would make of the same finger for mouse users.
+  SDL_Event m{};
+  m.type = SDL_MOUSEBUTTONDOWN;
+  m.button.windowID = SDL_GetWindowID(backend.Window());
+  m.button.which = SDL_TOUCH_MOUSEID;
+  m.button.button = SDL_BUTTON_LEFT;
+  Push(m);
+  const auto events = Poll(backend);
+  EXPECT_TRUE(Only<PointerPressed>(events).empty());
+  const auto down = Only<FingerDown>(events);
+  ASSERT_EQ(down.size(), 1u);
+  EXPECT_EQ(down[0].finger, 7);
+  const float w = static_cast<float>(backend.ScreenWidth()), h = static_cast<float>(backend.ScreenHeight());
+  EXPECT_EQ(down[0].position, (Vector2{0.25f * w, 0.25f * h}));
+  ASSERT_EQ(Only<FingerMoved>(events).size(), 1u);
+  EXPECT_EQ(Only<FingerMoved>(events)[0].position, (Vector2{0.5f * w, 0.25f * h}));
+  ASSERT_EQ(Only<FingerUp>(events).size(), 1u);
+}
+
 TEST(SdlBackend, TranslatesInputWithTheOriginAtTheLowerLeft) {
   SdlBackend backend(Options());
   SDL_Event e{};
@@ -218,10 +288,10 @@ TEST(WindowSettings, DefaultsForWhatCannotBeRead) {
   EXPECT_EQ(LoadWindowSettings(dir.File("bad.json")), WindowSettings{});
   EXPECT_TRUE(log.Contains(dir.File("bad.json")));
   std::ofstream(dir.File("odd.json")) << R"({"windowWidth":5,"windowHeight":99999,"maximized":true,"volume":3})";
-  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{200, 8192, true, {}}));
+  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{200, 8192, true, {}, 0, 0}));
   // Writing keeps what else the file holds.
-  ASSERT_TRUE(SaveWindowSettings(dir.File("odd.json"), WindowSettings{640, 1136, false, {}}));
-  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{640, 1136, false, {}}));
+  ASSERT_TRUE(SaveWindowSettings(dir.File("odd.json"), WindowSettings{640, 1136, false, {}, 0, 0}));
+  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{640, 1136, false, {}, 0, 0}));
   std::ifstream in(dir.File("odd.json"));
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(text.find("\"volume\":3"), std::string::npos);

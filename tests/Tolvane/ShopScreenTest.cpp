@@ -84,6 +84,26 @@ TEST_F(ShopScreen, BuyPanelShowsWhatIsChargedAndDeliveredWithTheShopMusic) {
   EXPECT_TRUE(host.Get<Engine::AudioSource>("AudioCtrl/bgmLobby").IsPlaying());
 }
 
+TEST_F(ShopScreen, TheAmmunitionsCardShowsTheRoundsItSellsAndOnlyThePriceCharged) {
+  host.Click(Row(RowOf(ShopService::ARMS_ITEM_ID)));
+  ASSERT_TRUE(Shown("Panels/BuyPanel/Box"));
+  const std::string content = host.PlainTextOf(std::string(kBuy) + "txtContent");
+  const auto& row = TableManager::item().Find(ShopService::ARMS_ITEM_ID);
+  EXPECT_EQ(content.find("+-"), std::string::npos) << content;
+  // One price on the card: what is charged.
+  const auto price = ShopService::PriceOf(row, ShopType::Low);
+  EXPECT_EQ(content.rfind(Text("shop_price_money", {price.amount}), 0), 0u) << content;
+  const std::string header = content.substr(content.find('\n') + 1, content.find('\r') - content.find('\n') - 1);
+  EXPECT_EQ(header.find('$'), std::string::npos) << header;
+  int rounds = 0;
+  for (const auto& line : row.ItemAttributeList())
+    if (line.itemAttributeId == 2) {
+      ++rounds;
+      EXPECT_NE(content.find(Engine::Format("+{0}", line.value)), std::string::npos) << content;
+    }
+  EXPECT_EQ(rounds, 1);
+}
+
 TEST_F(ShopScreen, TooLittleMoneyOrDiamondsSaysSoAndChangesNothing) {
   const auto before = ProgressionFixture::Snapshot();
   host.Click(Row(RowOf(808001)));  // $20 with none

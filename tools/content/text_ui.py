@@ -467,3 +467,4 @@ import text_ui_game as _game; UI.update(_game.UI); SCENE.update(_game.SCENE)  # 
 import text_ui_fight as _fight; SCENE.update(_fight.SCENE)  # the map and fight screens' further keys
 import text_ui_trade as _trade; UI.update(_trade.UI); SCENE.update(_trade.SCENE)  # equipment, shop, store, ads
 import text_ui_save as _save; SCENE.update(_save.SCENE)  # the save notices of the message panel
+import text_ui_access as _access; UI.update(_access.UI); SCENE.update(_access.SCENE)  # text size, palette, less motion

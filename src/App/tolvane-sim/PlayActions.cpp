@@ -21,20 +21,12 @@ using ItemPtr = std::shared_ptr<ItemSchema>;
 
 bool IsEquipment(ItemType type) { return type != ItemType::None && type != ItemType::Arms; }
 
-// Stronger first; the higher level breaks a tie, then the older item.
-bool Stronger(const ItemPtr& a, const ItemPtr& b) {
-  const double sa = ItemScore(*a), sb = ItemScore(*b);
-  if (sa != sb) return sa > sb;
-  if (a->itemLv != b->itemLv) return a->itemLv > b->itemLv;
-  return a->itemUid < b->itemUid;
-}
-
 // The stored items of each equipment kind, strongest first.
 std::map<ItemType, std::vector<ItemPtr>> ItemsByKind() {
   std::map<ItemType, std::vector<ItemPtr>> kinds;
   for (const ItemPtr& item : ItemService::ToArray())
     if (item && IsEquipment(item->Type())) kinds[item->Type()].push_back(item);
-  for (auto& [kind, items] : kinds) std::sort(items.begin(), items.end(), Stronger);
+  for (auto& [kind, items] : kinds) std::sort(items.begin(), items.end(), StrongerItem);
   return kinds;
 }
 
@@ -65,19 +57,6 @@ void EquipAmmunition(ActionTally& tally) {
 }
 
 }  // namespace
-
-double ItemScore(const ItemSchema& item) {
-  const BufferValue v = item.ToBufferValue();
-  double s = 0;
-  s += v.physicsAtk + v.fireAtk + v.metalAtk + v.woodAtk + v.soilAtk + v.waterAtk;
-  s += v.physicsDef + v.fireDef + v.metalDef + v.woodDef + v.soilDef + v.waterDef;
-  s += 0.2 * (v.hpMax + v.armor);
-  s += 2.0 * (v.defRate + v.hitRate + v.missRate);
-  s += 200.0 * (v.critRate + v.roundsPerMinuteRate + v.magazineSpeedRate) + 100.0 * v.critHarmRate;
-  s += 0.5 * v.magazine + 0.5 * v.roundsPerMinute + 20.0 * v.atkSpeed - 5.0 * v.reload;
-  s += 1.0 * v.hpRate + 100.0 * v.physicsAtkRate;
-  return s;
-}
 
 std::string EquippedName(ItemType type) {
   const ItemPtr item = EquipService::GetEquip(type);

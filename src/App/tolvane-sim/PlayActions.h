@@ -13,15 +13,10 @@
 #include <string>
 
 #include "App/tolvane-sim/PlayPolicy.h"
+#include "Tolvane/Equip/ItemScore.h"  // the items are compared by ItemScore
 #include "Tolvane/Item/ItemSchema.h"
 
 namespace Tolvane::Sim {
-
-// An item's strength for the player, to compare items of one kind: a weighted
-// sum of its attribute values, each weight bringing a unit to about one point
-// of attack (1 attack or defence = 1, 5 hit points or armour = 1, one percent
-// point of a rate = 2, 1 % of crit or fire rate = 2, one round of magazine = 0.5).
-double ItemScore(const ItemSchema& item);
 
 // Counts of what the actions did, for the timeline and the checks.
 struct ActionTally {

@@ -8,6 +8,23 @@
 #include "Engine/Core/ArgReader.h"
 
 namespace Tolvane::GameProgram {
+namespace {
+
+// Two whole numbers of 0 or more around one separator ("360x780", "30,20").
+std::optional<std::pair<int, int>> ParsePair(const std::string& text, char separator) {
+  const size_t at = text.find(separator);
+  if (at == std::string::npos) return std::nullopt;
+  auto whole = [](const std::string& part) -> std::optional<int> {
+    if (part.empty() || part.size() > 5 || part.find_first_not_of("0123456789") != std::string::npos)
+      return std::nullopt;
+    return std::stoi(part);
+  };
+  const auto a = whole(text.substr(0, at)), b = whole(text.substr(at + 1));
+  if (!a || !b) return std::nullopt;
+  return std::pair{*a, *b};
+}
+
+}  // namespace
 
 std::string GameUsage() {
   return "Usage: tolvane [options]\n"
@@ -33,6 +50,11 @@ std::string GameUsage() {
          "  --frames N              quit after N frames (to time the start)\n"
          "  --ads OUTCOME           how the simulated advertising network answers every\n"
          "                          load: fill (default), no-fill, error or slow\n"
+         "  --window WxH            open the window at this size, e.g. 360x780 for a\n"
+         "                          phone's shape; remembered in settings.json\n"
+         "  --safe-area TOP,BOTTOM  simulate a phone's notch and gesture bar this many\n"
+         "                          points high (nothing is drawn there); remembered in\n"
+         "                          settings.json, 0,0 takes them away\n"
          "\n"
          "Without a display, use --screenshot-tour, or the tools tolvane-sim,\n"
          "tolvane-save and tolvane-data, which need none.\n"
@@ -89,6 +111,24 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       }
       if (used != count.size() || o.frames < 1) {
         parsed.error = "--frames needs a count of 1 or more";
+        return parsed;
+      }
+    } else if (r.IsFlag("--window")) {
+      std::string size;
+      if (!value(size)) return parsed;
+      const auto wh = ParsePair(size, 'x');
+      if (!wh || wh->first < 200 || wh->second < 200 || wh->first > 8192 || wh->second > 8192) {
+        parsed.error = "--window takes WIDTHxHEIGHT, each 200 to 8192 (e.g. 360x780), not " + size;
+        return parsed;
+      }
+      o.windowWidth = wh->first;
+      o.windowHeight = wh->second;
+    } else if (r.IsFlag("--safe-area")) {
+      std::string insets;
+      if (!value(insets)) return parsed;
+      o.safeArea = ParsePair(insets, ',');
+      if (!o.safeArea) {
+        parsed.error = "--safe-area takes TOP,BOTTOM in points (e.g. 30,20), not " + insets;
         return parsed;
       }
     } else if (r.IsFlag("--ads")) {

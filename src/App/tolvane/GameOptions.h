@@ -2,6 +2,7 @@
 // The command line of `tolvane`.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tolvane::GameProgram {
@@ -17,6 +18,9 @@ struct GameOptions {
   std::string screenshotFile;  // set (with gallery): render the gallery to this PNG, no window
   int frames = 0;              // above 0: the window quits after this many frames
   std::string ads;             // set: the simulated advertising network's outcome
+  int windowWidth = 0;         // above 0 (with the height): the window's size, remembered
+  int windowHeight = 0;
+  std::optional<std::pair<int, int>> safeArea;  // set: simulated notch and gesture bar (top, bottom)
 };
 
 // The options, or the message of what is wrong with the command line.

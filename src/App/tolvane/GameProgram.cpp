@@ -106,6 +106,9 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
   Engine::Sdl::SdlBackendOptions window;
   window.title = Engine::Application::ProductName();
   window.settingsFile = Engine::Sdl::SettingsFileBeside(savePath);
+  window.width = o.windowWidth;
+  window.height = o.windowHeight;
+  window.safeArea = o.safeArea;
   UseTimeServer(o, window.settingsFile, err);
   Engine::Sdl::SdlBackend backend(window);
   Engine::Scene scene;

@@ -11,6 +11,7 @@
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
 #include "Scene/Game/GameScene.h"
+#include "Tolvane/Common/ViewSettings.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Vexlo/Helper/VxRand.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
@@ -58,6 +59,7 @@ std::vector<std::string> RunGameTour(const std::string& folder, const GameTourRu
   const Engine::SystemLanguage language = Engine::Text::Language();
   std::vector<std::string> written;
   Engine::Sdl::OffscreenBackend backend(run.width, run.height);
+  backend.SetSafeAreaInsets(run.insets);
   const std::vector<Game::TourShot> shots = Game::TourShots();
   try {
     for (const Gallery::LanguageSample& sample : Gallery::kLanguageSamples) {
@@ -67,6 +69,7 @@ std::vector<std::string> RunGameTour(const std::string& folder, const GameTourRu
         Engine::Store::SetCurrent(Engine::MakeMemoryStore());
         Vexlo::VxRand::Seed(kTourSeed);  // the same shop, quests and fights on every run
         Game::PrepareSaveState(shot.save);
+        if (run.settings) run.settings();
         if (run.playerName && shot.save != Game::SaveState::FirstStart) PlayerService::EditName(*run.playerName);
         Vexlo::VxLanguageManager::SelectLanguage(sample.language);
         Engine::Scene scene;
@@ -102,7 +105,29 @@ std::vector<std::string> RunScreenshotTour(const std::string& folder, int width,
   run.width = width;
   run.height = height;
   for (std::string& file : RunGameTour(folder, run)) written.push_back(std::move(file));
+  for (const TourVariant& variant : TourVariants())
+    for (std::string& file : RunGameTour((std::filesystem::path(folder) / variant.folder).string(), variant.run))
+      written.push_back(std::move(file));
   return written;
+}
+
+std::vector<TourVariant> TourVariants() {
+  std::vector<TourVariant> variants;
+  // A phone's shape: 360 x 780 with a notch and a gesture bar.
+  GameTourRun phone;
+  phone.width = 360;
+  phone.height = 780;
+  phone.insets = {32, 24};
+  variants.push_back({"phone", phone});
+  // The largest text size.
+  GameTourRun large;
+  large.settings = [] { ViewSettings::SetTextSize(150); };
+  variants.push_back({"text150", large});
+  // The palette for red-green colour blindness.
+  GameTourRun redGreen;
+  redGreen.settings = [] { ViewSettings::SetPalette(Palette::RedGreen); };
+  variants.push_back({"redgreen", redGreen});
+  return variants;
 }
 
 void RenderGalleryScreenshot(const std::string& file, int width, int height) {

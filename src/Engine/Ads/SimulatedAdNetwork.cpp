@@ -189,7 +189,9 @@ class SimulatedRewardedAd : public RewardedAd, public std::enable_shared_from_th
     root.rectTransform()->Stretch();
     Image& dim = root.AddComponent<Image>();
     dim.SetColor({0.05f, 0.06f, 0.09f, 0.97f});  // catches every pointer below it
-    AddLabel(scene, root, "txtTitle", {0, 60 * dp, 320 * dp, 60 * dp}, network_.texts.title, int(24 * dp));
+    // Room for three lines: at the largest text scale a Japanese title keeps
+    // its words whole and may need them.
+    AddLabel(scene, root, "txtTitle", {0, 84 * dp, 320 * dp, 160 * dp}, network_.texts.title, int(24 * dp));
     countdown_ =
         &AddLabel(scene, root, "txtCountdown", {0, -20 * dp, 320 * dp, 40 * dp}, CountdownText(), int(18 * dp));
     GameObject& close = scene.CreateUIObject("btnClose", &root);
@@ -304,7 +306,12 @@ class SimulatedBanner : public BannerView, public std::enable_shared_from_this<S
   std::optional<Rect> ScreenRect() const override {
     if (!strip_) return std::nullopt;
     if (strip_->Parent() && strip_->Parent()->Name() == kBannerLayerName) return strip_->rectTransform()->WorldRect();
-    return Place(Application::ScreenWidth(), Application::ScreenHeight());
+    // The layer's canvas covers the safe area, so the strip stays out of a
+    // phone's notch and gesture bar.
+    const Rect safe = Application::SafeArea();
+    Rect at = Place(static_cast<int>(safe.width), static_cast<int>(safe.height));
+    at.y += safe.y;
+    return at;
   }
 
  private:
@@ -384,7 +391,8 @@ class SimulatedBanner : public BannerView, public std::enable_shared_from_this<S
   }
 
   void ShowInPixels(Scene& scene, GameObject& layer) {
-    const Rect at = Place(Application::ScreenWidth(), Application::ScreenHeight());
+    const Rect safe = Application::SafeArea();  // the layer's canvas covers the safe area
+    const Rect at = Place(static_cast<int>(safe.width), static_cast<int>(safe.height));
     GameObject& strip = scene.CreateUIObject("Banner", &layer);
     RectTransform* r = strip.rectTransform();
     r->SetAnchors({0, 0}, {0, 0});

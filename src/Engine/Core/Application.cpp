@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -38,6 +39,7 @@ AppState& State() {
 struct DeviceState {
   int screenWidth = 1080;
   int screenHeight = 1920;
+  Application::SafeInsets insets;
   bool paused = false;
   std::function<bool(const std::string&)> urlOpener;
 };
@@ -168,6 +170,18 @@ int ScreenHeight() { return Device().screenHeight; }
 void SetScreenSize(int width, int height) {
   Device().screenWidth = width;
   Device().screenHeight = height;
+}
+
+SafeInsets SafeAreaInsets() { return Device().insets; }
+void SetSafeAreaInsets(SafeInsets insets) { Device().insets = {std::max(0, insets.top), std::max(0, insets.bottom)}; }
+
+Rect SafeArea() {
+  const DeviceState& d = Device();
+  // At least half the screen stays usable, whatever a setting asks.
+  const int most = std::max(0, d.screenHeight / 4);
+  const int top = std::min(d.insets.top, most), bottom = std::min(d.insets.bottom, most);
+  return {0, static_cast<float>(bottom), static_cast<float>(d.screenWidth),
+          static_cast<float>(d.screenHeight - top - bottom)};
 }
 
 bool IsAcceptableUrl(std::string_view url) {

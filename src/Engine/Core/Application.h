@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/Math.h"
+
 namespace Engine {
 
 // The device language, numbered as the stored language values are
@@ -96,6 +98,20 @@ bool KeepsScreenAwake();
 int ScreenWidth();
 int ScreenHeight();
 void SetScreenSize(int width, int height);  // platforms and tests
+
+// The strips at the screen's top and bottom that a phone's notch and gesture
+// bar cover, in pixels. Root canvases fit into the screen less these strips,
+// so nothing is drawn or pressed there.
+struct SafeInsets {
+  int top = 0;
+  int bottom = 0;
+  friend bool operator==(SafeInsets, SafeInsets) = default;
+};
+SafeInsets SafeAreaInsets();
+void SetSafeAreaInsets(SafeInsets insets);  // platforms and tests
+// The screen less the insets, each inset at most a quarter of the screen's
+// height, in screen pixels (origin lower-left).
+Rect SafeArea();
 
 // Opens a web address in the desktop's browser: only http:// and https://
 // addresses without spaces or control characters are accepted; anything else

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Audio/AudioDevice.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Input/InputEvent.h"
 #include "Engine/UI/DrawList.h"
 #include "Engine/UI/FontMetrics.h"
@@ -20,6 +21,9 @@ class Backend {
   // The drawable area in pixels.
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
+  // The strips a notch and a gesture bar cover, in pixels (none on a desktop
+  // unless a setting simulates them).
+  virtual Application::SafeInsets SafeAreaInsets() const { return {}; }
   // Appends what happened since the last call, in order (positions with the
   // origin at the lower-left corner, y up).
   virtual void PollEvents(std::vector<InputEvent>& events) = 0;

@@ -20,6 +20,8 @@ FrameLoop::FrameLoop(Scene& scene, Backend& backend) : scene_(scene), backend_(b
   previousWidth_ = Application::ScreenWidth();
   previousHeight_ = Application::ScreenHeight();
   Application::SetScreenSize(backend.ScreenWidth(), backend.ScreenHeight());
+  previousInsets_ = Application::SafeAreaInsets();
+  Application::SetSafeAreaInsets(backend.SafeAreaInsets());
   FontMetrics::SetCurrent(backend.Fonts());
   AudioDevice::SetCurrent(backend.Audio());
   Application::SetUrlOpener([&backend](const std::string& url) { return backend.OpenUrl(url); });
@@ -31,6 +33,7 @@ FrameLoop::~FrameLoop() {
   Application::SetUrlOpener(nullptr);
   Application::SetPaused(false);
   Application::SetScreenSize(previousWidth_, previousHeight_);
+  Application::SetSafeAreaInsets(previousInsets_);
   AudioDevice::SetCurrent(nullptr);
   FontMetrics::SetCurrent(nullptr);
 }
@@ -54,6 +57,7 @@ void FrameLoop::Frame(double realSeconds, bool draw) {
       Application::Quit();
     }
   }
+  Application::SetSafeAreaInsets(backend_.SafeAreaInsets());
   if (Application::KeepsScreenAwake() != awake_) {
     awake_ = Application::KeepsScreenAwake();
     backend_.SetScreenAwake(awake_);
@@ -64,10 +68,18 @@ void FrameLoop::Frame(double realSeconds, bool draw) {
 
   // 3. input
   Input::BeginFrame();
-  for (const InputEvent& e : pending_)
-    if (!std::holds_alternative<ScreenResized>(e) && !std::holds_alternative<ApplicationPaused>(e) &&
-        !std::holds_alternative<QuitAsked>(e))
+  for (const InputEvent& e : pending_) {
+    if (std::holds_alternative<ScreenResized>(e) || std::holds_alternative<ApplicationPaused>(e) ||
+        std::holds_alternative<QuitAsked>(e))
+      continue;
+    if (!TouchPointer::IsFinger(e)) {
       events_.Process(scene_, e);
+      continue;
+    }
+    fromFingers_.clear();
+    touch_.Translate(e, fromFingers_);
+    for (const InputEvent& p : fromFingers_) events_.Process(scene_, p);
+  }
 
   // 4. start
   scene_.RunStarts();

@@ -2,11 +2,12 @@
 // FrameLoop: runs a scene on a platform, one frame after another, on one
 // thread. The order of a frame, coded once in FrameLoop::RunFrame:
 //
-//   1. window   screen size, pause/resume (OnApplicationPause) and quit
-//               requests from the platform's events
+//   1. window   screen size and safe area, pause/resume (OnApplicationPause)
+//               and quit requests from the platform's events
 //   2. clock    the frame begins (Time::Loop::BeginFrame)
 //   3. input    keys, pointer and text to Input and the event system (enter,
-//               exit, press, move, release, click, drag, typing)
+//               exit, press, move, release, click, drag, typing); fingers
+//               drive the pointer through TouchPointer
 //   4. start    Start of what was enabled before this frame
 //   5. fixed    the fixed steps owed: FixedUpdate, then the physics step
 //               (contact reports), per step
@@ -37,6 +38,7 @@
 
 #include "Engine/Core/Scene.h"
 #include "Engine/Host/Backend.h"
+#include "Engine/Input/TouchPointer.h"
 #include "Engine/UI/DrawList.h"
 #include "Engine/UI/EventSystem.h"
 
@@ -72,11 +74,14 @@ class FrameLoop {
   Scene& scene_;
   Backend& backend_;
   EventSystem events_;
+  TouchPointer touch_;
+  std::vector<InputEvent> fromFingers_;
   DrawList frame_;
   std::vector<InputEvent> pending_;
   bool finished_ = false;
   bool awake_ = false;
   int previousWidth_ = 0, previousHeight_ = 0;
+  Application::SafeInsets previousInsets_;
 };
 
 }  // namespace Engine

@@ -183,6 +183,11 @@ void TestHost::Resize(int width, int height) {
   Step();
 }
 
+void TestHost::SetSafeArea(int top, int bottom) {
+  backend_.SetSafeAreaInsets({top, bottom});
+  Step();
+}
+
 void TestHost::Pause() {
   backend_.Queue(ApplicationPaused{true});
   Step();

@@ -14,6 +14,7 @@
 // and that the pointer there hits it (or something inside it), so a covered
 // or hidden button fails the test instead of passing silently. A callback
 // that throws during a step makes the step throw (Options::throwOnErrors).
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,19 @@ class TestHost {
   void Release();
   void Scroll(std::string_view path, Vector2 delta);
 
+  // Touch: fingers through the platform's finger events, as on a phone
+  // (TestHostTouch.cpp). `finger` tells the fingers apart.
+  void Tap(std::string_view path);  // down and up on the centre, two frames
+  void TouchDown(std::string_view path, long long finger = 0);
+  void TouchDownAt(Vector2 point, long long finger = 0);
+  // Moves a finger that is down by `delta` pixels in `steps` frames.
+  void TouchMoveBy(Vector2 delta, int steps = 5, long long finger = 0);
+  void TouchUp(long long finger = 0);
+  void TouchLongPress(std::string_view path, double seconds);
+  // A swipe from the centre of `path` by `delta` in `steps` frames, the
+  // finger lifted while still moving.
+  void Fling(std::string_view path, Vector2 delta, int steps = 3);
+
   // Keyboard: a press and release within one frame.
   void PressKey(Key key);
   void HoldKey(Key key);
@@ -94,6 +108,8 @@ class TestHost {
   const DrawList& LastFrame() const { return backend_.LastFrame(); }
 
   void Resize(int width, int height);
+  // A phone's notch and gesture bar, in pixels; runs a frame.
+  void SetSafeArea(int top, int bottom);
   void Pause();
   void Resume();
 
@@ -106,6 +122,8 @@ class TestHost {
   FrameLoop loop_;
   Vector2 pointer_;
   bool pressed_ = false;
+  std::map<long long, Vector2> fingers_;  // the fingers down, where they are
+  Vector2& FingerAt(long long finger);
 };
 
 template <class T>

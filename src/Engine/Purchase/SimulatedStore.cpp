@@ -74,9 +74,10 @@ void SimulatedStore::Buy(const Product& product, PurchaseCallback done) {
   GameObject& box = CentredChild(*scene, panel, "Box", {0, 0, 900, 760});
   box.AddComponent<Image>().SetColor({0.96f, 0.96f, 0.97f, 1});
   const Color ink{0.1f, 0.1f, 0.14f, 1};
-  AddText(CentredChild(*scene, box, "txtTitle", {0, 280, 820, 100}), texts.title, 56, ink);
+  // Boxes with room for the texts at one and a half times their size.
+  AddText(CentredChild(*scene, box, "txtTitle", {0, 280, 820, 130}), texts.title, 48, ink);
   AddText(CentredChild(*scene, box, "txtProduct", {0, 150, 820, 120}), product.title, 44, ink);
-  AddText(CentredChild(*scene, box, "txtPrice", {0, 10, 820, 140}), Format(texts.price, product.price), 36,
+  AddText(CentredChild(*scene, box, "txtPrice", {0, 0, 820, 160}), Format(texts.price, product.price), 36,
           {0.55f, 0.2f, 0.1f, 1});
   AddButton(*scene, box, "btnCancel", {-215, -260, 370, 130}, texts.cancel, {0.45f, 0.47f, 0.52f, 1})
       .onClick.Add([this] { Cancel(); });

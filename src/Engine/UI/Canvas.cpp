@@ -21,25 +21,28 @@ Canvas* Canvas::RootCanvas() {
 
 float Canvas::ScaleFactor() const {
   const Canvas* root = const_cast<Canvas*>(this)->RootCanvas();
-  if (auto* scaler = root->GetComponent<CanvasScaler>())
-    return scaler->ScaleFactorFor(
-        {static_cast<float>(Application::ScreenWidth()), static_cast<float>(Application::ScreenHeight())});
+  if (auto* scaler = root->GetComponent<CanvasScaler>()) {
+    const Rect safe = Application::SafeArea();
+    return scaler->ScaleFactorFor({safe.width, safe.height});
+  }
   return 1;
 }
 
 bool Canvas::FitToScreen() {
   RectTransform* rect = rectTransform();
   if (!rect || !IsRootCanvas()) return false;
-  const Vector2 screen{static_cast<float>(Application::ScreenWidth()), static_cast<float>(Application::ScreenHeight())};
+  // The safe area: the screen less a phone's notch and gesture bar.
+  const Rect safe = Application::SafeArea();
   const float scale = ScaleFactor();
   const Vector2 before = rect->Size();
+  const Vector3 beforeAt = rect->Position();
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect->SetPivot({0.5f, 0.5f});
-  rect->SetSizeDelta({screen.x / scale, screen.y / scale});
+  rect->SetSizeDelta({safe.width / scale, safe.height / scale});
   rect->SetLocalEulerAngles({});
   rect->SetLocalScale({scale, scale, 1});
-  rect->SetPosition({screen.x / 2, screen.y / 2, 0});
-  return !(rect->Size() == before);
+  rect->SetPosition({safe.x + safe.width / 2, safe.y + safe.height / 2, 0});
+  return !(rect->Size() == before) || !(rect->Position() == beforeAt);
 }
 
 }  // namespace Engine

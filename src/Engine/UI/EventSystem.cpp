@@ -126,12 +126,21 @@ void EventSystem::Move(Scene& scene, Vector2 position) {
   if (!dragging_ && Distance(position_, pressPosition_) >= dragThreshold_) {
     dragging_ = true;
     const PointerEvent begin = MakeEvent(hit);
+    HandOverPress(scene, begin);
     Deliver<DragHandler>(scene, dragTarget_.Get(), "OnBeginDrag", [&](DragHandler& h) { h.OnBeginDrag(begin); });
   }
   if (dragging_ && position_ != lastPosition_) {
     const PointerEvent drag = MakeEvent(hit);
     Deliver<DragHandler>(scene, dragTarget_.Get(), "OnDrag", [&](DragHandler& h) { h.OnDrag(drag); });
   }
+}
+
+void EventSystem::HandOverPress(Scene& scene, const PointerEvent& e) {
+  GameObject* pressed = press_.Get();
+  if (!pressed || pressed == dragTarget_.Get()) return;
+  press_ = nullptr;
+  clickTarget_ = nullptr;
+  Deliver<PointerUpHandler>(scene, pressed, "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(e); });
 }
 
 void EventSystem::Press(Scene& scene, Vector2 position, MouseButton button) {

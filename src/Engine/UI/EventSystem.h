@@ -13,7 +13,12 @@
 //                  object and the first selectable up the chain is selected
 //   drag           once the pointer has moved DragThreshold pixels from the
 //                  press (at once for handlers that do not use the threshold),
-//                  to the first object up the chain with a drag handler
+//                  to the first object up the chain with a drag handler; when
+//                  that is not the pressed object (a button in a list), the
+//                  press is handed over: the pressed object gets its release
+//                  then (with `dragging` set) and nothing more, so a drag
+//                  that starts on a button scrolls the list and presses
+//                  nothing
 //   release        to the pressed object, wherever the pointer is
 //   click          after the release, to the pressed chain's click handler
 //                  when the pointer is still over it and no drag happened
@@ -66,6 +71,7 @@ class EventSystem {
   void Key(Scene& scene, const KeyPressed& key);
   void Type(Scene& scene, const TextTyped& text);
   void UpdateHover(Scene& scene, GameObject* hit);
+  void HandOverPress(Scene& scene, const PointerEvent& e);
   PointerEvent MakeEvent(GameObject* hit) const;
 
   std::vector<Ref<GameObject>> hover_;  // hit first, then its ancestors

@@ -8,6 +8,7 @@
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/UiRegistry.h"
 
 namespace Engine::Layout {
@@ -15,6 +16,7 @@ namespace {
 
 struct LayoutQueue {
   std::vector<Ref<RectTransform>> marked;
+  int textScaleChanges = 0;  // of Text::SizeScaleChanges() at the last pass
 };
 
 template <class T>
@@ -116,9 +118,12 @@ void ForceRebuildLayoutImmediate(RectTransform& rect) {
 
 void RunLayoutPass(Scene& scene) {
   LayoutQueue& queue = scene.Service<LayoutQueue>();
+  // A new text size changes every text's preferred size.
+  const bool rescaled = queue.textScaleChanges != Text::SizeScaleChanges();
+  queue.textScaleChanges = Text::SizeScaleChanges();
   for (GameObject* root : scene.Roots())
     if (Canvas* canvas = root->GetComponent<Canvas>(); canvas && root->ActiveInHierarchy())
-      if (canvas->FitToScreen()) MarkEverythingUnder(*root);
+      if (canvas->FitToScreen() || rescaled) MarkEverythingUnder(*root);
 
   for (const Ref<GameObject>& parent : scene.TakeHierarchyChanges())
     if (GameObject* p = parent.Get())

@@ -1,12 +1,20 @@
 #include "Engine/UI/ScrollRect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/Time.h"
 #include "Engine/UI/UiRegistry.h"
 
 namespace Engine {
+namespace {
+
+constexpr double kFlingWindow = 0.1;  // seconds of a drag that set the fling's speed
+constexpr float kStopSpeed = 5;       // units per second below which a fling ends
+
+}  // namespace
 
 RectTransform* ScrollRect::View() const { return viewport ? viewport.Get() : rectTransform(); }
 
@@ -91,17 +99,20 @@ void ScrollRect::SetAxis(int axis, float value) {
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
+  velocity_ = {};
   SetAxis(0, position.x);
   SetAxis(1, position.y);
   Refresh();
 }
 
 void ScrollRect::SetHorizontalNormalizedPosition(float v) {
+  velocity_ = {};
   SetAxis(0, v);
   Refresh();
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float v) {
+  velocity_ = {};
   SetAxis(1, v);
   Refresh();
 }
@@ -143,6 +154,8 @@ void ScrollRect::OnBeginDrag(const PointerEvent& e) {
   RectTransform* v = View();
   if (!v || !content) return;
   dragging_ = true;
+  velocity_ = {};
+  samples_.clear();
   // From where the press began: the content stays under the finger, the
   // drag threshold included.
   dragStartPointer_ = v->WorldToLocalPoint(e.pressPosition);
@@ -161,11 +174,47 @@ void ScrollRect::OnDrag(const PointerEvent& e) {
   Vector2 delta{horizontal ? wanted.x - bounds.x : 0, vertical ? wanted.y - bounds.y : 0};
   MoveContent(delta);
   Refresh();
+  Sample(pointer);
 }
 
-void ScrollRect::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+void ScrollRect::Sample(Vector2 pointer) {
+  const double now = Time::UnscaledElapsedTime();
+  samples_.push_back({now, pointer});
+  while (samples_.size() > 2 && samples_[1].seconds < now - kFlingWindow) samples_.erase(samples_.begin());
+}
+
+void ScrollRect::OnEndDrag(const PointerEvent& e) {
+  if (!dragging_) return;
+  dragging_ = false;
+  velocity_ = {};
+  if (RectTransform* v = View()) Sample(v->WorldToLocalPoint(e.position));
+  // The samples span the last tenth of a second and the one before it, so a
+  // finger that rested before it lifted gives no speed.
+  const DragSample first = samples_.front(), last = samples_.back();
+  samples_.clear();
+  if (!inertia || last.seconds <= first.seconds) return;
+  const Vector2 speed = (last.pointer - first.pointer) * static_cast<float>(1 / (last.seconds - first.seconds));
+  velocity_ = {horizontal ? speed.x : 0, vertical ? speed.y : 0};
+}
+
+void ScrollRect::Update() {
+  if (dragging_ || (velocity_.x == 0 && velocity_.y == 0)) return;
+  const float dt = Time::UnscaledDeltaTime();
+  if (dt <= 0) return;
+  const Vector2 before = NormalizedPosition();
+  MoveContent(velocity_ * dt);
+  Refresh();
+  // Stopped by an end: the position did not change along that axis.
+  const Vector2 after = NormalizedPosition();
+  if (after.x == before.x) velocity_.x = 0;
+  if (after.y == before.y) velocity_.y = 0;
+  velocity_ = velocity_ * std::pow(decelerationRate, dt);
+  if (std::abs(velocity_.x) < kStopSpeed) velocity_.x = 0;
+  if (std::abs(velocity_.y) < kStopSpeed) velocity_.y = 0;
+}
 
 void ScrollRect::OnScroll(const PointerEvent& e) {
+  velocity_ = {};
   Vector2 delta{horizontal ? -e.scrollDelta.x * scrollSensitivity : 0,
                 vertical ? -e.scrollDelta.y * scrollSensitivity : 0};
   if (!vertical && horizontal && e.scrollDelta.x == 0) delta.x = e.scrollDelta.y * scrollSensitivity;

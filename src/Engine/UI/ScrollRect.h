@@ -6,7 +6,15 @@
 // viewport (a content smaller than the viewport sits at its top-left). The
 // scroll bars, when set, follow the position and move it when dragged.
 //
+// Fling: a drag let go while moving leaves the content moving at the speed
+// of the drag's last tenth of a second; the speed falls by
+// decelerationRate every second (in real time, whatever the game's speed)
+// and stops at the content's ends. A new drag, a wheel turn or a position
+// set by code stops it.
+//
 // Normalized position: horizontal 0 is the left end, vertical 1 is the top.
+#include <vector>
+
 #include "Engine/Core/Event.h"
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Ref.h"
@@ -25,6 +33,11 @@ class ScrollRect : public Component, public DragHandler, public ScrollHandler {
   bool vertical = true;
   // Canvas units the content moves per wheel step.
   float scrollSensitivity = 50;
+  bool inertia = true;
+  // The share of the fling's speed left after one second.
+  float decelerationRate = 0.135f;
+  // The content's speed in viewport units per second while it flings.
+  Vector2 Velocity() const { return velocity_; }
   Event<Vector2> onValueChanged;
 
   Vector2 NormalizedPosition() const;
@@ -47,6 +60,7 @@ class ScrollRect : public Component, public DragHandler, public ScrollHandler {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   RectTransform* View() const;
@@ -57,6 +71,13 @@ class ScrollRect : public Component, public DragHandler, public ScrollHandler {
   void SetAxis(int axis, float value);
   void SyncScrollbars();
 
+  void Sample(Vector2 pointer);
+  struct DragSample {
+    double seconds;
+    Vector2 pointer;
+  };
+  std::vector<DragSample> samples_;  // the drag's last tenth of a second
+  Vector2 velocity_;
   Vector2 dragStartPointer_;
   Vector2 dragStartContent_;
   bool dragging_ = false;

@@ -30,8 +30,13 @@ void Scrollbar::SetValueWithoutNotify(float value) {
 }
 
 void Scrollbar::SetSize(float size) {
-  size_ = std::clamp(size, 0.0f, 1.0f);
+  size_ = std::clamp(std::max(size, minimumSize_), 0.0f, 1.0f);
   UpdateHandle();
+}
+
+void Scrollbar::SetMinimumSize(float size) {
+  minimumSize_ = std::clamp(size, 0.0f, 1.0f);
+  SetSize(size_);
 }
 
 void Scrollbar::SetNumberOfSteps(int steps) {

@@ -21,7 +21,10 @@ class Scrollbar : public Selectable, public DragHandler {
   void SetValue(float value);
   void SetValueWithoutNotify(float value);
   float Size() const { return size_; }
+  // At least MinimumSize: a long list's handle stays large enough to see and grab.
   void SetSize(float size);
+  float MinimumSize() const { return minimumSize_; }
+  void SetMinimumSize(float size);
   // 0 or 1: continuous; otherwise the number of positions.
   int NumberOfSteps() const { return steps_; }
   void SetNumberOfSteps(int steps);
@@ -46,6 +49,7 @@ class Scrollbar : public Selectable, public DragHandler {
 
   float value_ = 0;
   float size_ = 0.2f;
+  float minimumSize_ = 0;
   int steps_ = 0;
   Direction direction_ = Direction::LeftToRight;
   float grabOffset_ = 0;

@@ -1,5 +1,6 @@
 #include "Engine/UI/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Core/GameObject.h"
@@ -12,10 +13,31 @@ SystemLanguage& LanguageSlot() {
   static SystemLanguage language = SystemLanguage::English;
   return language;
 }
+
+struct SizeScaleSlot {
+  float scale = 1;
+  int changes = 0;
+};
+SizeScaleSlot& ScaleSlot() {
+  static SizeScaleSlot slot;
+  return slot;
+}
 }  // namespace
 
 SystemLanguage Text::Language() { return LanguageSlot(); }
 void Text::SetLanguage(SystemLanguage language) { LanguageSlot() = language; }
+
+float Text::SizeScale() { return ScaleSlot().scale; }
+void Text::SetSizeScale(float scale) {
+  if (std::isnan(scale) || std::isinf(scale)) scale = 1;
+  scale = std::max(scale, 0.5f);
+  if (scale == ScaleSlot().scale) return;
+  ScaleSlot().scale = scale;
+  ++ScaleSlot().changes;
+}
+int Text::SizeScaleChanges() { return ScaleSlot().changes; }
+
+int Text::ShownFontSize() const { return static_cast<int>(std::lround(static_cast<float>(fontSize_) * SizeScale())); }
 
 Text::Text() { SetRaycastTarget(false); }
 
@@ -51,31 +73,24 @@ void Text::SetLineSpacing(float spacing) {
 }
 
 std::vector<TextRun> Text::Runs() const {
-  return ParseRichText(text_, GetColor(), static_cast<float>(fontSize_), richText_);
+  std::vector<TextRun> runs = ParseRichText(text_, GetColor(), static_cast<float>(fontSize_), richText_);
+  if (const float k = SizeScale(); k != 1)
+    for (TextRun& run : runs) run.fontSize = std::round(run.fontSize * k);
+  return runs;
 }
 
 std::string Text::PlainText() const { return richText_ ? StripRichText(text_) : text_; }
 
 const TextLayoutResult& Text::LayoutFor(float width, float height, bool wrap, bool truncate) const {
-  CacheKey key{text_,
-               GetColor(),
-               fontSize_,
-               alignment_,
-               richText_,
-               wrap,
-               truncate,
-               lineSpacing_,
-               width,
-               height,
-               &FontMetrics::Current(),
-               Language()};
+  CacheKey key{text_, GetColor(), ShownFontSize(),         alignment_, richText_, wrap, truncate, lineSpacing_,
+               width, height,     &FontMetrics::Current(), Language()};
   if (cached_ && key == cacheKey_) return cache_;
   TextLayoutSettings settings;
   settings.alignment = alignment_;
   settings.wrap = wrap;
   settings.truncate = truncate;
   settings.lineSpacing = lineSpacing_;
-  settings.defaultFontSize = static_cast<float>(fontSize_);
+  settings.defaultFontSize = static_cast<float>(ShownFontSize());
   cache_ = LayoutText(Runs(), width, height, settings, *key.metrics, key.language);
   cacheKey_ = std::move(key);
   cached_ = true;
@@ -92,7 +107,7 @@ float Text::PreferredWidth() const {
   TextLayoutSettings settings;
   settings.wrap = false;
   settings.lineSpacing = lineSpacing_;
-  settings.defaultFontSize = static_cast<float>(fontSize_);
+  settings.defaultFontSize = static_cast<float>(ShownFontSize());
   return LayoutText(Runs(), 0, 0, settings, FontMetrics::Current(), Language()).width;
 }
 
@@ -101,7 +116,7 @@ float Text::PreferredHeight() const {
   TextLayoutSettings settings;
   settings.wrap = horizontal_ == HorizontalWrap::Wrap;
   settings.lineSpacing = lineSpacing_;
-  settings.defaultFontSize = static_cast<float>(fontSize_);
+  settings.defaultFontSize = static_cast<float>(ShownFontSize());
   return LayoutText(Runs(), size.x, 0, settings, FontMetrics::Current(), Language()).height;
 }
 

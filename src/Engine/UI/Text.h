@@ -25,6 +25,8 @@ class Text : public Graphic, public LayoutSource {
   void SetText(std::string text);
   int FontSize() const { return fontSize_; }
   void SetFontSize(int size);
+  // The size drawn and measured: FontSize() times the text scale, rounded.
+  int ShownFontSize() const;
   TextAnchor Alignment() const { return alignment_; }
   void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
   bool RichText() const { return richText_; }
@@ -56,6 +58,13 @@ class Text : public Graphic, public LayoutSource {
   // localisation manager sets it.
   static SystemLanguage Language();
   static void SetLanguage(SystemLanguage language);
+  // Every text's sizes (its own and those of its <size> tags) are multiplied
+  // by this: the player's text size, 1 unless set (at least 0.5). A change
+  // has every text laid out again in the next layout pass.
+  static float SizeScale();
+  static void SetSizeScale(float scale);
+  // Counts the changes of the scale, so that the layout pass notices one.
+  static int SizeScaleChanges();
 
  private:
   struct CacheKey {

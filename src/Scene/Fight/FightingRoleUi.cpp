@@ -11,6 +11,7 @@
 #include "Scene/Fight/HurtItem.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Common/AudioCtrl.h"
+#include "Tolvane/Common/ViewSettings.h"
 #include "Tolvane/Equip/EquipService.h"
 #include "Tolvane/Fighting/FightingLogText.h"
 #include "Tolvane/Fighting/FightingService.h"
@@ -93,11 +94,14 @@ void FightingRoleUi::OnAtkTarget(const FightingActionAtker& action) {
     AddShowTextUpAni(action.restoreHp, static_cast<int32_t>(ElementType::Health));
   else {
     attackTime_ = ATTACK_SECONDS;
-    // The player fires (a muzzle flash), an enemy strikes.
-    if (isPlayer)
-      atkRun_.Start("muzzle", 4, ATTACK_SECONDS);
-    else
-      atkRun_.Start("strike", 6, ATTACK_SECONDS + 0.1f);
+    // The player fires (a muzzle flash), an enemy strikes; with less motion
+    // neither flashes, and the figures tell the blow.
+    if (!ViewSettings::LessMotion()) {
+      if (isPlayer)
+        atkRun_.Start("muzzle", 4, ATTACK_SECONDS);
+      else
+        atkRun_.Start("strike", 6, ATTACK_SECONDS + 0.1f);
+    }
   }
   UpdatePowerBar(action);
 }
@@ -107,7 +111,7 @@ void FightingRoleUi::OnAddHurts(const FightingActionDefer& action) {
   UpdatePowerBar(action);
   if (action.hurtNumber > 0) {
     hitTime_ = HIT_SECONDS;
-    hitRun_.Start("hit", 6, HIT_SECONDS + 0.05f);
+    if (!ViewSettings::LessMotion()) hitRun_.Start("hit", 6, HIT_SECONDS + 0.05f);
     fadeOnHit_ = barHp && barHp->FillAmount() <= 0;
   }
   if (imgElement) {
@@ -124,8 +128,11 @@ void FightingRoleUi::AddShowTextUpAni(int32_t number, int32_t type) {
   Engine::RectTransform* r = item.rectTransform();
   r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   r->SetPivot({0.5f, 0.5f});
-  r->SetSizeDelta({320, 90});
-  r->SetAnchoredPosition({kNumberOffsets[spawned_ % 4], 0});
+  // Room for a five-digit critical hit at the largest text size; the box
+  // grows to the right, so the number starts where it always did.
+  constexpr float kWidth = 460, kStart = 320;
+  r->SetSizeDelta({kWidth, 180});
+  r->SetAnchoredPosition({kNumberOffsets[spawned_ % 4] + (kWidth - kStart) / 2, 0});
   ++spawned_;
   auto label = [&](const char* name, int size) -> Engine::Text& {
     Engine::GameObject& o = scene.CreateUIObject(name, &item);
@@ -203,6 +210,9 @@ void FightingRoleUi::Update() {
     baseKnown_ = true;
   }
   const float dt = Engine::Time::DeltaTime();
+  // Less motion: the portrait stays where it stands and never flashes; the
+  // fades of a death and an arrival stay, as they only change how clear it is.
+  const bool still = ViewSettings::LessMotion();
   Engine::Vector2 offset{};
   Engine::Color tint{1, 1, 1, 1};
   if (attackTime_ > 0) {
@@ -227,8 +237,12 @@ void FightingRoleUi::Update() {
     alpha = std::min(1.0f, 0.15f + appearTime_ / DEATH_SECONDS);
     offset.y += 30 * (1 - alpha);
     if (alpha >= 1) appearTime_ = -1;
-  } else if (fadeOnHit_ && hitTime_ > 0) {
+  } else if (fadeOnHit_ && hitTime_ > 0 && !still) {
     alpha = 0.6f;
+  }
+  if (still) {
+    offset = {};
+    tint = {1, 1, 1, 1};
   }
   if (r) r->SetAnchoredPosition({basePosition_.x + offset.x, basePosition_.y + offset.y});
   imgRole->SetTint(tint);

@@ -52,7 +52,10 @@ void FightingTextUi::OnClickBtnMenu(int index) {
     logScroll->gameObject().SetActive(index == 0);
   else if (logTextMenu)
     logTextMenu->gameObject().SetActive(index == 0);
-  if (playerInfoMenu) playerInfoMenu->gameObject().SetActive(index == 1);
+  if (playerInfoView)
+    playerInfoView->SetActive(index == 1);
+  else if (playerInfoMenu)
+    playerInfoMenu->gameObject().SetActive(index == 1);
   if (roleStateUi) roleStateUi->SetActive(index == 2);
   if (index == 1) UpdatePlayerInfo();
   for (int i = 0; i < 3; ++i)

@@ -22,6 +22,9 @@ class FightingTextUi : public Engine::Component {
   Engine::Ref<Engine::Text> logTextMenu;
   Engine::Ref<Engine::ScrollRect> logScroll;  // the log's scroll view (shown on tab 0)
   Engine::Ref<Engine::Text> playerInfoMenu;
+  // The scroll view that holds playerInfoMenu, shown with its tab (unset:
+  // the text's own object is).
+  Engine::Ref<Engine::GameObject> playerInfoView;
   Engine::Ref<Engine::Text> playerStateMenu;
   Engine::Ref<Engine::Text> enemyStateMenu;
   Engine::Ref<Engine::GameObject> roleStateUi;

@@ -9,27 +9,31 @@
 #include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Time.h"
 #include "Scene/Fight/FightingSprites.h"
+#include "Scene/Game/Theme.h"
+#include "Tolvane/Common/ViewSettings.h"
 #include "Tolvane/Fighting/DataCtrl/FightingTypes.h"
 
 namespace Tolvane::Fight {
 namespace {
 
+// In the palette the player picked.
 Engine::Color NumberColor(int32_t type) {
+  const Game::Theme::MeaningColours& colours = Game::Theme::Colours();
   switch (static_cast<ElementType>(type)) {
     case ElementType::Metal:
-      return {0.86f, 0.88f, 0.95f, 1};
+      return colours.elements[0];
     case ElementType::Wood:
-      return {0.55f, 0.90f, 0.45f, 1};
+      return colours.elements[1];
     case ElementType::Soil:
-      return {0.90f, 0.70f, 0.40f, 1};
+      return colours.elements[2];
     case ElementType::Water:
-      return {0.45f, 0.75f, 1.00f, 1};
+      return colours.elements[3];
     case ElementType::Fire:
-      return {1.00f, 0.45f, 0.30f, 1};
+      return colours.elements[4];
     case ElementType::Crit:
-      return {1.00f, 0.80f, 0.20f, 1};
+      return colours.crit;
     case ElementType::Health:
-      return {0.40f, 1.00f, 0.55f, 1};
+      return colours.heal;
     default:
       return {1, 1, 1, 1};
   }
@@ -71,7 +75,8 @@ void HurtItem::Update() {
   if (!playing_) return;
   age_ += Engine::Time::DeltaTime();
   const float t = std::min(age_ / LIFE_SECONDS, 1.0f);
-  if (Engine::RectTransform* r = rectTransform()) {
+  // With less motion the number stays where it appeared and only fades.
+  if (Engine::RectTransform* r = rectTransform(); r && !ViewSettings::LessMotion()) {
     const float eased = 1 - (1 - t) * (1 - t);
     r->SetAnchoredPosition({r->AnchoredPosition().x, startY_ + RISE_PIXELS * eased});
   }

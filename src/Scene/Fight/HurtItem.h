@@ -1,7 +1,7 @@
 #pragma once
 // One damage number over a fighter: the amount (or the miss text) with the
-// icon of its element, rising and fading, then gone. Spawned by the fighter's
-// panel for every shown hit.
+// icon of its element, rising and fading, then gone (with less motion it
+// fades where it appeared). Spawned by the fighter's panel for every shown hit.
 #include <cstdint>
 
 #include "Engine/Core/Component.h"

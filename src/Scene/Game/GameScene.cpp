@@ -8,6 +8,7 @@
 #include "Scene/Game/SaveNoticeShow.h"
 #include "Scene/Game/SharedPanels.h"
 #include "Scene/Game/SpriteSets.h"
+#include "Scene/Game/ViewLook.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
@@ -37,6 +38,7 @@ void UseManagerLanguage() {
 
 void BuildGameScene(Scene& scene) {
   UseManagerLanguage();
+  ViewLook::Apply();
   Scene::Loading loading(scene);
   GameBuild build{scene};
   build.firstStart = !PlayerService::IsEditName();
@@ -44,6 +46,7 @@ void BuildGameScene(Scene& scene) {
   BuildSpriteSets(build);
   BuildSharedPanels(build);
   build.panels->AddComponent<SaveNoticeShow>();
+  build.panels->AddComponent<ViewLook>();
   for (const PageEntry& page : PageList()) page.build(build);
   BuildDebugOverlay(build);
   BuildKeyboardFocus(build);

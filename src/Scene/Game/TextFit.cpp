@@ -1,6 +1,7 @@
 #include "Scene/Game/TextFit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Core/RectTransform.h"
 #include "Engine/UI/FontMetrics.h"
@@ -14,7 +15,9 @@ void TextFit::LateUpdate() {
   Text* text = GetComponent<Text>();
   RectTransform* r = rectTransform();
   if (!text || !r) return;
-  if (text->GetText() == fitted_ && r->Size() == fittedBox_ && Text::Language() == fittedLanguage_) return;
+  if (text->GetText() == fitted_ && r->Size() == fittedBox_ && Text::Language() == fittedLanguage_ &&
+      Text::SizeScale() == fittedScale_)
+    return;
   Refit();
 }
 
@@ -26,6 +29,7 @@ constexpr float kWordSlack = 2.0f;
 float WidestSegment(std::string_view plain, int size) {
   const std::vector<char> breaks = LineBreaks(plain, Text::Language());
   const FontMetrics& metrics = FontMetrics::Current();
+  const float shown = std::round(static_cast<float>(size) * Text::SizeScale());
   float widest = 0;
   size_t start = 0;
   for (size_t i = 0; i < plain.size(); ++i) {
@@ -33,8 +37,7 @@ float WidestSegment(std::string_view plain, int size) {
     size_t end = i + 1;
     while (end > start && (plain[end - 1] == ' ' || plain[end - 1] == '\n')) --end;
     if (end > start)
-      widest = std::max(
-          widest, metrics.LineWidth(plain.substr(start, end - start), static_cast<float>(size), Text::Language()));
+      widest = std::max(widest, metrics.LineWidth(plain.substr(start, end - start), shown, Text::Language()));
     start = i + 1;
   }
   return widest;
@@ -69,10 +72,14 @@ void TextFit::Refit() {
   RectTransform* r = rectTransform();
   if (!text || !r) return;
   const Vector2 box = r->Size();
-  FitFontSize(*text, box, wantedSize, leastSize);
+  // The least size holds for what is shown: with a larger text size a label
+  // may shrink back down to it, never below.
+  const int least = std::min(wantedSize, static_cast<int>(std::ceil(leastSize / Text::SizeScale() - 1e-4f)));
+  FitFontSize(*text, box, wantedSize, least);
   fitted_ = text->GetText();
   fittedBox_ = box;
   fittedLanguage_ = Text::Language();
+  fittedScale_ = Text::SizeScale();
 }
 
 }  // namespace Tolvane::Game

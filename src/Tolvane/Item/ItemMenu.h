@@ -1,8 +1,9 @@
 #pragma once
-// The shared list of inventory items: one ItemMenuItem per item, showing the
-// item's picture (from the sprite dictionary "ItemDict" by item id) and, when
-// the row has a level text, "Lv{0}". The equipment, shop and fight screens
-// use it; rows are selectable when the menu has a toggle group.
+// The shared list of inventory items: a virtual grid (only the rows in view
+// exist) of ItemMenuItem tiles, each showing the item's picture (from the
+// sprite dictionary "ItemDict" by item id) and, when the tile has a level
+// text, "Lv{0}". The equipment, shop and fight screens use it; tiles are
+// selectable when they carry a toggle.
 #include <memory>
 
 #include "Engine/Core/Ref.h"
@@ -12,6 +13,7 @@
 #include "Tolvane/Item/ItemSchema.h"
 #include "Vexlo/Stageworks/2D/Menu/VxMenu.h"
 #include "Vexlo/Stageworks/2D/Menu/VxMenuItem.h"
+#include "Vexlo/Stageworks/2D/Menu/VxVirtualGrid.h"
 #include "Vexlo/Stageworks/2D/Sprite/VxSpriteDict.h"
 
 namespace Tolvane {
@@ -35,6 +37,6 @@ class ItemMenuItem : public Vexlo::VxMenuItem<ItemPtr> {
   void OnSet(const ItemPtr& item) override;
 };
 
-class ItemMenu : public Vexlo::VxMenu<ItemMenuItem, ItemPtr> {};
+class ItemMenu : public Vexlo::VxVirtualGrid<ItemMenuItem, ItemPtr> {};
 
 }  // namespace Tolvane

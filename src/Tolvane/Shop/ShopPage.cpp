@@ -33,6 +33,16 @@ std::string ShortPriceText(const ShopService::Price& price) {
   const std::string amount = Engine::LocalInteger(price.amount, Engine::Text::Language());
   return price.isMoney ? "$" + amount : "\u25C6 " + amount;
 }
+// An offer's card under its price line: the ammunition's magazine line shows
+// the rounds the offer sells (not a count carried, which an offer has none
+// of: "+-1"), and the header names no second price (the row's moneyBuy is
+// not what a tier charges; the price line above is).
+std::string OfferCard(const ItemSchema& offer) {
+  int32_t rounds = -1;
+  for (const ItemAttribute& line : offer.attributeList)
+    if (line.itemAttributeId == 2) rounds = static_cast<int32_t>(line.value);
+  return offer.ToString(false, rounds);
+}
 int64_t UnixNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(Engine::Clock::UtcNow().time_since_epoch()).count();
 }
@@ -110,10 +120,13 @@ void ShopPage::UpdateShopItems(const std::vector<int64_t>& itemIds) {
     items.push_back(item);
   }
   if (!itemMenu) return;
-  const auto rows = itemMenu->SetItems(items);
-  for (size_t i = 0; i < rows.size(); ++i)
-    if (rows[i]->txtPrice)
-      rows[i]->txtPrice->SetText(ShortPriceText(ShopService::PriceOf(TableManager::item().Find(itemIds[i]), shopType)));
+  // Each tile's price, written whenever a tile is bound to an offer.
+  const ShopType tier = shopType;
+  itemMenu->onBind = [tier](ItemMenuItem& row, const ItemPtr& offer) {
+    if (row.txtPrice && offer)
+      row.txtPrice->SetText(ShortPriceText(ShopService::PriceOf(TableManager::item().Find(offer->itemId), tier)));
+  };
+  itemMenu->SetItems(items);
   if (objEmpty) objEmpty->SetActive(items.empty());
 }
 
@@ -123,7 +136,7 @@ void ShopPage::OpenBuyPanel(const ItemPtr& item) {
   Engine::Ref<ShopPage> self(this);
   const ItemPtr offer = item;
   buyPanel->Open({.title = item->ItemName(),
-                  .content = PriceText(price) + "\n" + item->ToString(false, -1),
+                  .content = PriceText(price) + "\n" + OfferCard(*item),
                   .okEvent =
                       [self, offer] {
                         if (self) self->OnBuyItem(offer);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Host/TestHost.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Vexlo/Stageworks/2D/Button/VxButton.h"
 #include "Vexlo/Stageworks/2D/Button/VxChangeButtonText.h"
 #include "Vexlo/Stageworks/2D/Button/VxGotoUrlButton.h"
@@ -118,6 +119,47 @@ TEST(VxButton, MovingAwayOrLeavingGivesNoClick) {
     s.host.Release();
     EXPECT_EQ(s.seen, (Events{"down", "click"}));
   }
+}
+
+TEST(VxButton, FingersKeepTheTimingsOfThePointer) {
+  {
+    ButtonScreen s;
+    s.host.TouchLongPress("Page/Button", 0.6);
+    EXPECT_EQ(s.seen, (Events{"down", "longDown", "longUp", "exit"}));  // a lifted finger leaves
+  }
+  {
+    ButtonScreen s;
+    s.host.Tap("Page/Button");
+    s.host.StepSeconds(0.1);
+    s.host.Tap("Page/Button");
+    EXPECT_EQ(s.seen, (Events{"down", "click", "exit", "down", "double", "click", "exit"}));
+  }
+}
+
+TEST(VxButton, ADragHandedToAListNeitherClicksNorLongPresses) {
+  Engine::TestHost host;
+  Engine::Scene& scene = host.GetScene();
+  VxButton* button = nullptr;
+  {
+    Engine::Scene::Loading loading(scene);
+    Engine::GameObject& page = EngineTest::MakeCanvas(scene, "Page");
+    Engine::GameObject& list = VexloTest::MakeHitBox(scene, "list", page, 0, 400, 1080, 1000);
+    auto& scroll = list.AddComponent<Engine::ScrollRect>();
+    Engine::GameObject& content = EngineTest::MakeBox(scene, "Content", list, 0, -1000, 1080, 2000);
+    scroll.content = content.rectTransform();
+    button = &VexloTest::MakeHitBox(scene, "Button", content, 400, 1500, 200, 100).AddComponent<VxButton>();
+  }
+  Events seen;
+  button->clickEvent += [&] { seen.push_back("click"); };
+  button->longDownEvent += [&] { seen.push_back("longDown"); };
+  button->longUpEvent += [&] { seen.push_back("longUp"); };
+  host.Step();
+  host.TouchDown("Page/list/Content/Button");
+  host.TouchMoveBy({0, 40}, 4);  // a slow drag, longer than a long press
+  host.StepSeconds(1);
+  EXPECT_FALSE(button->bDownState());
+  host.TouchUp();
+  EXPECT_TRUE(seen.empty());
 }
 
 TEST(VxGotoUrlButton, OpensItsAddressThroughTheCheckedOpener) {

@@ -23,6 +23,9 @@ class HeadlessBackend : public Backend {
   }
   // Resizes the screen (the next frame hears of it).
   void Resize(int width, int height);
+  // Simulates a phone's notch and gesture bar (the next frame fits to it).
+  void SetSafeAreaInsets(Application::SafeInsets insets) { insets_ = insets; }
+  Application::SafeInsets SafeAreaInsets() const override { return insets_; }
 
   const DrawList& LastFrame() const { return last_; }
   int FramesPresented() const { return presented_; }
@@ -45,6 +48,7 @@ class HeadlessBackend : public Backend {
 
  private:
   int width_, height_;
+  Application::SafeInsets insets_;
   std::vector<InputEvent> queue_;
   DrawList last_;
   int presented_ = 0;

@@ -85,10 +85,23 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Fingers arrive as themselves (the frame loop makes them the pointer); SDL
+  // must not also imitate a mouse with them, nor a finger with the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(kVideo) != 0) throw NoDisplayError(Format("No display: {0}", SDL_GetError()));
 
   WindowSettings settings;
   if (!options_.settingsFile.empty()) settings = LoadWindowSettings(options_.settingsFile);
+  if (options_.width > 0 && options_.height > 0) {
+    settings.width = std::clamp(options_.width, 200, 8192);
+    settings.height = std::clamp(options_.height, 200, 8192);
+    settings.maximized = false;
+  }
+  if (options_.safeArea) {
+    settings.safeAreaTop = std::clamp(options_.safeArea->first, 0, settings.height / 4);
+    settings.safeAreaBottom = std::clamp(options_.safeArea->second, 0, settings.height / 4);
+  }
   normal_ = settings;
   // A remembered size larger than this display shrinks to fit, keeping its shape.
   SDL_Rect usable;
@@ -216,6 +229,12 @@ void SdlBackend::SaveSettings() {
   SaveWindowSettings(options_.settingsFile, CurrentSettings());
 }
 
+Application::SafeInsets SdlBackend::SafeAreaInsets() const {
+  const float ky = windowHeight_ > 0 ? static_cast<float>(pixelHeight_) / windowHeight_ : 1;
+  return {static_cast<int>(std::lround(normal_.safeAreaTop * ky)),
+          static_cast<int>(std::lround(normal_.safeAreaBottom * ky))};
+}
+
 Vector2 SdlBackend::PointerPosition(int x, int y) const {
   const float kx = windowWidth_ > 0 ? static_cast<float>(pixelWidth_) / windowWidth_ : 1;
   const float ky = windowHeight_ > 0 ? static_cast<float>(pixelHeight_) / windowHeight_ : 1;
@@ -282,13 +301,14 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& events) 
       if (e.window.windowID == SDL_GetWindowID(window_)) WindowEvent(e.window, events);
       break;
     case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger's imitation: the finger itself comes too
       pointer_ = PointerPosition(e.motion.x, e.motion.y);
       events.push_back(PointerMoved{pointer_});
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const auto button = ButtonFromSdl(e.button.button);
-      if (!button) break;
+      if (!button || e.button.which == SDL_TOUCH_MOUSEID) break;
       pointer_ = PointerPosition(e.button.x, e.button.y);
       if (e.type == SDL_MOUSEBUTTONDOWN) {
         Remove(buttonsHeld_, *button);
@@ -304,6 +324,21 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& events) 
       const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
       events.push_back(PointerScrolled{PointerPosition(e.wheel.mouseX, e.wheel.mouseY),
                                        {e.wheel.preciseX * flip, e.wheel.preciseY * flip}});
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Finger positions are fractions of the window, y down.
+      const Vector2 at{e.tfinger.x * static_cast<float>(pixelWidth_),
+                       (1 - e.tfinger.y) * static_cast<float>(pixelHeight_)};
+      const long long finger = static_cast<long long>(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN)
+        events.push_back(FingerDown{finger, at});
+      else if (e.type == SDL_FINGERMOTION)
+        events.push_back(FingerMoved{finger, at});
+      else
+        events.push_back(FingerUp{finger, at});
       break;
     }
     case SDL_KEYDOWN: {

@@ -16,7 +16,9 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "Engine/Backend/Sdl/DrawListRenderer.h"
 #include "Engine/Backend/Sdl/SdlAudioDevice.h"
@@ -36,6 +38,12 @@ class NoDisplayError : public Error {
 struct SdlBackendOptions {
   std::string title;         // empty: the program's name as the build gives it
   std::string settingsFile;  // where the window size is remembered; empty: nowhere
+  // Above 0: open at this size in window points instead of the remembered
+  // one (a phone's, e.g. 360 x 780), and remember it.
+  int width = 0, height = 0;
+  // Set: simulate a notch and a gesture bar this many window points high
+  // (top, bottom), and remember them.
+  std::optional<std::pair<int, int>> safeArea;
   bool vsync = true;
   bool software = false;  // the software renderer even where an accelerated one exists
   bool hidden = false;    // open the window hidden (tests)
@@ -61,6 +69,7 @@ class SdlBackend final : public Backend {
 
   int ScreenWidth() const override { return pixelWidth_; }
   int ScreenHeight() const override { return pixelHeight_; }
+  Application::SafeInsets SafeAreaInsets() const override;
   void PollEvents(std::vector<InputEvent>& events) override;
   void Present(const DrawList& frame) override;
   std::shared_ptr<AudioDevice> Audio() override { return audio_; }

@@ -45,6 +45,8 @@ WindowSettings LoadWindowSettings(const std::string& file) {
   settings.width = Clamp(number("windowWidth", settings.width));
   settings.height = Clamp(number("windowHeight", settings.height));
   if (const auto* m = o.if_contains("maximized"); m && m->is_bool()) settings.maximized = m->as_bool();
+  settings.safeAreaTop = std::clamp(number("safeAreaTop", 0), 0, settings.height / 4);
+  settings.safeAreaBottom = std::clamp(number("safeAreaBottom", 0), 0, settings.height / 4);
   if (const auto* r = o.if_contains(kSoftwareRenderer); r && r->is_string() && !r->as_string().empty())
     settings.softwareRenderer = std::string(r->as_string());
   return settings;
@@ -64,6 +66,12 @@ bool SaveWindowSettings(const std::string& file, const WindowSettings& settings)
   o["windowWidth"] = Clamp(settings.width);
   o["windowHeight"] = Clamp(settings.height);
   o["maximized"] = settings.maximized;
+  for (auto [name, value] :
+       {std::pair{"safeAreaTop", settings.safeAreaTop}, {"safeAreaBottom", settings.safeAreaBottom}})
+    if (value > 0)
+      o[name] = value;
+    else
+      o.erase(name);
   if (settings.softwareRenderer.empty())
     o.erase(kSoftwareRenderer);
   else

@@ -13,6 +13,11 @@ struct WindowSettings {
   // Why the accelerated renderer is skipped (the OpenGL driver's name, e.g.
   // "llvmpipe"); empty: try it. Written as "softwareRenderer".
   std::string softwareRenderer;
+  // A phone's notch and gesture bar simulated on the desktop, in window
+  // points: nothing is drawn in these strips. Written as "safeAreaTop" and
+  // "safeAreaBottom"; 0..a quarter of the height.
+  int safeAreaTop = 0;
+  int safeAreaBottom = 0;
   friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };
 

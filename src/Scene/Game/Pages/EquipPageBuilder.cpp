@@ -9,6 +9,7 @@
 #include "Tolvane/Equip/EquipUi.h"
 #include "Vexlo/Stageworks/2D/Toggle/VxToggleGroup.h"
 #include "Vexlo/Stageworks/2D/Toggle/VxToggleVariants.h"
+#include "Vexlo/Stageworks/Language/VxLanguageText.h"
 
 namespace Tolvane::Game {
 
@@ -17,9 +18,11 @@ using namespace Engine;
 namespace {
 
 constexpr float kSlot = 176;
+constexpr float kBalloonWidth = 760;  // the card and its comparison side by side
 constexpr float kSlotsTop = 250;
 constexpr float kTabsTop = 660;
-constexpr float kListTop = 810;
+constexpr float kToolsTop = 804;  // the order and slot buttons
+constexpr float kListTop = kToolsTop + Theme::kTouch + Theme::kGap;
 
 EquipUi& BuildSlots(Scene& scene, GameObject& page) {
   KeyLabel(scene, "txtSlots", page, {Theme::kMargin, 184, 600, 60}, "ui_equip_slots", Theme::kTypeSecondary,
@@ -88,6 +91,24 @@ AlloyPanel& BuildAlloyPanel(Scene& scene, GameObject& panels) {
   return alloy;
 }
 
+// The order and the slot filter of the list (each button names the choice in
+// use) and the mode's action on many items.
+void BuildListTools(Scene& scene, GameObject& page, EquipPage& equip) {
+  const float width = (Theme::kWidth - 2 * Theme::kMargin - 2 * Theme::kGap) / 3;
+  auto caption = [](Button& b) { return b.gameObject().Find("Text")->GetComponent<Vexlo::VxLanguageText>(); };
+  equip.btnSort = &TextButton(scene, "btnSort", page, {Theme::kMargin, kToolsTop, width, Theme::kTouch},
+                              "ui_gear_sort_level", Theme::kButtonQuiet);
+  equip.txtSort = caption(*equip.btnSort);
+  equip.btnSlot =
+      &TextButton(scene, "btnSlot", page, {Theme::kMargin + width + Theme::kGap, kToolsTop, width, Theme::kTouch},
+                  "ui_gear_slot_all", Theme::kButtonQuiet);
+  equip.txtSlot = caption(*equip.btnSlot);
+  equip.btnBulk =
+      &TextButton(scene, "btnBulk", page, {Theme::kMargin + 2 * (width + Theme::kGap), kToolsTop, width, Theme::kTouch},
+                  "ui_gear_equip_best", Theme::kButtonQuiet);
+  equip.txtBulk = caption(*equip.btnBulk);
+}
+
 }  // namespace
 
 GameObject& BuildEquipPage(GameBuild& build) {
@@ -96,6 +117,7 @@ GameObject& BuildEquipPage(GameBuild& build) {
   auto& equip = TradePageHead(scene, page, "ui_lobby_item", &EquipPage::btnBack);
   equip.equipUi = &BuildSlots(scene, page);
   equip.equipPageSelect = &BuildModeTabs(scene, page);
+  BuildListTools(scene, page, equip);
   ItemGridStyle style;
   style.columns = 5;
   style.cell = {176, 220};
@@ -109,11 +131,30 @@ GameObject& BuildEquipPage(GameBuild& build) {
   equip.objEmpty = &empty.gameObject();
 
   EnsureMessagePanel(scene, *build.panels);
-  CheckPanelParts check = BuildCheckPanel(scene, "EquipCheckPanel", *build.panels, 500, true);
+  constexpr float kQuestion = 500;
+  CheckPanelParts check = BuildCheckPanel(scene, "EquipCheckPanel", *build.panels, kQuestion, true);
+  equip.questionHeight = kQuestion + Theme::kGap;
   equip.checkPanel = check.frame.root->GetComponent<Vexlo::VxPanelCheck>();
   equip.panelAlloy = &BuildAlloyPanel(scene, *build.panels);
   // Above the question at the bottom, so the card stays readable while it is asked.
-  equip.balloons = &BuildBalloon(scene, "EquipBalloon", *build.panels, 1350);
+  equip.balloons = &BuildBalloon(scene, "EquipBalloon", *build.panels, 1350, kBalloonWidth);
+  // The comparison column over the card's own text box, right-aligned, the
+  // same type size so that its lines stand beside the card's.
+  Text& card = *equip.balloons->txtContent;
+  const RectTransform* c = card.gameObject().rectTransform();
+  GameObject& column = scene.CreateUIObject("txtCompare", card.gameObject().Parent());
+  RectTransform* r = column.rectTransform();
+  r->SetAnchors(c->AnchorMin(), c->AnchorMax());
+  r->SetPivot(c->Pivot());
+  r->SetAnchoredPosition(c->AnchoredPosition());
+  r->SetSizeDelta(c->SizeDelta());
+  Text& compare = column.AddComponent<Text>();
+  compare.SetFontSize(card.FontSize());
+  compare.SetAlignment(TextAnchor::UpperRight);
+  compare.SetRichText(true);
+  compare.SetRaycastTarget(false);
+  compare.SetColor(Theme::kText);
+  equip.txtCompare = &compare;
   return page;
 }
 

@@ -9,6 +9,7 @@
 #include "Scene/Fight/FightingRoleUi.h"
 #include "Scene/Fight/FightingSprites.h"
 #include "Scene/Fight/FightingTextUi.h"
+#include "Scene/Game/ThemeColour.h"
 #include "Scene/Game/Trade/TradeWidgets.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PageName.h"
@@ -24,11 +25,12 @@ namespace {
 constexpr float kM = Theme::kMargin;
 constexpr float kInner = Theme::kWidth - 2 * kM;
 constexpr float kPortrait = 300;
-constexpr Color kTrail{0.98f, 0.90f, 0.70f, 1};
-constexpr Color kArmorColor{0.62f, 0.80f, 0.98f, 1};
 
 // A gauge: the track, the trailing fill and the front fill, left to right.
-Vexlo::AniPowerBar& Gauge(Scene& scene, const std::string& name, GameObject& parent, Rect rect, Color front) {
+// A bar whose front is the palette's colour of `role` over the trail of what
+// was just lost.
+Vexlo::AniPowerBar& Gauge(Scene& scene, const std::string& name, GameObject& parent, Rect rect,
+                          Color Theme::MeaningColours::*role) {
   Image& track = Fill(scene, name, parent, rect, {1, 1, 1, 1});
   track.SetSprite(Fight::FightingSprites::Ui("bar_bg"));
   track.SetType(ImageType::Sliced);
@@ -42,8 +44,10 @@ Vexlo::AniPowerBar& Gauge(Scene& scene, const std::string& name, GameObject& par
     return image;
   };
   auto& bar = track.gameObject().AddComponent<Vexlo::AniPowerBar>();
-  bar.imgBarDownShow = &filled("trail", kTrail);
-  bar.imgBarUpShow = &filled("front", front);
+  bar.imgBarDownShow = &filled("trail", Theme::kPaletteUsual.trail);
+  UseMeaningColour(bar.imgBarDownShow->gameObject(), &Theme::MeaningColours::trail);
+  bar.imgBarUpShow = &filled("front", Theme::kPaletteUsual.*role);
+  UseMeaningColour(bar.imgBarUpShow->gameObject(), role);
   bar.timeRunMax = 0.6f;
   return bar;
 }
@@ -78,9 +82,11 @@ FightingRoleUi& EnemyPanel(Scene& scene, GameObject& page) {
   GameObject& panel = Box(scene, "enemy", page, {0, 236, Theme::kWidth, 430});
   FightingRoleUi& ui = panel.AddComponent<FightingRoleUi>();
   ui.isPlayer = false;
-  ui.txtMonsterName = &Label(scene, "txtMonsterName", panel, {kM, 0, kInner, 70}, "", Theme::kTypeSecondary,
+  // Two lines (the name, then the experience it gives), room for both in
+  // CJK at the least size of the largest text scale.
+  ui.txtMonsterName = &Label(scene, "txtMonsterName", panel, {kM, -14, kInner, 100}, "", Theme::kTypeSecondary,
                              TextAnchor::MiddleCenter, Theme::kText);
-  ui.barHp = &Gauge(scene, "barHp", panel, {190, 76, 700, 36}, Theme::kLife);
+  ui.barHp = &Gauge(scene, "barHp", panel, {190, 90, 700, 30}, &Theme::MeaningColours::life);
   ui.barArmor = nullptr;
   Portrait(scene, panel, ui, 124);
   return ui;
@@ -90,14 +96,14 @@ FightingRoleUi& PlayerPanel(Scene& scene, GameObject& page) {
   GameObject& panel = Box(scene, "player", page, {0, 676, Theme::kWidth, 390});
   FightingRoleUi& ui = panel.AddComponent<FightingRoleUi>();
   ui.isPlayer = true;
-  ui.barArmor = &Gauge(scene, "barArmor", panel, {150, 0, 620, 26}, kArmorColor);
+  ui.barArmor = &Gauge(scene, "barArmor", panel, {150, 0, 560, 26}, &Theme::MeaningColours::armour);
   ui.barArmor->SetBarValue(0);
-  ui.barHp = &Gauge(scene, "barHp", panel, {150, 34, 620, 36}, Theme::kLife);
+  ui.barHp = &Gauge(scene, "barHp", panel, {150, 34, 560, 36}, &Theme::MeaningColours::life);
   // The word and the figures take two lines where one is too narrow
-  // ("BLINDAGEM" over "92/92"); the box reaches past the gauges' height.
-  ui.txtArmor = &Label(scene, "txtArmor", panel, {850, -14, 182, 98}, "", Theme::kTypeMin, TextAnchor::MiddleLeft,
+  // ("Armadura" over "589/600"); the box reaches past the gauges' height.
+  ui.txtArmor = &Label(scene, "txtArmor", panel, {788, -14, 244, 98}, "", Theme::kTypeMin, TextAnchor::MiddleLeft,
                        Theme::kTextDim);
-  Image& tier = Fill(scene, "imgArmorTier", panel, {782, 3, 64, 64}, {1, 1, 1, 1});
+  Image& tier = Fill(scene, "imgArmorTier", panel, {720, 3, 64, 64}, {1, 1, 1, 1});
   tier.SetPreserveAspect(true);
   tier.gameObject().SetActive(false);
   ui.imgArmorTier = &tier;
@@ -129,29 +135,23 @@ Fight::FightingTextUi& TextPanel(Scene& scene, GameObject& page) {
   GameObject& area = Box(scene, "area", panel, {0, 132, kInner, 530});
   area.AddComponent<Image>().SetColor(Theme::kPanel);
   area.AddComponent<RectMask>();
-  auto list = [&](const std::string& name, GameObject& parent, Rect rect, TextAnchor anchor) -> Text& {
-    GameObject& o = Box(scene, name, parent, rect);
-    Text& t = o.AddComponent<Text>();
-    t.SetFontSize(Theme::kTypeMin + 2);
-    t.SetAlignment(anchor);
-    t.SetColor(Theme::kText);
-    t.SetRaycastTarget(false);
-    t.SetRichText(false);  // the lists hold the player's name as typed
+  // The lists scroll when a larger text size makes them longer than the area;
+  // they hold the player's name as typed (no rich text, as ScrollText makes them).
+  auto list = [&](const std::string& name, GameObject& parent, Rect rect) -> Text& {
+    Text& t = ScrollText(scene, name, parent, rect, Theme::kTypeMin + 2);
     return t;
   };
-  const float w = kInner - 2 * Theme::kPadding, h = 530 - 2 * Theme::kPadding;
   Text& log = ScrollText(scene, "logTextMenu", area, {0, 0, kInner, 530}, Theme::kTypeMin + 2);
   log.SetRichText(false);  // the log's lines hold the player's name as typed
   ui.logTextMenu = &log;
   ui.logScroll = area.Find("logTextMenu")->GetComponent<ScrollRect>();
-  ui.playerInfoMenu = &list("playerInfoMenu", area, {Theme::kPadding, Theme::kPadding, w, h}, TextAnchor::UpperLeft);
+  ui.playerInfoMenu = &list("playerInfoMenu", area, {0, 0, kInner, 530});
+  ui.playerInfoView = area.Find("playerInfoMenu");
   GameObject& state = Box(scene, "roleStateUi", area, {0, 0, kInner, 530});
   ui.roleStateUi = &state;
-  const float half = (w - Theme::kGap) / 2;
-  ui.playerStateMenu =
-      &list("playerStateMenu", state, {Theme::kPadding, Theme::kPadding, half, h}, TextAnchor::UpperLeft);
-  ui.enemyStateMenu = &list("enemyStateMenu", state, {Theme::kPadding + half + Theme::kGap, Theme::kPadding, half, h},
-                            TextAnchor::UpperLeft);
+  const float half = (kInner - Theme::kGap) / 2;
+  ui.playerStateMenu = &list("playerStateMenu", state, {0, 0, half, 530});
+  ui.enemyStateMenu = &list("enemyStateMenu", state, {half + Theme::kGap, 0, half, 530});
   return ui;
 }
 

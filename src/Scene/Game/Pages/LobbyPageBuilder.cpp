@@ -45,7 +45,7 @@ Vexlo::VxPanelRemind& BuildCreditsPanel(GameBuild& build) {
 
 PanSetting& BuildSettingPanel(GameBuild& build) {
   Scene& scene = build.scene;
-  constexpr float h = 1240, row = 150, label = 300, value = kInner - label - Theme::kGap;
+  constexpr float h = 1690, row = 150, label = 380, value = kInner - label - Theme::kGap;
   GameObject& root = scene.CreateUIObject("SettingPanel", build.panels);
   root.rectTransform()->Stretch();
   GameObject& dim = Cover(scene, "btnBackground", root);
@@ -68,6 +68,19 @@ PanSetting& BuildSettingPanel(GameBuild& build) {
   KeyLabel(scene, "txtLanguage", box, {kPad, y, label, row}, "ui_setting_language");
   panel.btnLanguage = &TextButton(scene, "btnLanguage", box, {kPad + label + Theme::kGap, y + 10, value, 130},
                                   "language_name", Theme::kButtonQuiet);
+  y += row;
+  // How the screens read and move; each button shows the choice in use.
+  KeyLabel(scene, "txtTextSize", box, {kPad, y, label, row}, "ui_setting_text_size");
+  panel.btnTextSize =
+      &TextButton(scene, "btnTextSize", box, {kPad + label + Theme::kGap, y + 10, value, 130}, "", Theme::kButtonQuiet);
+  y += row;
+  KeyLabel(scene, "txtPalette", box, {kPad, y, label, row}, "ui_setting_palette");
+  panel.btnPalette =
+      &TextButton(scene, "btnPalette", box, {kPad + label + Theme::kGap, y + 10, value, 130}, "", Theme::kButtonQuiet);
+  y += row;
+  KeyLabel(scene, "txtLessMotion", box, {kPad, y, label, row}, "ui_setting_less_motion");
+  panel.btnLessMotion = &TextButton(scene, "btnLessMotion", box, {kPad + label + Theme::kGap, y + 10, value, 130}, "",
+                                    Theme::kButtonQuiet);
   y += row + 20;
   KeyLabel(scene, "txtVersion", box, {kPad, y, label, row}, "ui_setting_version");
   panel.txtVer = &Label(scene, "txtVer", box, {kPad + label + Theme::kGap, y, value, row}, "", Theme::kTypeBody,

@@ -1,5 +1,6 @@
 #include "Scene/Game/Pages/LoginPageBuilder.h"
 
+#include "Scene/Game/ThemeColour.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/PageName.h"
 #include "Tolvane/Common/PanelName.h"
@@ -28,6 +29,7 @@ GameObject& BuildLoginPage(GameBuild& build) {
   login.inName = &name;
   login.txtNameError = &Label(scene, "txtNameError", page, {120, 1184, 840, 100}, "", Theme::kTypeSecondary,
                               TextAnchor::UpperCenter, Theme::kDanger);
+  UseMeaningColour(login.txtNameError->gameObject(), &Theme::MeaningColours::loss);
   login.btnLogin = &TextButton(scene, "btnLogin", page, {240, 1320, 600, 150}, "ui_login_start");
   // The shared panels: the login page registers them for every screen.
   login.remindPanel = build.panels->Find(PanelName::MessagePanel)->GetComponent<Vexlo::VxPanelRemind>();

@@ -1,6 +1,7 @@
 #include "Scene/Game/Pages/QuestPageBuilder.h"
 
 #include "Engine/UI/LayoutElement.h"
+#include "Scene/Game/RowGrowsWithText.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PageName.h"
@@ -34,7 +35,7 @@ QuestMenuItem& QuestRowTemplate(Scene& scene, GameObject& pool) {
   item.txtName = &Label(scene, "txtName", o, {32, 0, w - 300, kRow}, "", Theme::kTypeBody);
   item.txtProgress = &Label(scene, "txtProgress", o, {w - 260, 0, 228, kRow}, "", Theme::kTypeSecondary,
                             TextAnchor::MiddleRight, Theme::kTextAccent);
-  o.AddComponent<LayoutElement>().SetPreferredHeight(kRow);
+  GrowWithText(o, kRow);
   return item;
 }
 

@@ -3,6 +3,7 @@
 // Sections: the shop page; the store page.
 #include "Engine/Core/RectTransform.h"
 #include "Engine/UI/LayoutGroup.h"
+#include "Scene/Game/ThemeColour.h"
 #include "Scene/Game/Trade/TradeWidgets.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Ads/AdResidentBanner.h"
@@ -41,6 +42,7 @@ void BuildAdButton(Scene& scene, GameObject& page, ShopPage& shop) {
   Button& button = TextButton(scene, "btnAds", page, {Theme::kMargin, kAdsTop, Theme::kWidth - 2 * Theme::kMargin, 180},
                               "ui_shop_ads", Theme::kGood, Pin::Bottom);
   GameObject& o = button.gameObject();
+  UseMeaningColour(o, &Theme::MeaningColours::gain);
   // The caption on the left, the amount or the wait on the right.
   if (GameObject* caption = o.Find("Text")) {
     RectTransform* r = caption->rectTransform();
@@ -132,6 +134,7 @@ GameObject& BuildStorePage(GameBuild& build) {
   FollowKey(*row.Find("txtUnit")->GetComponent<Text>(), "ui_crystal");
   GameObject& price = Box(scene, "btnPrice", row, {width - 300, 125, 276, 100});
   price.AddComponent<Image>().SetColor(Theme::kGood);
+  UseMeaningColour(price, &Theme::MeaningColours::gain);
   price.GetComponent<Image>()->SetRaycastTarget(false);
   item.txtNeedUS = &Label(scene, "txtNeedUS", price, {0, 0, 276, 100}, "", Theme::kTypeBody, TextAnchor::MiddleCenter);
   GameObject& badge = Box(scene, "imgOverRate", row, {width - 220, 20, 160, 80});

@@ -1,6 +1,7 @@
 #include "Scene/Game/Pages/SkillPageBuilder.h"
 
 #include "Engine/UI/LayoutElement.h"
+#include "Scene/Game/RowGrowsWithText.h"
 #include "Scene/Game/Widgets.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PageName.h"
@@ -30,6 +31,8 @@ SkillMenuItem& SkillRowTemplate(Scene& scene, GameObject& pool) {
   KeyLabel(scene, "Text", learn, {12, 0, 216, 120}, "ui_skill_upgrade", Theme::kTypeBody, TextAnchor::MiddleCenter,
            Theme::kTextOnAccent);
   item.button = &button;
+  // The list has room for four rows of the plain height: its labels shrink
+  // back to fit instead of the row growing.
   o.AddComponent<LayoutElement>().SetPreferredHeight(Theme::kRowHeight);
   return item;
 }
@@ -42,7 +45,7 @@ AttributeMenuItem& AttributeRowTemplate(Scene& scene, GameObject& pool) {
   item.txtName = &Label(scene, "txtName", o, {16, 0, inner * 0.62f, h}, "", Theme::kTypeSecondary);
   item.txtValue = &Label(scene, "txtValue", o, {inner * 0.62f, 0, inner * 0.38f - 24, h}, "", Theme::kTypeSecondary,
                          TextAnchor::MiddleRight, Theme::kTextAccent);
-  o.AddComponent<LayoutElement>().SetPreferredHeight(h);
+  GrowWithText(o, h);
   return item;
 }
 

@@ -6,6 +6,8 @@
 #include "Tolvane/Ads/AdResidentBanner.h"
 #include "Tolvane/Common/PageName.h"
 #include "Tolvane/Equip/EquipPage.h"
+#include "Tolvane/Equip/EquipService.h"
+#include "Tolvane/Equip/GearActions.h"
 #include "Tolvane/Item/ItemService.h"
 #include "Tolvane/Shop/ShopPage.h"
 #include "Tolvane/Shop/StorePage.h"
@@ -39,6 +41,18 @@ void StockInventory() {
   }
 }
 
+// A pack of 5,000 items of every kind, material and level.
+void StockThousands() {
+  std::vector<int64_t> ids;
+  for (const auto& row : TableManager::item().Rows())
+    if (ItemTypeOf(row->itemId) != ItemType::Arms) ids.push_back(row->itemId);
+  for (int i = 0; i < 5000; ++i) {
+    auto item = ItemService::Add(ids[static_cast<size_t>(i * 7) % ids.size()], false);
+    item->itemLv = 1 + (i * 13) % 40;
+    ItemService::Update(item->itemUid, item);
+  }
+}
+
 void OpenEquip(TourStage& s) {
   StockInventory();
   s.Press("LobbyPage/buttonItem");
@@ -56,8 +70,7 @@ void Mode(TourStage& s, int index) {
 void Select(TourStage& s, int count) {
   EquipPage& page = Equip(s);
   for (int i = 0; i < count; ++i) {
-    page.itemMenu->toggleGroup->SetToggleOn(i);
-    page.OnItemSelect("");
+    page.itemMenu->Select(i);
   }
   s.Step();
 }
@@ -78,6 +91,41 @@ void AddTradeShots(std::vector<TourShot>& shots) {
   shots.push_back({"equip_check", SaveState::MidGame, [](TourStage& s) {
                      OpenEquip(s);
                      Equip(s).itemMenu->SetCurrentToggle(1);
+                   }});
+  shots.push_back(
+      {"equip_compare", SaveState::MidGame, [](TourStage& s) {
+         StockInventory();
+         GearActions::EquipBest();  // something worn in most slots
+         // Rivals of other materials for what is worn.
+         int rivals = 0;
+         for (const auto& row : TableManager::item().Rows())
+           if (auto worn = EquipService::GetEquip(ItemTypeOf(row->itemId));
+               worn && worn->itemId != row->itemId && ItemTypeOf(row->itemId) != ItemType::Arms && rivals++ % 7 == 3)
+             ItemService::Add(row->itemId, false);
+         s.Press("LobbyPage/buttonItem");
+         // The first item that differs from what its slot wears: its card beside the changes.
+         EquipPage& page = Equip(s);
+         const auto& records = page.itemMenu->Records();
+         for (size_t i = 0; i < records.size(); ++i)
+           if (auto worn = EquipService::GetEquip(records[i]->Type()); worn && worn->itemId != records[i]->itemId) {
+             page.itemMenu->SetCurrentToggle(static_cast<int32_t>(i));
+             break;
+           }
+       }});
+  shots.push_back({"equip_thousands", SaveState::MidGame, [](TourStage& s) {
+                     StockThousands();
+                     OpenEquip(s);
+                     s.Press("EquipPage/btnSort");  // by slot
+                     s.Press("EquipPage/btnSort");  // by rarity and material
+                     Equip(s).itemMenu->ScrollTo(2500);
+                     s.Step();
+                   }});
+  shots.push_back({"equip_thousands_filtered", SaveState::MidGame, [](TourStage& s) {
+                     StockThousands();
+                     OpenEquip(s);
+                     s.Press("EquipPage/btnSlot");  // helms only
+                     Equip(s).itemMenu->ScrollTo(400);
+                     s.Step();
                    }});
   shots.push_back({"equip_sell", SaveState::MidGame, [](TourStage& s) {
                      OpenEquip(s);

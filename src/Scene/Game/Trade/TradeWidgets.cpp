@@ -2,11 +2,10 @@
 
 // Sections: item grid; tabs; wallet; sprites; balloon; panels.
 #include "Engine/Core/RectTransform.h"
-#include "Engine/UI/ContentSizeFitter.h"
-#include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/ScrollView.h"
+#include "Engine/UI/Scrollbar.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/SpritesName.h"
 #include "Tolvane/Shop/WalletText.h"
@@ -24,6 +23,9 @@ using namespace Engine;
 namespace {
 constexpr Color kSelected{0.96f, 0.73f, 0.25f, 1};  // the accent
 constexpr Color kCell{0.22f, 0.25f, 0.33f, 1};
+constexpr Color kTrack{0.16f, 0.18f, 0.24f, 1};
+constexpr float kBarWidth = 16;
+constexpr float kHandleLeast = 64;  // the scroll bar's handle, however long the list
 
 GameObject& Stretched(Scene& scene, const std::string& name, GameObject& parent) {
   GameObject& o = scene.CreateUIObject(name, &parent);
@@ -38,19 +40,25 @@ ItemMenu& BuildItemGrid(Scene& scene, const std::string& name, GameObject& paren
                         const ItemGridStyle& style) {
   GameObject& o = Box(scene, name, parent, rect);
   o.AddComponent<Image>().SetColor(Theme::kPanel);
-  GameObject& viewport = Stretched(scene, "Viewport", o);
+  const float bar = style.scrollbar ? kBarWidth : 0;
+  GameObject& viewport = Box(scene, "Viewport", o, {0, 0, rect.width - bar, rect.height});
   viewport.AddComponent<RectMask>();
   viewport.AddComponent<Image>().SetColor(Theme::kPanel);
   GameObject& content = AddScrollContent(scene, viewport);
-  auto& grid = content.AddComponent<GridLayoutGroup>();
-  const float spare = rect.width - style.columns * style.cell.x;
-  const float gap = std::max(8.0f, spare / (style.columns + 1));
-  grid.SetCellSize(style.cell);
-  grid.SetSpacing({gap, Theme::kGap});
-  grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount, style.columns);
-  grid.SetPadding({gap, gap, Theme::kGap, Theme::kGap});
-  content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-  AddVerticalScroll(o, content, viewport);
+  ScrollRect& scroll = AddVerticalScroll(o, content, viewport);
+  if (style.scrollbar) {
+    // Where the view is in the whole list; dragging it scrolls.
+    GameObject& track = Box(scene, "Scrollbar", o, {rect.width - bar, 0, bar, rect.height});
+    track.AddComponent<Image>().SetColor(kTrack);
+    GameObject& area = Stretched(scene, "Sliding Area", track);
+    GameObject& handle = scene.CreateUIObject("Handle", &area);
+    handle.AddComponent<Image>().SetColor(Theme::kTextDim);
+    Scrollbar& scrollbar = track.AddComponent<Scrollbar>();
+    scrollbar.handleRect = handle.rectTransform();
+    scrollbar.SetDirection(Scrollbar::Direction::BottomToTop);
+    scrollbar.SetMinimumSize(std::min(1.0f, kHandleLeast / rect.height));
+    scroll.verticalScrollbar = &scrollbar;
+  }
 
   // The template row and the pool, kept out of sight.
   GameObject& hidden = scene.CreateUIObject("Templates", &o);
@@ -92,10 +100,14 @@ ItemMenu& BuildItemGrid(Scene& scene, const std::string& name, GameObject& paren
   menu.objCopy = &item;
   menu.transPool = &pool.transform();
   menu.transUse = &content.transform();
-  if (style.selectable) {
-    auto& group = o.AddComponent<Vexlo::VxToggleGroup>();
-    menu.toggleGroup = &group;
-  }
+  menu.scrollRect = &scroll;
+  // The cells spread across the width with equal gaps, as many columns as asked.
+  const float width = rect.width - bar;
+  const float gap = std::max(8.0f, (width - style.columns * style.cell.x) / (style.columns + 1));
+  menu.columns = style.columns;
+  menu.cellSize = style.cell;
+  menu.spacing = {gap, Theme::kGap};
+  menu.padding = {.left = gap, .right = gap, .top = Theme::kGap, .bottom = Theme::kGap};
   return menu;
 }
 
@@ -156,7 +168,8 @@ void BuildTradeSprites(Scene& scene, GameObject& parent) {
 
 // ---- balloon ----
 
-Vexlo::VxBalloons& BuildBalloon(Scene& scene, const std::string& name, GameObject& panels, float areaHeight) {
+Vexlo::VxBalloons& BuildBalloon(Scene& scene, const std::string& name, GameObject& panels, float areaHeight,
+                                float width) {
   // Centred on its own rectangle: the tip's placement counts from the centre.
   GameObject& area = scene.CreateUIObject(name, &panels);
   RectTransform* a = area.rectTransform();
@@ -171,13 +184,13 @@ Vexlo::VxBalloons& BuildBalloon(Scene& scene, const std::string& name, GameObjec
   RectTransform* r = box.rectTransform();
   r->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   r->SetPivot({0.5f, 0.5f});
-  r->SetSizeDelta({560, 760});
+  r->SetSizeDelta({width, 760});
   Image& back = box.AddComponent<Image>();
   back.SetSprite(Sprite::Load("Sprites/UI/tooltip"));
   back.SetType(ImageType::Sliced);
   back.SetColor({0.30f, 0.33f, 0.42f, 0.98f});  // dark under the card's light text
   Text& text = Label(scene, "txtContent", box,
-                     {Theme::kPadding, Theme::kPadding, 560 - 2 * Theme::kPadding, 760 - 2 * Theme::kPadding}, "",
+                     {Theme::kPadding, Theme::kPadding, width - 2 * Theme::kPadding, 760 - 2 * Theme::kPadding}, "",
                      Theme::kTypeSecondary, TextAnchor::UpperLeft, Theme::kText);
   text.SetRichText(true);
   auto& balloons = area.AddComponent<Vexlo::VxBalloons>();

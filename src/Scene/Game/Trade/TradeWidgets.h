@@ -22,11 +22,14 @@ struct ItemGridStyle {
   bool selectable = true;  // rows carry a toggle (a selection frame) and the menu a group
   bool levelText = true;   // "Lv{0}" under the picture
   bool priceText = false;  // a price line under the picture (written by the list's owner)
+  bool scrollbar = true;   // a bar at the right edge showing where the view is
 };
 
-// A scroll view at `rect` of `parent` holding the grid ("<name>/Viewport/
-// Content/Item<i>"); the template row and the pool are kept under an inactive
-// child. Returns the menu (on the object `name`).
+// A scroll view at `rect` of `parent` holding the virtual grid (the tile of
+// record i, while in view, is "<name>/Viewport/Content/Item<i>") and, unless
+// the style says otherwise, a scroll bar ("<name>/Scrollbar"); the template
+// tile and the pool are kept under an inactive child. Returns the menu (on
+// the object `name`).
 ItemMenu& BuildItemGrid(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent, Engine::Rect rect,
                         const ItemGridStyle& style);
 
@@ -54,10 +57,10 @@ Page& TradePageHead(Engine::Scene& scene, Engine::GameObject& page, const std::s
   return component;
 }
 
-// A balloon tip over the area {0, 0, 1080, areaHeight} of the panels canvas
-// ("<name>/Box/txtContent"), hidden.
+// A balloon tip `width` wide over the area {0, 0, 1080, areaHeight} of the
+// panels canvas ("<name>/Box/txtContent"), hidden.
 Vexlo::VxBalloons& BuildBalloon(Engine::Scene& scene, const std::string& name, Engine::GameObject& panels,
-                                float areaHeight);
+                                float areaHeight, float width = 560);
 
 // A question panel (VxPanelCheck) with OK and cancel at the bottom of its box;
 // `bottom` puts the box at the bottom of the screen instead of the centre,

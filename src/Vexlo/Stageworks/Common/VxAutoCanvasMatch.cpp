@@ -15,8 +15,8 @@ float VxAutoCanvasMatch::Width() { return width_; }
 float VxAutoCanvasMatch::Height() { return height_; }
 
 float VxAutoCanvasMatch::GetScreenScale() {
-  const int w = Engine::Application::ScreenWidth();
-  return w > 0 ? static_cast<float>(Engine::Application::ScreenHeight()) / static_cast<float>(w) : 0.0f;
+  const Engine::Rect safe = Engine::Application::SafeArea();
+  return safe.width > 0 ? safe.height / safe.width : 0.0f;
 }
 
 float VxAutoCanvasMatch::MatchFor(float referenceWidth, float referenceHeight, float screenWidth, float screenHeight) {
@@ -44,8 +44,9 @@ void VxAutoCanvasMatch::RecordSize() {
 }
 
 void VxAutoCanvasMatch::ChageMatch() {
-  const float width = static_cast<float>(Engine::Application::ScreenWidth());
-  const float height = static_cast<float>(Engine::Application::ScreenHeight());
+  // The canvases fit the safe area (the screen less a phone's notch and bar).
+  const Engine::Rect safe = Engine::Application::SafeArea();
+  const float width = safe.width, height = safe.height;
   // A minimised window reports no size: keep what was right before.
   if (!scaler || width <= 0 || height <= 0 || sizeX <= 0 || sizeY <= 0) return;
   matchWidthOrHeight = MatchFor(sizeX, sizeY, width, height);

@@ -47,6 +47,7 @@ void VxButton::OnPointerMove(const Engine::PointerEvent& e) { moveEvent.Raise(e)
 void VxButton::OnPointerUp(const Engine::PointerEvent& e) {
   if (!bDownState_) return;
   bDownState_ = false;
+  if (e.dragging) return;  // a list took the press over to scroll
   if (PointerTravel(vecDown_, e.worldPosition) > kMoveTolerance) return;
   if (longDownNow_ > 0)
     clickEvent.Raise();
