@@ -1,6 +1,6 @@
 # libFuzzer targets (clang only, with the address and undefined-behaviour
-# sanitizers) for the record reader, the table loader, the dump reader and
-# the start of a save with damaged records.
+# sanitizers) for the record reader, the table loader, the dump reader, the
+# start of a save with damaged records, and text layout and drawing.
 # Configure a build of their own: scripts/fuzz.sh does it in build-fuzz/.
 option(TOLVANE_FUZZ "Build the fuzz targets (needs clang)" OFF)
 
@@ -16,7 +16,7 @@ if(TOLVANE_FUZZ)
   endforeach()
   add_compile_options(${tolvane_sanitizers} -fsanitize=fuzzer-no-link)
   add_link_options(-fsanitize=address,undefined)
-  foreach(name Record Table Dump Save)
+  foreach(name Record Table Dump Save Text)
     string(TOLOWER ${name} lower)
     add_executable(fuzz_${lower} ${CMAKE_SOURCE_DIR}/fuzz/${name}Fuzz.cpp)
     target_compile_options(fuzz_${lower} PRIVATE ${tolvane_sanitizers} -fsanitize=fuzzer)
@@ -24,4 +24,13 @@ if(TOLVANE_FUZZ)
     target_link_libraries(fuzz_${lower} PRIVATE tolvane_scene)
   endforeach()
   target_link_libraries(fuzz_dump PRIVATE tolvane_save_lib)
+  # Text drawing takes the font and painting sources of the SDL backend alone
+  # (the rest of the backend is no part of drawing text).
+  find_package(SDL2 REQUIRED CONFIG)
+  find_package(SDL2_ttf REQUIRED CONFIG)
+  foreach(src FontStack SdlFontMetrics TextPainter TextShaper OffscreenTarget PngWriter)
+    target_sources(fuzz_text PRIVATE ${CMAKE_SOURCE_DIR}/src/Engine/Backend/Sdl/${src}.cpp)
+  endforeach()
+  find_package(PNG REQUIRED)
+  target_link_libraries(fuzz_text PRIVATE SDL2::SDL2 SDL2_ttf::SDL2_ttf PNG::PNG)
 endif()

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libunibreak-dev
+  libicu-dev unicode-data
   libpng-dev libvorbis-dev
   fonts-dejavu-core fonts-noto-cjk
   xvfb xauth

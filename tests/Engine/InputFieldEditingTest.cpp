@@ -163,3 +163,23 @@ TEST_F(Editing, EnterAndKeypadEnterSubmit) {
   }
   EXPECT_EQ(submitted, (std::vector<std::string>{"a", "aa"}));
 }
+
+TEST_F(Editing, AFlagAnEmojiAndAnAccentedLetterAreOneCharacterEach) {
+  const std::string flag = "\U0001F1E7\U0001F1F7", wave = "\U0001F44B\U0001F3FD", e = "e\xcc\x81";
+  host.TypeText("a" + flag + wave + e);
+  EXPECT_EQ(input->CaretPosition(), 7u);  // code points
+  // Left steps over the accented letter, then the emoji with its skin tone.
+  host.PressKey(Key::LeftArrow);
+  EXPECT_EQ(input->CaretPosition(), 5u);
+  host.PressKey(Key::LeftArrow);
+  EXPECT_EQ(input->CaretPosition(), 3u);
+  // Backspace takes the whole flag, Delete the whole emoji.
+  host.PressKey(Key::Backspace);
+  EXPECT_EQ(input->GetText(), "a" + wave + e);
+  host.PressKey(Key::Delete);
+  EXPECT_EQ(input->GetText(), "a" + e);
+  // The limit (8) counts characters: six flags more fill it, the seventh is not taken.
+  host.PressKey(Key::End);
+  for (int i = 0; i < 7; ++i) host.TypeText(flag);
+  EXPECT_EQ(input->GetText(), "a" + e + flag + flag + flag + flag + flag + flag);
+}

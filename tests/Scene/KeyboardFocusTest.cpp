@@ -21,7 +21,10 @@ class Keyboard : public GameSceneFixture::GameScreens {
   Keyboard() : GameScreens(false) {
     PlayerService::EditName("Ayla");
     EquipService::Init();
-    PlayerService::AddMoney(100000);
+    // Enough of both currencies for any offer the day's draw puts first (the
+    // late bundles cost far more than a first walk earns), so Enter buys.
+    PlayerService::AddMoney(1000000000);
+    PlayerService::AddCoin(1000000);
     Build();
   }
   Vexlo::VxKeyboardFocus& Focus() { return Host().Get<Vexlo::VxKeyboardFocus>("KeyboardFocus"); }

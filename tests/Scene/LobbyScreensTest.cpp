@@ -13,7 +13,6 @@
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Scrollbar.h"
 #include "GameSceneFixture.h"
-#include "Scene/Game/Credits.h"
 #include "Scene/Game/Theme.h"
 #include "TestSupport.h"
 #include "Tolvane/Ads/AdResidentBanner.h"
@@ -53,10 +52,26 @@ TEST_F(Lobby, AFirstStartAsksForANameAndRefusesAnEmptyOne) {
     EXPECT_TRUE(Host().IsShown("LoginPage/btnLogin")) << "[" << empty << "]";
     EXPECT_EQ(Host().TextOf("LoginPage/txtNameError"), Text("login_name_empty"));
   }
-  Login("A name far longer than sixteen");
-  EXPECT_EQ(Host().TextOf("LoginPage/txtNameError"), Vexlo::VxLanguageManager::GetLanguageText("login_name_long", 16));
+  // A bidi override is refused with its reason, and nothing is stored.
+  Login("Ay\u202Ela");
+  EXPECT_EQ(Host().TextOf("LoginPage/txtNameError"), Text("login_name_control"));
   EXPECT_FALSE(PlayerService::IsEditName());
-  EXPECT_EQ(TestSupport::store().Get("PlayerSchema").find("\"name\":\"A name"), std::string::npos);
+  EXPECT_EQ(TestSupport::store().Get("PlayerSchema").find("\"name\":\"Ay"), std::string::npos);
+}
+
+TEST_F(Lobby, TheNameFieldStopsTakingInputAtSixteenCharacters) {
+  // Fifteen letters and a flag (two regional indicators, one character) fill
+  // the field; what is typed after it is not taken.
+  Host().Type("LoginPage/inName", "Ana Maria Souza\U0001F1E7\U0001F1F7 and more");
+  auto* field = Host().Find("LoginPage/inName").GetComponent<Engine::InputField>();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->GetText(), "Ana Maria Souza\U0001F1E7\U0001F1F7");
+  Host().Click("LoginPage/btnLogin");
+  EXPECT_TRUE(PlayerService::IsEditName());
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textUser"), "Ana Maria Souza\U0001F1E7\U0001F1F7");
+  // A save holding the name starts again and draws it.
+  Restart();
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textUser"), "Ana Maria Souza\U0001F1E7\U0001F1F7");
 }
 
 TEST_F(Lobby, TheNameFieldTakesEnterPastesByTheRuleAndDropsAStaleRefusal) {
@@ -344,9 +359,19 @@ TEST_F(Lobby, SettingsShowTheVersionAndTheCredits) {
   EXPECT_EQ(Host().TextOf("Panels/SettingPanel/Box/txtVer"), "v" + Engine::Application::Version());
   Host().Click("Panels/SettingPanel/Box/btnCredits");
   ASSERT_TRUE(Host().IsShown("Panels/CreditsPanel"));
-  const std::string credits = Host().TextOf("Panels/CreditsPanel/Box/txtCredits/Viewport/Content/Text");
-  EXPECT_NE(credits.find("Credits and sources of the data"), std::string::npos) << credits;
-  EXPECT_EQ(credits.find('`'), std::string::npos);
+  const char* path = "Panels/CreditsPanel/Box/txtCredits/Viewport/Content/Text";
+  // Written for players: who made it, the licence of the borrowed icons and
+  // where the full list lives; no build notes.
+  const std::string credits = Host().TextOf(path);
+  EXPECT_EQ(credits, Text("ui_credits_text"));
+  EXPECT_NE(credits.find("CC BY 3.0"), std::string::npos) << credits;
+  EXPECT_NE(credits.find("CREDITS.md"), std::string::npos) << credits;
+  EXPECT_EQ(credits.find("tools/"), std::string::npos) << credits;
+  // It follows the language.
+  Vexlo::VxLanguageManager::SelectLanguage(Engine::SystemLanguage::Portuguese);
+  EXPECT_EQ(Host().TextOf(path), Vexlo::VxLanguageManager::GetLanguageText("ui_credits_text"));
+  EXPECT_NE(Host().TextOf(path), credits);
+  Vexlo::VxLanguageManager::SelectLanguage(Engine::SystemLanguage::English);
 }
 
 namespace {
@@ -377,11 +402,14 @@ TEST_F(LobbyWithSmallLevels, AQuarterOfTheLevelShowsAQuarterBarAnd25Percent) {
   EXPECT_FLOAT_EQ(Host().ImageOf("LobbyPage/TopBar/barExpNow").FillAmount(), 1);
 }
 
-TEST(Credits, MarkdownBecomesPlainParagraphs) {
-  const std::string md =
-      "# Credits\n\nWritten by `build.py`.\n\n## Sources\n\n- `Json/*.json` the tables,\n  written by\n"
-      "  `gen.py`.\n- `Sprites/**` by **Some One**\n  (CC BY 3.0).\n";
-  EXPECT_EQ(Tolvane::Game::PlainFromMarkdown(md),
-            "Credits\n\nWritten by build.py.\n\nSources\n\n• Json/*.json the tables, written by gen.py.\n"
-            "• Sprites/** by Some One (CC BY 3.0).");
+TEST_F(Lobby, LargeCountsInTheTopBarTakeTheLanguagesGrouping) {
+  Login("Ayla");
+  PlayerService::UpdateMoney(12480);
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textMoney"), "12,480");
+  Vexlo::VxLanguageManager::SelectLanguage(Engine::SystemLanguage::Portuguese);
+  PlayerService::UpdateMoney(1234567);
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textMoney"), "1.234.567");
+  PlayerService::UpdateMoney(999);
+  EXPECT_EQ(Host().TextOf("LobbyPage/TopBar/textMoney"), "999");
+  Vexlo::VxLanguageManager::SelectLanguage(Engine::SystemLanguage::English);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "Engine/Core/BuildInfo.h"
+#include "Engine/UI/NumberFormats.h"
 #include "GameSceneFixture.h"
 #include "TestSupport.h"
 #include "Tolvane/Common/ViewSettings.h"
@@ -79,7 +80,9 @@ TEST_F(Quests, TheRewardLineShowsMoneyOnlyWhenThereIsSome) {
       const QuestTableData& row = quests[i]->Row();
       EXPECT_EQ(text.find(" $") != std::string::npos, row.money > 0) << text;
       if (row.money > 0) {
-        EXPECT_NE(text.find(" $" + std::to_string(row.money)), std::string::npos) << text;
+        // Grouped as the language writes large counts ("$180,000").
+        EXPECT_NE(text.find(" $" + Engine::LocalInteger(row.money, Engine::SystemLanguage::English)), std::string::npos)
+            << text;
       }
       EXPECT_NE(text.find(Vexlo::VxLanguageManager::GetLanguageText("message_quest_progress", quests[i]->costNumber,
                                                                     row.needNumber)),

@@ -72,12 +72,14 @@ TEST_F(Skills, AnUpgradeRaisesTheLevelSpendsPointsAndRaisesAttributes) {
   ASSERT_GE(points, cost);
   const auto before = AttributeTexts();
 
+  EXPECT_EQ(Host().TextOf(Row(row) + "/btnUpgrade/Text"), Text("ui_skill_upgrade"));  // "Learn"
   Host().Click(Row(row) + "/btnUpgrade");
   ASSERT_TRUE(Host().IsShown("Panels/CheckPanel"));
   EXPECT_EQ(Host().TextOf("Panels/CheckPanel/Box/txtTitle"), TableManager::skill().Find(skill->skillId).Name());
   EXPECT_NE(Host().TextOf("Panels/CheckPanel/Box/txtContent").find("Lv0 ➜ Lv1"), std::string::npos);
   Host().Click("Panels/CheckPanel/Box/btnOK");
   EXPECT_EQ(Host().TextOf(Row(row) + "/txtLv"), "Lv1");
+  EXPECT_EQ(Host().TextOf(Row(row) + "/btnUpgrade/Text"), Text("ui_skill_level_up"));  // a learned skill
   EXPECT_EQ(CareerService::SkillPoints(), points - cost);
   EXPECT_NE(AttributeTexts(), before);
   EXPECT_EQ(AttributeTexts(), Expected());

@@ -15,7 +15,10 @@
 #include "Engine/Backend/Sdl/FontStack.h"
 #include "Engine/Backend/Sdl/OffscreenTarget.h"
 #include "Engine/Backend/Sdl/TextPainter.h"
+#include "Engine/UI/LineBreaks.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/TextLayout.h"
+#include "Engine/UI/Utf8.h"
 #include "TestSupport.h"
 
 using namespace Engine;
@@ -127,6 +130,67 @@ TEST(GameTour, AtTheLargestTextSizeAndInTheSafePaletteEveryTextStaysInItsBox) {
     EXPECT_EQ(files.size(), 7 * Tolvane::Game::TourShots().size());
     EXPECT_EQ(check.languages.size(), 7u);
   }
+}
+
+// Every screen of the tour in the seven languages: no type below 32 px on
+// the 1080 x 1920 canvas, no line wider than its box, no word broken between
+// its letters, and no line of Chinese or Japanese that starts inside a
+// dictionary word. The developers' gallery
+// and overlay are tools, not the game.
+TEST(GameTour, EveryScreenKeepsItsWordsWholeAndItsTypeAtLeast32) {
+  TestSupport::TempDir dir;
+  Tolvane::GameProgram::GameTourRun run;
+  run.inspect = [&](const std::string& file, const DrawList& frame) {
+    if (file.find("gallery") != std::string::npos || file.find("debug_overlay") != std::string::npos) return;
+    // Sixteen Hangul syllables without a space are one word wider than the
+    // name's box at the least size: that one must break.
+    const bool longName = file.find("lobby_long_name") != std::string::npos;
+    const SystemLanguage language = Text::Language();
+    for (const DrawCommand& command : frame.commands) {
+      const auto* text = std::get_if<DrawText>(&command);
+      if (!text) continue;
+      std::string previous;
+      for (const DrawTextLine& line : text->lines) {
+        std::string shown;
+        for (const DrawTextRun& r : line.runs) {
+          shown += r.text;
+          if (!r.text.empty()) {
+            EXPECT_GE(r.fontSize, 31.5f) << file << " " << text->object << " \"" << r.text << "\"";
+          }
+        }
+        if (shown.empty()) continue;
+        // A word too wide for its box even at the least size.
+        EXPECT_TRUE(!line.splitsWord || longName) << file << " " << text->object << " \"" << shown << "\"";
+        // Inside its box across (a line's height may run over where the box is a scroll view's).
+        EXPECT_GE(line.rect.x, text->rect.x - 1) << file << " " << text->object << " \"" << shown << "\"";
+        EXPECT_LE(line.rect.x + line.rect.width, text->rect.x + text->rect.width + 1)
+            << file << " " << text->object << " \"" << shown << "\"";
+        if (!previous.empty() && KeepsDictionaryWords(language) && !longName) {
+          // Where both sides are wide characters the wrap dropped nothing
+          // between them: the two lines joined are the text as written.
+          size_t at = 0, back = previous.size();
+          while (back > 0 && (static_cast<unsigned char>(previous[back - 1]) & 0xC0) == 0x80) --back;
+          if (back > 0) --back;
+          size_t from = back;
+          const char32_t last = Utf8::Next(previous, from);
+          const char32_t first = Utf8::Next(shown, at);
+          if (Utf8::IsWide(last) && Utf8::IsWide(first)) {
+            const std::string joined = previous + shown;
+            TextLayoutResult two;
+            two.lines.resize(2);
+            two.lines[0].runs.push_back(LaidRun{previous, {}, 0, false, false, 0, 0});
+            two.lines[1].runs.push_back(LaidRun{shown, {}, 0, false, false, 0, 0});
+            two.lines[1].textBegin = previous.size();
+            EXPECT_FALSE(SplitsAWord(two, joined, language))
+                << file << " " << text->object << " \"" << previous << " / " << shown << "\"";
+          }
+        }
+        previous = shown;
+      }
+    }
+  };
+  const std::vector<std::string> files = Tolvane::GameProgram::RunGameTour(dir.Path(), run);
+  EXPECT_FALSE(files.empty());
 }
 
 // A name is what the player typed: wherever the tour shows it, its tags are

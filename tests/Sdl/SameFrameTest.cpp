@@ -100,7 +100,7 @@ TEST(SameFrame, EveryVisibleChangeCounts) {
 TEST(SameFrame, KnowsEveryFieldOfTheDrawCommands) {
   EXPECT_EQ(sizeof(DrawImage), 168u) << "a field was added to DrawImage: compare it in SameCommand, then update here";
   EXPECT_EQ(sizeof(DrawText), 136u) << "a field was added to DrawText: compare it in SameCommand, then update here";
-  EXPECT_EQ(sizeof(DrawTextLine), 48u) << "a field was added to DrawTextLine: compare it in SameLine, then update here";
+  EXPECT_EQ(sizeof(DrawTextLine), 56u) << "a field was added to DrawTextLine: compare it in SameLine, then update here";
   EXPECT_EQ(sizeof(DrawTextRun), 64u) << "a field was added to DrawTextRun: compare it in SameRun, then update here";
   EXPECT_EQ(sizeof(DrawList), 56u) << "a field was added to DrawList: compare it in SameFrame, then update here";
 }

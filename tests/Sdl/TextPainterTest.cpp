@@ -180,3 +180,29 @@ TEST(TextPainter, ARunDrawnAgainAsOnePictureLooksAsItDidGlyphByGlyph) {
     }
   }
 }
+
+TEST(TextPainter, HostileTextsDrawWhatTheFontsHaveAndGoOn) {
+  OffscreenTarget target(400, 100);
+  TextPainter painter(target.Renderer(), *Fonts());
+  std::string marks = "a";
+  for (int i = 0; i < 3000; ++i) marks += "\xcc\x81";
+  const std::vector<std::string> texts = {
+      "Ana \U0001F1E7\U0001F1F7",
+      "x\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F3FDx",
+      marks,
+      "a\u202Eb\u2067c\u2069d",
+      "ab\xed\xa0\x80\xff\xc0\xaf"
+      "cd\xe3\x80",
+  };
+  LogCapture log;
+  for (const std::string& text : texts) {
+    Clear(target);
+    painter.DrawRun(MakeRun(text, 10, 40), 30, SystemLanguage::English, PixelMapping{100, 1});
+    EXPECT_GT(InkOf(target).count, 0) << "the letters around it are drawn";
+  }
+  // What no face has is known before it is typed into a name.
+  const SdlFontMetrics metrics(Fonts());
+  EXPECT_TRUE(metrics.Draws(U'A', SystemLanguage::English));
+  EXPECT_TRUE(metrics.Draws(0xAC00, SystemLanguage::English));
+  EXPECT_FALSE(metrics.Draws(0xF0001, SystemLanguage::English));
+}

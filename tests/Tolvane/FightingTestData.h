@@ -113,6 +113,8 @@ inline void WriteTables(const TestSupport::DataFolder& data) {
     {"textKey":"fighting_magazine","en_us":" ({0} rounds)","zh_tw":"（{0} 發）"},
     {"textKey":"fighting_arms","en_us":"Ammunition {0}","zh_tw":"彈藥 {0}"},
     {"textKey":"fight_text_magazine","en_us":"Magazine {0}","zh_tw":"彈匣 {0}"},
+    {"textKey":"fight_armor_level","en_us":"LEVEL {0}/{1}","zh_tw":"護甲 {0}/{1}"},
+    {"textKey":"fight_enemy_exp","en_us":"{0}\n{1} exp","zh_tw":"{0}\n經驗 {1}"},
     {"textKey":"fighting_end_over","en_us":"Distance covered","zh_tw":"完成"},
     {"textKey":"fighting_end_hurt","en_us":"You fell","zh_tw":"倒下"},
     {"textKey":"fighting_end_leave","en_us":"You left","zh_tw":"離開"}])J");

@@ -2,6 +2,7 @@
 // and the experience bar's progress within a level.
 #include <gtest/gtest.h>
 
+#include "Engine/UI/ApproximateFontMetrics.h"
 #include "ProgressionFixture.h"
 #include "Tolvane/Lobby/ExpProgress.h"
 #include "Tolvane/Player/CharacterName.h"
@@ -35,6 +36,33 @@ TEST(CharacterName, TrimsAndChecksLengthAndCharacters) {
       {"Ay\xc0\xafla", false, "login_name_control"},  // overlong
       {"<color=red>Ay</color>", false, "login_name_long"},
       {"<b>Ay</b>", true, "<b>Ay</b>"},  // kept as typed; screens show it as plain text
+      // Counted as a player sees them: a flag, an emoji with a skin tone, a
+      // letter with a combining accent are one character each.
+      {"Ana \U0001F1E7\U0001F1F7", true, "Ana \U0001F1E7\U0001F1F7"},
+      {"Fifteen letters\U0001F1E7\U0001F1F7", true, "Fifteen letters\U0001F1E7\U0001F1F7"},
+      {"Sixteen letters!\U0001F1E7\U0001F1F7", false, "login_name_long"},
+      {"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e"
+       "\u0301",
+       true,
+       "e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e"
+       "\u0301"},
+      {"\U0001F44B\U0001F3FD", true, "\U0001F44B\U0001F3FD"},
+      // A joined emoji family holds joiners, format characters; nine accents
+      // on a letter are one character, eleven are refused rather than stored.
+      {"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", false, "login_name_control"},  // joiners
+      {"a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301", true,
+       "a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301"},
+      {"a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301", false, "login_name_marks"},
+      // Format characters change how the text around them reads.
+      {"Ay\u202Ela", false, "login_name_control"},        // right-to-left override
+      {"Ay\u2067la", false, "login_name_control"},        // right-to-left isolate
+      {"Ay\u200Dla", false, "login_name_control"},        // zero-width joiner
+      {"Ay\u00ADla", false, "login_name_control"},        // soft hyphen
+      {"Ay\u2028la", false, "login_name_control"},        // line separator
+      {"Ay\xed\xa0\x80la", false, "login_name_control"},  // a surrogate in UTF-8
+      // Nothing to draw them with.
+      {"Ay\uE000", false, "login_name_undrawable"},      // private use
+      {"Ay\U000E0080", false, "login_name_undrawable"},  // unassigned
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -45,6 +73,20 @@ TEST(CharacterName, TrimsAndChecksLengthAndCharacters) {
       EXPECT_EQ(check.reasonArg, 16);
     }
   }
+}
+
+TEST(CharacterName, RefusesWhatTheFontsCannotDrawAndSaysWhich) {
+  // Fonts with Latin letters and Hangul only.
+  struct LatinAndHangul : Engine::ApproximateFontMetrics {
+    bool Draws(char32_t c, Engine::SystemLanguage) const override { return c < 0x250 || (c >= 0xAC00 && c <= 0xD7A3); }
+  } fonts;
+  EXPECT_TRUE(CheckCharacterName("Ayla \uAC00", fonts).ok);
+  const NameCheck flag = CheckCharacterName("Ana \U0001F1E7\U0001F1F7", fonts);
+  EXPECT_FALSE(flag.ok);
+  EXPECT_EQ(flag.reasonKey, "login_name_undrawable");
+  EXPECT_EQ(flag.reasonText, "U+1F1E7");
+  // A variation selector draws nothing and needs no glyph.
+  EXPECT_TRUE(CheckCharacterName("Ayla\uFE0F", fonts).ok);
 }
 
 namespace {

@@ -212,7 +212,7 @@ class StoreScreen : public TradeScreens::Screens {
 
 TEST_F(StoreScreen, PackagesShowTheirDiamondsPricesAndBonusBadges) {
   EXPECT_EQ(host.PlainTextOf("StorePage/StoreMenu/Pack0/txtPointCount"), "60");
-  EXPECT_EQ(host.PlainTextOf("StorePage/StoreMenu/Pack0/btnPrice/txtNeedUS"), "US$0.99");
+  EXPECT_EQ(host.PlainTextOf("StorePage/StoreMenu/Pack0/btnPrice/txtNeedUS"), "$0.99");
   EXPECT_FALSE(host.ImageOf("StorePage/StoreMenu/Pack0/imgOverRate").Enabled());
   auto& badge = host.ImageOf("StorePage/StoreMenu/Pack1/imgOverRate");
   EXPECT_TRUE(badge.Enabled());
@@ -223,7 +223,7 @@ TEST_F(StoreScreen, ConfirmedPurchaseCreditsOnceAndSurvivesARestart) {
   Choose(1);
   ASSERT_TRUE(Shown("PurchaseLayer/PurchasePanel"));
   EXPECT_EQ(host.PlainTextOf("PurchaseLayer/PurchasePanel/Box/txtPrice"),
-            Text("store_price_simulated", {std::string("US$9.99")}));
+            Text("store_price_simulated", {std::string("$9.99")}));
   auto& confirm = host.Get<Engine::Button>("PurchaseLayer/PurchasePanel/Box/btnConfirm");
   confirm.Press();
   confirm.Press();  // a second click on the closing panel

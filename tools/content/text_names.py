@@ -10,14 +10,14 @@ from text_ui import T
 
 CAREERS = {
     "roadwalker": (
-        T("Roadwalker", "行者", "行者", "旅人", "나그네", "Andarilho", "Pengembara"),
+        T("Roadwalker", "行者", "行者", "旅人", "나그네", "Andarilho", "Pengelana"),
         T("Every journey starts here. A Roadwalker trusts a sharp blade, sturdy boots and the next kilometer.",
           "所有旅程都從這裡開始。行者只信任鋒利的刀、結實的靴子，和下一公里的路。",
           "所有旅程都从这里开始。行者只信任锋利的刀、结实的靴子，和下一公里的路。",
           "すべての旅はここから始まる。旅人が頼るのは鋭い刃と丈夫な靴、そして次の一キロだ。",
           "모든 여정은 여기서 시작된다. 나그네가 믿는 것은 날카로운 칼과 튼튼한 신발, 그리고 다음 1킬로미터뿐이다.",
           "Toda jornada começa aqui. O Andarilho confia numa lâmina afiada, em botas firmes e no próximo quilômetro.",
-          "Setiap perjalanan dimulai di sini. Pengembara hanya percaya pada bilah tajam, sepatu kokoh, dan kilometer berikutnya.")),
+          "Setiap perjalanan dimulai di sini. Pengelana hanya percaya pada bilah tajam, sepatu kokoh, dan kilometer berikutnya.")),
     "swordhand": (
         T("Swordhand", "劍手", "剑手", "剣士", "검객", "Espadachim", "Ahli Pedang"),
         T("Masters of cold steel who fight up close and strike true.",
@@ -370,7 +370,7 @@ def item_name(material, kind):
 
 ITEMS_NAMED = {
     608001: T("Walker's Machete", "旅人柴刀", "旅人柴刀", "旅人のマチェーテ", "나그네의 마체테",
-              "Facão do Andarilho", "Parang Pengembara"),
+              "Facão do Andarilho", "Parang Pengelana"),
     709001: T("Box of Cartridges", "彈藥箱", "弹药箱", "弾薬箱", "탄약 상자", "Caixa de Munição",
               "Kotak Amunisi"),
 }
@@ -562,13 +562,13 @@ QUESTS = {
              "Menari di Antara Serangan"),
            T("See 40 attacks miss, yours or your foes'.", "讓 40 次攻擊落空，無論是你還是敵人的攻擊。",
              "让 40 次攻击落空，无论是你还是敌人的攻击。", "攻撃が40回外れるのを見届けよう（自分の攻撃でも敵の攻撃でも）。",
-             "공격 40번이 빗나가게 하세요. 내 공격이든 적의 공격이든 상관없습니다.",
+             "공격 40번이 빗나가게 하세요. 내 공격이든 적의 공격이든 상관없어요.",
              "Veja 40 ataques errarem, seus ou dos inimigos.", "Saksikan 40 serangan meleset, milikmu maupun milik musuh.")),
     1005: (T("Lessons of the Road", "路上的教訓", "路上的教训", "道の教え", "길의 교훈", "Lições da Estrada",
              "Pelajaran Jalanan"),
            T("Fall in battle twice. Every defeat teaches something.", "在戰鬥中倒下 2 次。每次失敗都是一堂課。",
              "在战斗中倒下 2 次。每次失败都是一堂课。", "戦闘で2回倒れよう。敗北はいつも何かを教えてくれる。",
-             "전투에서 2번 쓰러지세요. 모든 패배에는 배울 점이 있습니다.",
+             "전투에서 2번 쓰러지세요. 모든 패배에는 배울 점이 있어요.",
              "Caia em batalha duas vezes. Toda derrota ensina algo.",
              "Tumbang dalam pertempuran dua kali. Setiap kekalahan mengajarkan sesuatu.")),
     1006: (T("Growing Stronger", "日漸強大", "日渐强大", "成長の一歩", "성장의 발걸음", "Cada Vez Mais Forte",
@@ -577,12 +577,12 @@ QUESTS = {
              "職業レベルを3回上げよう。", "직업 레벨을 3번 올리세요.", "Suba o nível da sua carreira 3 vezes.",
              "Naikkan level profesimu 3 kali.")),
     1010: (T("Hardy Walker", "強健旅人", "强健旅人", "たくましき旅人", "튼튼한 나그네", "Andarilho Resistente",
-             "Pengembara Tangguh"),
+             "Pengelana Tangguh"),
            T("Raise the Max HP your careers grant to 300. Merged gear with Max HP counts too.",
              "讓職業提供的生命上限達到 300。合鑄出帶生命上限的裝備也會計入。",
              "让职业提供的生命上限达到 300。合铸出带生命上限的装备也会计入。",
              "職業による最大HPを300まで上げよう。最大HP付きの装備を合成しても加算される。",
-             "직업으로 얻는 최대 HP를 300까지 올리세요. 최대 HP가 붙은 장비를 합성해도 인정됩니다.",
+             "직업으로 얻는 최대 HP를 300까지 올리세요. 최대 HP가 붙은 장비를 합성해도 인정돼요.",
              "Eleve a Vida máx. concedida pelas carreiras a 300. Fundir equipamento com Vida máx. também conta.",
              "Tingkatkan HP Maks dari profesi hingga 300. Menggabungkan perlengkapan ber-HP Maks juga dihitung.")),
     2003: (T("A New Path", "新的道路", "新的道路", "新たな道", "새로운 길", "Um Novo Caminho", "Jalan Baru"),
@@ -599,7 +599,7 @@ QUESTS = {
              "讓職業提供的暴擊率達到 10%。合鑄帶暴擊率的裝備也會累加（每 1% 計為 1 點進度）。",
              "让职业提供的暴击率达到 10%。合铸带暴击率的装备也会累加（每 1% 计为 1 点进度）。",
              "職業による会心率を10%まで上げよう。会心率付きの装備を合成しても加算される（1%ごとに進捗1）。",
-             "직업으로 얻는 치명타 확률을 10%까지 올리세요. 치명타 확률이 붙은 장비를 합성해도 더해집니다. (1%마다 진행도 1)",
+             "직업으로 얻는 치명타 확률을 10%까지 올리세요. 치명타 확률이 붙은 장비를 합성해도 더해져요. (1%마다 진행도 1)",
              "Eleve a Chance de crítico concedida pelas carreiras a 10%. Fundir equipamento com crítico também soma (cada 1% conta 1 de progresso).",
              "Tingkatkan Peluang Kritis dari profesi hingga 10%. Menggabungkan perlengkapan ber-kritis juga menambah (setiap 1% dihitung 1 progres).")),
 }

@@ -31,10 +31,10 @@ UI = {
     "ui_result_level_caption": (0, T("Career level", "職業等級", "职业等级", "職業レベル", "직업 레벨",
                                      "Nível da carreira", "Level karier"),
                                 "walk result panel: caption of the career's level"),
-    "ui_result_level": (1, T("Lv{0}", "Lv{0}", "Lv{0}", "Lv{0}", "Lv{0}", "Nv{0}", "Lv{0}"),
+    "ui_result_level": (1, T("Lv{0}", "Lv{0}", "Lv{0}", "Lv{0}", "Lv{0}", "Lv{0}", "Lv{0}"),
                         "walk result panel: the career's level, no level gained"),
     "ui_result_level_up": (2, T("Lv{0} → Lv{1}", "Lv{0} → Lv{1}", "Lv{0} → Lv{1}", "Lv{0} → Lv{1}",
-                                "Lv{0} → Lv{1}", "Nv{0} → Nv{1}", "Lv{0} → Lv{1}"),
+                                "Lv{0} → Lv{1}", "Lv{0} → Lv{1}", "Lv{0} → Lv{1}"),
                            "walk result panel: {0} the level before the walk, {1} after"),
     "ui_result_points": (0, T("Skill points", "技能點", "技能点", "スキルポイント", "스킬 포인트",
                               "Pontos de habilidade", "Poin skill"),
@@ -53,7 +53,7 @@ UI = {
 UI.update({
     # The level-up moment ----------------------------------------------------
     "ui_levelup": (1, T("Level up! Lv{0}", "升級！Lv{0}", "升级！Lv{0}", "レベルアップ！Lv{0}",
-                        "레벨 업! Lv{0}", "Subiu de nível! Nv{0}", "Naik level! Lv{0}"),
+                        "레벨 업! Lv{0}", "Subiu de nível! Lv{0}", "Naik level! Lv{0}"),
                    "fight page: the career in use reached level {0}"),
 })
 
@@ -80,14 +80,14 @@ UI.update({
 UI.update({
     # Saying what is needed --------------------------------------------------
     "ui_career_locked_lv": (1, T("Locked · Lv{0}", "未解鎖 · Lv{0}", "未解锁 · Lv{0}", "未解放 · Lv{0}",
-                                 "잠김 · Lv{0}", "Fechada · Nv{0}", "Terkunci · Lv{0}"),
+                                 "잠김 · Lv{0}", "Fechada · Lv{0}", "Terkunci · Lv{0}"),
                             "career card: a locked career, {0} the level the career before it needs"),
     "ui_career_openable": (0, T("Ready to open", "可開啟", "可开启", "解放できる", "개방 가능",
                                 "Pode abrir", "Siap dibuka"),
                            "career card: unlocked, not yet opened"),
     "career_locked_need": (2, T("It opens when {0} reaches Lv{1}.", "當「{0}」達到 Lv{1} 時開啟。",
                                 "当“{0}”达到 Lv{1} 时开启。", "{0}がLv{1}になると解放される。",
-                                "{0}이(가) Lv{1}에 도달하면 열립니다.", "Abre quando {0} chegar ao Nv{1}.",
+                                "{0}이(가) Lv{1}에 도달하면 열립니다.", "Abre quando {0} chegar ao Lv{1}.",
                                 "Terbuka saat {0} mencapai Lv{1}."),
                            "career page: a locked career, {0} the career before it, {1} the level it needs"),
 })

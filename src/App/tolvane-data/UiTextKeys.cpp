@@ -55,6 +55,16 @@ constexpr UiTextKey kKeys[] = {
     {"fight_text_skill_title", 0, "fighter state: skills heading"},
     {"fight_text_buff_title", 0, "fighter state: buffers heading"},
     {"fight_text_magazine", 1, "weapon lines: {0} rounds in the magazine"},
+    {"fight_armor_level", 2, "armour line: {0} armour left, {1} armour at most"},
+    {"fight_enemy_exp", 2, "enemy name: {0} name, {1} experience it gives"},
+    // Levels and the screens built on them.
+    {"ui_level_short", 1, "item, skill and career levels: {0} level"},
+    {"ui_level_spaced", 1, "career cards and title: {0} level"},
+    {"ui_credits_text", 0, "credits panel: who made the game, the licences, where to read more"},
+    {"login_name_undrawable", 1, "login page, a character no font draws: {0} its code"},
+    {"login_name_marks", 0, "login page, a character of more than ten code points"},
+    {"ui_skill_level_up", 0, "skill page: the button of a skill already learned"},
+    {"shop_ads_seconds", 1, "shop page: the advertisement button while it waits, {0} seconds left"},
     // Career screen.
     {"career_check_title", 0, "career switch question: title"},
     {"career_check_content", 1, "career switch question: {0} career name"},

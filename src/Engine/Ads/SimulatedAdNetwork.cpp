@@ -189,7 +189,9 @@ class SimulatedRewardedAd : public RewardedAd, public std::enable_shared_from_th
     root.rectTransform()->Stretch();
     Image& dim = root.AddComponent<Image>();
     dim.SetColor({0.05f, 0.06f, 0.09f, 0.97f});  // catches every pointer below it
-    AddLabel(scene, root, "txtTitle", {0, 64 * dp, 320 * dp, 120 * dp}, network_.texts.title, int(24 * dp));
+    // Room for three lines: at the largest text scale a Japanese title keeps
+    // its words whole and may need them.
+    AddLabel(scene, root, "txtTitle", {0, 84 * dp, 320 * dp, 160 * dp}, network_.texts.title, int(24 * dp));
     countdown_ =
         &AddLabel(scene, root, "txtCountdown", {0, -20 * dp, 320 * dp, 40 * dp}, CountdownText(), int(18 * dp));
     GameObject& close = scene.CreateUIObject("btnClose", &root);

@@ -261,6 +261,10 @@ std::string FormatArg::Text(std::string_view item) const {
 // ---- the composite parser --------------------------------------------------------
 
 std::string FormatString(std::string_view format, const std::vector<FormatArg>& args) {
+  return FormatString(format, args, ArgText{});
+}
+
+std::string FormatString(std::string_view format, const std::vector<FormatArg>& args, const ArgText& argText) {
   std::string out;
   out.reserve(format.size() + 16);
   size_t i = 0;
@@ -313,7 +317,7 @@ std::string FormatString(std::string_view format, const std::vector<FormatArg>& 
       throw FormatError(
           "Index (zero based) must be greater than or equal to zero and less than the size of the argument list: {" +
           std::to_string(index) + "} with " + std::to_string(args.size()) + " argument(s).");
-    std::string text = args[index].Text(item);
+    std::string text = argText ? argText(args[index], item) : args[index].Text(item);
     const size_t width = static_cast<size_t>(std::abs(alignment));
     if (text.size() < width) {
       if (alignment > 0)

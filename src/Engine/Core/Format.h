@@ -9,6 +9,7 @@
 // double with 15, trailing zeros dropped (0.05f * 99 shows 4.95); booleans as
 // True/False.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -45,6 +46,10 @@ class FormatArg {
 };
 
 std::string FormatString(std::string_view format, const std::vector<FormatArg>& args);
+// The same with each argument's text written by `argText(arg, item)` (the
+// display texts' numbers in the player's language, for one).
+using ArgText = std::function<std::string(const FormatArg& arg, std::string_view item)>;
+std::string FormatString(std::string_view format, const std::vector<FormatArg>& args, const ArgText& argText);
 
 template <class... Args>
 std::string Format(std::string_view format, Args&&... args) {

@@ -51,6 +51,7 @@ struct DrawTextLine {
   Rect rect;           // the line's box
   float baseline = 0;  // y of the baseline
   std::vector<DrawTextRun> runs;
+  bool splitsWord = false;  // ends inside a word the next line goes on with
 };
 
 struct DrawText {

@@ -16,6 +16,13 @@ class FontMetrics {
   virtual float LineWidth(std::string_view utf8, float fontSize, SystemLanguage language) const = 0;
   // Distance between two baselines.
   virtual float LineHeight(float fontSize, SystemLanguage language) const = 0;
+  // Whether a face of the font stack has a glyph for the code point (one that
+  // no face has is left out when drawn). Metrics without fonts draw everything.
+  virtual bool Draws(char32_t codePoint, SystemLanguage language) const {
+    (void)codePoint;
+    (void)language;
+    return true;
+  }
 
   // The metrics every text uses; a headless approximation until a backend sets one.
   static const FontMetrics& Current();

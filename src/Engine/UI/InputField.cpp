@@ -10,6 +10,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/FontMetrics.h"
+#include "Engine/UI/TextBoundaries.h"
 #include "Engine/UI/Utf8.h"
 
 namespace Engine {
@@ -23,6 +24,23 @@ size_t ByteAt(std::string_view text, size_t index) {
   return at;
 }
 
+// The caret (a code point index) one character (grapheme cluster) to the
+// left or right: a flag, an emoji sequence or a letter with its accents is
+// stepped over and deleted whole.
+size_t ClusterBefore(std::string_view text, size_t caret) {
+  const size_t byte = ByteAt(text, caret);
+  size_t before = 0;
+  for (const size_t end : GraphemeEnds(text))
+    if (end < byte) before = end;
+  return Utf8::Length(text.substr(0, before));
+}
+size_t ClusterAfter(std::string_view text, size_t caret) {
+  const size_t byte = ByteAt(text, caret);
+  for (const size_t end : GraphemeEnds(text))
+    if (end > byte) return Utf8::Length(text.substr(0, end));
+  return Utf8::Length(text);
+}
+
 bool ControlHeld() { return Input::GetKey(Key::LeftControl) || Input::GetKey(Key::RightControl); }
 
 constexpr float kBlinkSeconds = 0.5f;
@@ -33,8 +51,8 @@ std::string InputField::Limited(std::string text) const {
   std::string clean;
   for (char c : text)
     if (c != '\n' && c != '\r') clean += c;  // one line
-  if (characterLimit_ > 0 && Utf8::Length(clean) > static_cast<size_t>(characterLimit_))
-    clean = Utf8::Prefix(clean, static_cast<size_t>(characterLimit_));
+  if (characterLimit_ > 0 && GraphemeCount(clean) > static_cast<size_t>(characterLimit_))
+    clean = GraphemePrefix(clean, static_cast<size_t>(characterLimit_));
   return clean;
 }
 
@@ -161,8 +179,9 @@ void InputField::Insert(std::string_view typed) {
   size_t at = allSelected_ ? 0 : caret_;
   // Only what fits under the limit goes in.
   if (characterLimit_ > 0) {
-    const size_t room = static_cast<size_t>(characterLimit_) - std::min(Utf8::Length(base), size_t(characterLimit_));
-    clean = Utf8::Prefix(clean, room);
+    const size_t room =
+        static_cast<size_t>(characterLimit_) - std::min(GraphemeCount(base), static_cast<size_t>(characterLimit_));
+    clean = GraphemePrefix(clean, room);
   }
   const size_t byte = ByteAt(base, at);
   base.insert(byte, clean);
@@ -217,10 +236,10 @@ void InputField::OnKeyPressed(Key key) {
   }
   switch (key) {
     case Key::LeftArrow:
-      Replace(text_, allSelected_ ? 0 : (caret_ > 0 ? caret_ - 1 : 0));
+      Replace(text_, allSelected_ ? 0 : ClusterBefore(text_, caret_));
       break;
     case Key::RightArrow:
-      Replace(text_, allSelected_ ? length : caret_ + 1);
+      Replace(text_, allSelected_ ? length : ClusterAfter(text_, caret_));
       break;
     case Key::Home:
       Replace(text_, 0);
@@ -236,11 +255,12 @@ void InputField::OnKeyPressed(Key key) {
       }
       const bool back = key == Key::Backspace;
       if (back ? caret_ == 0 : caret_ >= length) break;
-      const size_t from = ByteAt(text_, back ? caret_ - 1 : caret_);
-      const size_t to = ByteAt(text_, back ? caret_ : caret_ + 1);
+      const size_t first = back ? ClusterBefore(text_, caret_) : caret_;
+      const size_t from = ByteAt(text_, first);
+      const size_t to = ByteAt(text_, back ? caret_ : ClusterAfter(text_, caret_));
       std::string shorter = text_;
       shorter.erase(from, to - from);
-      Replace(std::move(shorter), back ? caret_ - 1 : caret_);
+      Replace(std::move(shorter), first);
       break;
     }
     case Key::Return:

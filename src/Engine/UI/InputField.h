@@ -15,7 +15,9 @@
 // (and any composition) is empty. `caret` (a thin graphic, optional) is placed
 // after the character before the caret and blinks while focused;
 // `selectionHighlight` (optional) covers the text while all of it is selected.
-// Positions count code points.
+// Positions count code points; a character the caret steps over or a key
+// removes is a grapheme cluster (a flag, an emoji sequence, a letter with its
+// accents), and so is a character the limit counts.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,7 +45,7 @@ class InputField : public Selectable, public KeyboardHandler {
   // onValueChanged when it changed.
   void SetText(std::string text);
   void SetTextWithoutNotify(std::string text);
-  // Characters (code points) at most; 0 for no limit.
+  // Characters (grapheme clusters) at most; 0 for no limit.
   int CharacterLimit() const { return characterLimit_; }
   void SetCharacterLimit(int limit);
   bool ReadOnly() const { return readOnly_; }

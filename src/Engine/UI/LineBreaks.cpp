@@ -1,23 +1,31 @@
 #include "Engine/UI/LineBreaks.h"
 
-#include <linebreak.h>
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/utext.h>
 
-#include <mutex>
+#include <climits>
+#include <map>
+#include <memory>
 
+#include "Engine/Core/Log.h"
+#include "Engine/UI/TextBoundaries.h"
 #include "Engine/UI/Utf8.h"
 
 namespace Engine {
 
 namespace {
 
-const char* LanguageTag(SystemLanguage language) {
+const char* LineLocale(SystemLanguage language) {
   switch (language) {
     case SystemLanguage::ChineseSimplified:
+      return "zh_Hans@lb=strict";
     case SystemLanguage::ChineseTraditional:
     case SystemLanguage::Chinese:
-      return "zh";
+      return "zh_Hant@lb=strict";
     case SystemLanguage::Japanese:
-      return "ja";
+      return "ja@lb=strict";
     case SystemLanguage::Korean:
       return "ko";
     case SystemLanguage::Portuguese:
@@ -29,87 +37,113 @@ const char* LanguageTag(SystemLanguage language) {
   }
 }
 
-bool IsHangul(char32_t c) {
-  return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
-         (c >= 0xA960 && c <= 0xA97F) || (c >= 0xD7B0 && c <= 0xD7FF);
+// One iterator per language and thread, made on first use (making one reads
+// the rules; setting a text is cheap).
+icu::BreakIterator* LineIterator(SystemLanguage language) {
+  thread_local std::map<SystemLanguage, std::unique_ptr<icu::BreakIterator>> iterators;
+  auto& slot = iterators[language];
+  if (!slot) {
+    UErrorCode status = U_ZERO_ERROR;
+    slot.reset(icu::BreakIterator::createLineInstance(icu::Locale::createFromName(LineLocale(language)), status));
+    if (U_FAILURE(status)) {
+      slot.reset();
+      static bool logged = false;
+      if (!logged) Log::Error(std::string("Can not make a line break iterator: ") + u_errorName(status));
+      logged = true;
+    }
+  }
+  return slot.get();
 }
 
-// Small kana and the prolonged sound mark (class CJ), which the library
-// treats as ideographs: Japanese keeps them off the start of a line.
-bool IsSmallKana(char32_t c) {
-  switch (c) {
-    case 0x3041:
-    case 0x3043:
-    case 0x3045:
-    case 0x3047:
-    case 0x3049:
-    case 0x3063:
-    case 0x3083:
-    case 0x3085:
-    case 0x3087:
-    case 0x308E:
-    case 0x3095:
-    case 0x3096:
-    case 0x30A1:
-    case 0x30A3:
-    case 0x30A5:
-    case 0x30A7:
-    case 0x30A9:
-    case 0x30C3:
-    case 0x30E3:
-    case 0x30E5:
-    case 0x30E7:
-    case 0x30EE:
-    case 0x30F5:
-    case 0x30F6:
-    case 0x30FC:
-      return true;
-    default:
-      return (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF67 && c <= 0xFF70);
-  }
+int LineClass(char32_t c) { return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LINE_BREAK); }
+
+bool IsHangul(char32_t c) {
+  UErrorCode status = U_ZERO_ERROR;
+  return uscript_getScript(static_cast<UChar32>(c), &status) == USCRIPT_HANGUL;
+}
+
+bool IsLetterOrDigit(char32_t c) {
+  const int lb = LineClass(c);
+  return lb == U_LB_ALPHABETIC || lb == U_LB_HEBREW_LETTER || lb == U_LB_NUMERIC;
+}
+
+bool IsClosing(char32_t c) {
+  const int lb = LineClass(c);
+  return lb == U_LB_CLOSE_PUNCTUATION || lb == U_LB_CLOSE_PARENTHESIS;
+}
+
+// Combining marks and joiners take the class of the character they follow.
+bool IsAttached(char32_t c) {
+  const int lb = LineClass(c);
+  return lb == U_LB_COMBINING_MARK || lb == U_LB_ZWJ;
 }
 
 }  // namespace
 
 bool CannotStartLine(char32_t c) {
-  if (IsSmallKana(c)) return true;
-  switch (c) {
-    case U',':
-    case U'.':
-    case U';':
-    case U':':
-    case U'!':
-    case U'?':
-    case U')':
-    case U']':
-    case U'}':
-    case 0x3001:
-    case 0x3002:
-    case 0xFF0C:
-    case 0xFF0E:
-    case 0xFF1A:
-    case 0xFF1B:
-    case 0xFF01:
-    case 0xFF1F:
-    case 0xFF09:
-    case 0xFF3D:
-    case 0xFF5D:
-    case 0x300D:
-    case 0x300F:
-    case 0x3011:
-    case 0x3015:
-    case 0x3009:
-    case 0x300B:
-    case 0x3017:
-    case 0x3019:
-    case 0x301B:
-    case 0x30FB:
-    case 0x2026:
-    case 0x3005:
-    case 0x309D:
-    case 0x309E:
-    case 0x30FD:
-    case 0x30FE:
+  switch (LineClass(c)) {
+    case U_LB_CLOSE_PUNCTUATION:
+    case U_LB_CLOSE_PARENTHESIS:
+    case U_LB_EXCLAMATION:
+    case U_LB_INFIX_NUMERIC:
+    case U_LB_NONSTARTER:
+    case U_LB_CONDITIONAL_JAPANESE_STARTER:
+    case U_LB_INSEPARABLE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+const char* TailoringRule(char32_t before, char32_t after, SystemLanguage language) {
+  if (language != SystemLanguage::Korean) return nullptr;
+  const bool hangulBefore = IsHangul(before), hangulAfter = IsHangul(after);
+  if (hangulBefore && hangulAfter) return "ko: no break between Hangul";
+  if ((hangulBefore && IsLetterOrDigit(after)) || (IsLetterOrDigit(before) && hangulAfter))
+    return "ko: no break between Hangul and a letter or digit";
+  if (IsClosing(before) && hangulAfter) return "ko: no break between closing punctuation and Hangul";
+  return nullptr;
+}
+
+std::vector<char> UntailoredLineBreaks(std::string_view utf8, SystemLanguage language) {
+  std::vector<char> breaks(utf8.size(), kBreakNone);
+  if (utf8.empty()) return breaks;
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t from = i;
+    Utf8::Next(utf8, i);
+    for (size_t k = from; k + 1 < i; ++k) breaks[k] = kBreakInside;
+  }
+  icu::BreakIterator* it = utf8.size() < INT32_MAX ? LineIterator(language) : nullptr;
+  if (it) {
+    UErrorCode status = U_ZERO_ERROR;
+    UText* text = utext_openUTF8(nullptr, utf8.data(), static_cast<int64_t>(utf8.size()), &status);
+    it->setText(text, status);
+    if (U_SUCCESS(status)) {
+      for (int32_t p = it->next(); p != icu::BreakIterator::DONE; p = it->next()) {
+        if (p <= 0 || static_cast<size_t>(p) > utf8.size()) continue;
+        const int32_t rule = it->getRuleStatus();
+        breaks[static_cast<size_t>(p) - 1] =
+            rule >= UBRK_LINE_HARD && rule < UBRK_LINE_HARD_LIMIT ? kBreakMust : kBreakAllowed;
+      }
+    }
+    // The iterator must not keep a text that is about to go.
+    UErrorCode reset = U_ZERO_ERROR;
+    UText* empty = utext_openUTF8(nullptr, "", 0, &reset);
+    it->setText(empty, reset);
+    utext_close(empty);
+    utext_close(text);
+  }
+  // The end of the text is not a break inside it.
+  breaks.back() = kBreakAllowed;
+  return breaks;
+}
+
+bool KeepsDictionaryWords(SystemLanguage language) {
+  switch (language) {
+    case SystemLanguage::ChineseSimplified:
+    case SystemLanguage::ChineseTraditional:
+    case SystemLanguage::Chinese:
+    case SystemLanguage::Japanese:
       return true;
     default:
       return false;
@@ -117,24 +151,27 @@ bool CannotStartLine(char32_t c) {
 }
 
 std::vector<char> LineBreaks(std::string_view utf8, SystemLanguage language) {
-  static std::once_flag once;
-  std::call_once(once, [] { init_linebreak(); });
-  std::vector<char> breaks(utf8.size(), kBreakNone);
-  if (utf8.empty()) return breaks;
-  set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(utf8.data()), utf8.size(), LanguageTag(language), breaks.data());
-  // Korean keeps its words whole: no break between two Hangul characters.
-  char32_t previous = 0;
-  size_t previousEnd = 0;
+  std::vector<char> breaks = UntailoredLineBreaks(utf8, language);
+  if (KeepsDictionaryWords(language)) {
+    // Chinese and Japanese words stay whole: a line breaks between them.
+    for (const TextSpan& word : WordSpans(utf8, language))
+      for (size_t i = word.begin; i + 1 < word.end; ++i)
+        if (breaks[i] == kBreakAllowed) breaks[i] = kBreakNone;
+    return breaks;
+  }
+  if (language != SystemLanguage::Korean) return breaks;
+  char32_t base = 0;
+  size_t baseEnd = 0;
   for (size_t i = 0; i < utf8.size();) {
     const size_t from = i;
     const char32_t c = Utf8::Next(utf8, i);
-    if (from > 0 && breaks[previousEnd - 1] == kBreakAllowed && ((IsHangul(previous) && IsHangul(c)) || IsSmallKana(c)))
-      breaks[previousEnd - 1] = kBreakNone;
-    previous = c;
-    previousEnd = i;
+    if (from > 0 && breaks[from - 1] == kBreakAllowed && baseEnd > 0 && TailoringRule(base, c, language))
+      breaks[from - 1] = kBreakNone;
+    if (!IsAttached(c) || baseEnd == 0) {
+      base = c;
+      baseEnd = i;
+    }
   }
-  // The end of the text is not a break inside it.
-  if (breaks.back() == kBreakMust) breaks.back() = kBreakAllowed;
   return breaks;
 }
 

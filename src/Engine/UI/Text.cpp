@@ -141,6 +141,7 @@ void Text::Draw(DrawList& list, const std::optional<Rect>& clip) const {
     for (const LaidRun& run : line.runs)
       out.runs.push_back(
           {run.text, d.rect.x + run.x * sx, run.width * sx, run.color * tint, run.fontSize * sy, run.bold, run.italic});
+    out.splitsWord = line.splitsWord;
     d.lines.push_back(std::move(out));
   }
   list.commands.push_back(std::move(d));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Engine/UI/LineBreaks.h"
+#include "Engine/UI/TextBoundaries.h"
 #include "Engine/UI/Utf8.h"
 
 namespace Engine {
@@ -12,6 +13,7 @@ namespace {
 struct Piece {
   size_t run;
   std::string text;
+  size_t at = 0;  // byte offset of the text in all runs' texts joined
 };
 
 enum class TokenKind { Space, Word };
@@ -24,8 +26,9 @@ struct Token {
 struct LineBuild {
   std::vector<Piece> pieces;
   bool hasContent = false;
-  float width = 0;         // with trailing spaces
-  float contentWidth = 0;  // without
+  bool splitsWord = false;  // ends inside a word broken between characters
+  float width = 0;          // with trailing spaces
+  float contentWidth = 0;   // without
 };
 
 class Layouter {
@@ -51,17 +54,19 @@ class Layouter {
 
   std::vector<std::vector<Piece>> HardLines() const {
     std::vector<std::vector<Piece>> lines(1);
+    size_t runStart = 0;
     for (size_t r = 0; r < runs_.size(); ++r) {
       const std::string& text = runs_[r].text;
       size_t start = 0;
       while (true) {
         const size_t nl = text.find('\n', start);
         const std::string part = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        if (!part.empty()) lines.back().push_back({r, part});
+        if (!part.empty()) lines.back().push_back({r, part, runStart + start});
         if (nl == std::string::npos) break;
         lines.emplace_back();
         start = nl + 1;
       }
+      runStart += text.size();
     }
     return lines;
   }
@@ -71,10 +76,12 @@ class Layouter {
   // word (its pieces keep their runs) followed by its trailing spaces.
   std::vector<Token> Tokens(const std::vector<Piece>& line) const {
     std::string joined;
-    std::vector<size_t> runAt;  // the run of each byte
+    std::vector<size_t> runAt;   // the run of each byte
+    std::vector<size_t> byteAt;  // its offset in all runs joined
     for (const Piece& piece : line) {
       joined += piece.text;
       runAt.insert(runAt.end(), piece.text.size(), piece.run);
+      for (size_t k = 0; k < piece.text.size(); ++k) byteAt.push_back(piece.at + k);
     }
     const std::vector<char> breaks = LineBreaks(joined, language_);
     std::vector<Token> tokens;
@@ -84,7 +91,7 @@ class Layouter {
       for (size_t i = from; i < to;) {
         size_t j = i;
         while (j < to && runAt[j] == runAt[i]) ++j;
-        token.pieces.push_back({runAt[i], joined.substr(i, j - i)});
+        token.pieces.push_back({runAt[i], joined.substr(i, j - i), byteAt[i]});
         i = j;
       }
       tokens.push_back(std::move(token));
@@ -150,33 +157,40 @@ class Layouter {
     for (const Piece& p : token.pieces) Append(line, p, Measure(p), true);
   }
 
-  // A word longer than the box breaks between characters, but a character
-  // that may not start a line takes the one before it down with it.
+  // A word longer than the box breaks between characters (grapheme
+  // clusters: a flag or an emoji sequence stays whole), but a character that
+  // may not start a line takes the one before it down with it.
   void PlaceByCharacter(const Token& token, LineBuild& line, bool& wrapped) {
-    for (const Piece& p : token.pieces)
-      for (size_t i = 0; i < p.text.size();) {
-        const size_t from = i;
-        const char32_t c = Utf8::Next(p.text, i);
-        Piece one{p.run, p.text.substr(from, i - from)};
+    bool placedAny = false;  // a break after that is inside the word
+    for (const Piece& p : token.pieces) {
+      size_t from = 0;
+      for (const size_t end : GraphemeEnds(p.text)) {
+        size_t at = from;
+        const char32_t c = Utf8::Next(p.text, at);
+        Piece one{p.run, p.text.substr(from, end - from), p.at + from};
+        from = end;
         const float cw = Measure(one);
         if (line.hasContent && line.width + cw > boxWidth_ + 0.01f) {
           std::optional<Piece> carried;
           if (CannotStartLine(c)) carried = TakeLastCharacter(line);
+          line.splitsWord = placedAny;
           Break(line, wrapped);
           if (carried) Append(line, *carried, Measure(*carried), true);
         }
         Append(line, one, cw, true);
+        placedAny = true;
       }
+    }
   }
 
-  // The last character of a line of at least two, removed from it.
+  // The last character (cluster) of a line of at least two, removed from it.
   std::optional<Piece> TakeLastCharacter(LineBuild& line) {
     if (line.pieces.empty()) return std::nullopt;
     std::string& last = line.pieces.back().text;
-    if (line.pieces.size() == 1 && Utf8::Length(last) < 2) return std::nullopt;
+    if (line.pieces.size() == 1 && GraphemeCount(last) < 2) return std::nullopt;
     std::string rest = last;
-    Utf8::PopBack(rest);
-    Piece taken{line.pieces.back().run, last.substr(rest.size())};
+    PopBackGrapheme(rest);
+    Piece taken{line.pieces.back().run, last.substr(rest.size()), line.pieces.back().at + rest.size()};
     last = rest;
     if (last.empty()) line.pieces.pop_back();
     line.width -= Measure(taken);
@@ -225,6 +239,8 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, float boxWidth, fl
     }
     if (maxSize == 0) maxSize = settings.defaultFontSize;
     line.width = b.width;
+    line.textBegin = b.pieces.empty() ? 0 : b.pieces.front().at;
+    line.splitsWord = b.splitsWord;
     line.height = metrics.LineHeight(maxSize, language) * settings.lineSpacing;
     line.ascent = 0.8f * maxSize;
     result.width = std::max(result.width, line.width);
@@ -250,6 +266,22 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, float boxWidth, fl
     for (LaidRun& r : l.runs) r.x += l.x;
   }
   return result;
+}
+
+bool SplitsAWord(const TextLayoutResult& laid, std::string_view joined, SystemLanguage language) {
+  if (laid.lines.size() < 2) return false;
+  const std::vector<TextSpan> words = WordSpans(joined, language);
+  for (size_t i = 1; i < laid.lines.size(); ++i) {
+    if (laid.lines[i].runs.empty()) continue;
+    const size_t at = laid.lines[i].textBegin;
+    // The last word that begins before the line does.
+    auto it = std::upper_bound(words.begin(), words.end(), at,
+                               [](size_t offset, const TextSpan& word) { return offset <= word.begin; });
+    if (it == words.begin()) continue;
+    --it;
+    if (it->begin < at && at < it->end) return true;
+  }
+  return false;
 }
 
 }  // namespace Engine

@@ -1,8 +1,9 @@
 #pragma once
 // Lays runs of styled text out in lines inside a box: explicit line breaks,
-// word wrapping (a line may also break before or after any East Asian wide
-// character; a word longer than the box is broken between characters),
+// word wrapping at the line-break opportunities of LineBreaks.h (a word longer
+// than the box is broken between grapheme clusters),
 // alignment and vertical truncation. Measurements come from a FontMetrics.
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/Application.h"
@@ -23,11 +24,13 @@ struct LaidRun {
 
 struct LaidLine {
   std::vector<LaidRun> runs;
-  float x = 0;       // left edge of the line, from the box's left edge
-  float top = 0;     // from the box's top edge, downward
-  float width = 0;   // without trailing spaces
-  float height = 0;  // line height of its largest run, times the line spacing
-  float ascent = 0;  // baseline below the line's top
+  float x = 0;              // left edge of the line, from the box's left edge
+  float top = 0;            // from the box's top edge, downward
+  float width = 0;          // without trailing spaces
+  float height = 0;         // line height of its largest run, times the line spacing
+  float ascent = 0;         // baseline below the line's top
+  size_t textBegin = 0;     // byte offset of its first character in the runs' texts joined
+  bool splitsWord = false;  // a word too wide for the box was broken at its end
 };
 
 struct TextLayoutResult {
@@ -46,5 +49,11 @@ struct TextLayoutSettings {
 
 TextLayoutResult LayoutText(const std::vector<TextRun>& runs, float boxWidth, float boxHeight,
                             const TextLayoutSettings& settings, const FontMetrics& metrics, SystemLanguage language);
+
+// Whether a line of `laid` (past the first) starts inside a word of `joined`,
+// the runs' texts joined, as ICU's word iterator for the language finds words:
+// the layout had to cut the word (a long Latin word, or a Japanese or Chinese
+// word at a break between two of its characters).
+bool SplitsAWord(const TextLayoutResult& laid, std::string_view joined, SystemLanguage language);
 
 }  // namespace Engine

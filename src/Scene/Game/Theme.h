@@ -154,7 +154,7 @@ inline constexpr int kTypeTitle = 64;
 inline constexpr int kTypeBody = 40;
 inline constexpr int kTypeSecondary = 32;
 inline constexpr int kTypeNumber = 44;  // numbers on bars
-inline constexpr int kTypeMin = 28;
+inline constexpr int kTypeMin = 32;
 
 // ---- measures ----
 inline constexpr float kWidth = 1080;

@@ -24,7 +24,7 @@ TopBarWidgets BuildTopBarWidgets(Scene& scene, GameObject& page, int lifeIcons) 
   w.root = &bar;
   constexpr float m = Theme::kMargin;
 
-  w.textUser = &Label(scene, "textUser", bar, {m, 14, 380, 88}, "", Theme::kTypeBody, TextAnchor::MiddleLeft);
+  w.textUser = &Label(scene, "textUser", bar, {m, 12, 392, 98}, "", Theme::kTypeBody, TextAnchor::MiddleLeft);
   w.textUser->SetRichText(false);  // a name is shown as typed, tags and all
 
   GameObject& lives = Box(scene, "lifeAr", bar, {m, 112, 380, 56});

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Engine/Core/Format.h"
+#include "Engine/UI/NumberFormats.h"
+#include "Engine/UI/Text.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PanelName.h"
 #include "Tolvane/Common/SpritesName.h"
@@ -31,7 +33,7 @@ void CareerMenuItem::OnSet(const CareerService::Ptr& career) {
   if (txtName) txtName->SetText(TableManager::career().Find(career->careerId).Name());
   if (txtLv) {
     if (career->isOpen)
-      txtLv->SetText(Engine::Format("Lv {0}", career->CareerLv()));
+      txtLv->SetText(VxLanguageManager::GetLanguageText("ui_level_spaced", career->CareerLv()));
     else if (!CareerService::IsUnlockCareer(career->careerId))
       // What opens it: the career before it reaching its row's level.
       txtLv->SetText(VxLanguageManager::GetLanguageText("ui_career_locked_lv", LevelToUnlock(career->careerId)));
@@ -52,7 +54,9 @@ void CareerInfoUi::Awake() {
 void CareerInfoUi::OnUpdateInfo(int64_t careerId) {
   const int64_t level = CareerService::IsUnlockCareer(careerId) ? CareerService::Find(careerId)->CareerLv() : 1;
   const CareerTableData& row = TableManager::career().Find(careerId);
-  if (txtTitle) txtTitle->SetText(Engine::Format("<size=32>Lv {0}</size> {1}", level, row.Name()));
+  if (txtTitle)
+    txtTitle->SetText("<size=32>" + VxLanguageManager::GetLanguageText("ui_level_spaced", level) + "</size> " +
+                      row.Name());
   if (txtContent) txtContent->SetText(row.Content());
 }
 
@@ -143,8 +147,9 @@ void CareerPage::OnUpdateMenu(int64_t careerId) {
 
 void CareerPage::ShowPoints() {
   if (txtSkillPoints)
-    txtSkillPoints->SetText(VxLanguageManager::GetLanguageText("ui_skill_points") + ": " +
-                            std::to_string(CareerService::SkillPoints()));
+    txtSkillPoints->SetText(VxLanguageManager::GetLanguageText("ui_skill_points") +
+                            Engine::LabelColon(Engine::Text::Language()) +
+                            Engine::LocalInteger(CareerService::SkillPoints(), Engine::Text::Language()));
 }
 
 void CareerPage::OnCheckOpenPanel(const CareerService::Ptr& career) {

@@ -76,11 +76,11 @@ std::vector<std::string> FightingLogText::WeaponInfoLines(const ItemSchema& weap
 }
 
 std::string FightingLogText::ArmorText(const FightingDamageTaken& state) {
-  return Engine::Format("LEVEL {0}/{1}", state.ArmorNow(), state.ArmorMax());
+  return VxLanguageManager::GetLanguageText("fight_armor_level", state.ArmorNow(), state.ArmorMax());
 }
 
 std::string FightingLogText::EnemyNameText(const std::string& name, int32_t exp) {
-  return Engine::Format("{0}\n{1} exp", name, exp);
+  return VxLanguageManager::GetLanguageText("fight_enemy_exp", name, exp);
 }
 
 std::vector<std::string> FightingLogText::RoleStateLines(const FightingRole& role,

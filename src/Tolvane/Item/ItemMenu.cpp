@@ -4,6 +4,7 @@
 #include "Tolvane/Common/SpritesName.h"
 #include "Tolvane/Item/NewItemService.h"
 #include "Vexlo/Stageworks/Common/VxSceneRegistry.h"
+#include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
 namespace Tolvane {
 
@@ -21,7 +22,7 @@ void ItemMenuItem::OnSet(const ItemPtr& item) {
   if (!image) image = GetComponent<Engine::Image>();
   if (!item) return;
   if (image) image->SetSprite(ItemSprite(itemDict.Get(), item->itemId));
-  if (txtLv) txtLv->SetText(Engine::Format("Lv{0}", item->itemLv));
+  if (txtLv) txtLv->SetText(Vexlo::VxLanguageManager::GetLanguageText("ui_level_short", item->itemLv));
   ShowNewMark(*this, item);
 }
 

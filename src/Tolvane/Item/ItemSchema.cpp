@@ -5,6 +5,8 @@
 
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
+#include "Engine/UI/NumberFormats.h"
+#include "Engine/UI/Text.h"
 #include "Tolvane/Table/Data/AttributeTotals.h"
 #include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Helper/VxHelper.h"
@@ -67,8 +69,9 @@ void ItemSchema::AddItem(const ItemSchema& itemAdd) {
 std::string ItemSchema::ToString(bool isShowMoney, int32_t armsCount) const {
   if (!TableManager::item().Exist(itemId)) return Engine::Format("undefined, itemId = {0}", itemId);
   const ItemTableData& row = TableManager::item().Find(itemId);
-  std::string text = Engine::Format("<color=#{0}>{1}  Lv{2}  {3}</color>\r\n", Vexlo::VxHelper::ToString(colorName),
-                                    row.Name(), itemLv, isShowMoney ? Engine::Format("${0}", row.moneyBuy) : "");
+  std::string text =
+      Engine::Format("<color=#{0}>{1}  Lv{2}  {3}</color>\r\n", Vexlo::VxHelper::ToString(colorName), row.Name(),
+                     itemLv, isShowMoney ? "$" + Engine::LocalInteger(row.moneyBuy, Engine::Text::Language()) : "");
   int lines = 0;
   for (const ItemAttribute& line : attributeList) {
     const int64_t id = line.itemAttributeId;

@@ -1,6 +1,8 @@
 #include "Tolvane/Lobby/LobbyUpUi.h"
 
 #include "Engine/Core/Format.h"
+#include "Engine/UI/NumberFormats.h"
+#include "Engine/UI/Text.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Common/PageName.h"
 #include "Tolvane/Fighting/FightingService.h"
@@ -57,17 +59,17 @@ void LobbyUpUi::OnUpdateExp(const std::string&, int32_t, int32_t expNow) { OnSet
 
 void LobbyUpUi::OnSetExp(int64_t exp) {
   const ExpProgress progress = ExpProgressOf(exp);
-  if (textExp) textExp->SetText(std::to_string(exp));
+  if (textExp) textExp->SetText(Engine::LocalInteger(exp, Engine::Text::Language()));
   if (textExpPer) textExpPer->SetText(Engine::Format("({0}%)", progress.percent));
   if (barExpNow) barExpNow->SetFillAmount(progress.fraction);
 }
 
 void LobbyUpUi::OnSetMoney(int32_t money) {
-  if (textMoney) textMoney->SetText(std::to_string(money));
+  if (textMoney) textMoney->SetText(Engine::LocalInteger(money, Engine::Text::Language()));
 }
 
 void LobbyUpUi::OnSetCrystal(int32_t crystal) {
-  if (textCrystal) textCrystal->SetText(std::to_string(crystal));
+  if (textCrystal) textCrystal->SetText(Engine::LocalInteger(crystal, Engine::Text::Language()));
 }
 
 void LobbyUpUi::OnSetLife(int32_t life) {

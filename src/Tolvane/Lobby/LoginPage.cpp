@@ -42,9 +42,10 @@ void LoginPage::OnBtnLogin() {
     const NameCheck check = CheckCharacterName(inName->GetText());
     if (!check.ok) {
       if (txtNameError)
-        txtNameError->SetText(check.reasonArg
-                                  ? Vexlo::VxLanguageManager::GetLanguageText(check.reasonKey, check.reasonArg)
-                                  : Vexlo::VxLanguageManager::GetLanguageText(check.reasonKey));
+        txtNameError->SetText(
+            check.reasonArg             ? Vexlo::VxLanguageManager::GetLanguageText(check.reasonKey, check.reasonArg)
+            : !check.reasonText.empty() ? Vexlo::VxLanguageManager::GetLanguageText(check.reasonKey, check.reasonText)
+                                        : Vexlo::VxLanguageManager::GetLanguageText(check.reasonKey));
       return;
     }
     if (txtNameError) txtNameError->SetText("");

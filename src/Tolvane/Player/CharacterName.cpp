@@ -1,20 +1,30 @@
 #include "Tolvane/Player/CharacterName.h"
 
+#include <unicode/uchar.h>
+
+#include <cstdio>
 #include <vector>
 
+#include "Engine/UI/Text.h"
+#include "Engine/UI/TextBoundaries.h"
 #include "Engine/UI/Utf8.h"
 
 namespace Tolvane {
 
 namespace {
 
+struct Point {
+  char32_t c;
+  size_t begin, end;  // bytes
+};
+
 // Decodes strictly: false on any malformed, overlong or surrogate sequence.
-bool Decode(std::string_view text, std::vector<char32_t>& out) {
+bool Decode(std::string_view text, std::vector<Point>& out) {
   for (size_t i = 0; i < text.size();) {
     char32_t c;
     const size_t length = Engine::Utf8::WellFormed(text, i, c);
     if (length == 0) return false;
-    out.push_back(c);
+    out.push_back({c, i, i + length});
     i += length;
   }
   return true;
@@ -25,53 +35,83 @@ bool IsSpace(char32_t c) {
          c == 0x205F || c == 0xFEFF || c == U'\n' || c == U'\r';
 }
 
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+// Controls, format characters (bidi controls, joiners, tags, soft hyphen)
+// and line or paragraph separators: they change how the text around them is
+// drawn or read, not what it says.
+bool IsControlOrFormat(char32_t c) {
+  switch (u_charType(static_cast<UChar32>(c))) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_SURROGATE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Private use and unassigned points have no agreed glyph; variation
+// selectors need none (they choose among a base's forms, or nothing).
+bool HasNoGlyph(char32_t c) {
+  const int8_t type = u_charType(static_cast<UChar32>(c));
+  return type == U_PRIVATE_USE_CHAR || type == U_UNASSIGNED;
+}
+bool NeedsNoGlyph(char32_t c) { return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) || c == U' '; }
+
+std::string CodeName(char32_t c) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
+  return buffer;
+}
 
 }  // namespace
 
-NameCheck CheckCharacterName(std::string_view typed) {
+NameCheck CheckCharacterName(std::string_view typed, const Engine::FontMetrics& fonts) {
   NameCheck check;
-  std::vector<char32_t> cps;
-  if (!Decode(typed, cps)) {
+  std::vector<Point> points;
+  if (!Decode(typed, points)) {
     check.reasonKey = "login_name_control";
     return check;
   }
-  size_t begin = 0, end = cps.size();
-  while (begin < end && IsSpace(cps[begin])) ++begin;
-  while (end > begin && IsSpace(cps[end - 1])) --end;
+  size_t begin = 0, end = points.size();
+  while (begin < end && IsSpace(points[begin].c)) ++begin;
+  while (end > begin && IsSpace(points[end - 1].c)) --end;
   if (begin == end) {
     check.reasonKey = "login_name_empty";
     return check;
   }
   for (size_t i = begin; i < end; ++i)
-    if (IsControl(cps[i])) {
+    if (IsControlOrFormat(points[i].c)) {
       check.reasonKey = "login_name_control";
       return check;
     }
-  if (end - begin > static_cast<size_t>(kNameLengthMax)) {
+  const Engine::SystemLanguage language = Engine::Text::Language();
+  for (size_t i = begin; i < end; ++i) {
+    const char32_t c = points[i].c;
+    if (NeedsNoGlyph(c)) continue;
+    if (HasNoGlyph(c) || !fonts.Draws(c, language)) {
+      check.reasonKey = "login_name_undrawable";
+      check.reasonText = CodeName(c);
+      return check;
+    }
+  }
+  std::string name(typed.substr(points[begin].begin, points[end - 1].end - points[begin].begin));
+  const std::vector<size_t> ends = Engine::GraphemeEnds(name);
+  if (ends.size() > static_cast<size_t>(kNameLengthMax)) {
     check.reasonKey = "login_name_long";
     check.reasonArg = kNameLengthMax;
     return check;
   }
-  // The trimmed bytes: every code point was decoded, so re-encode the slice.
-  std::string name;
-  for (size_t i = begin; i < end; ++i) {
-    const char32_t c = cps[i];
-    if (c < 0x80) {
-      name += static_cast<char>(c);
-    } else if (c < 0x800) {
-      name += static_cast<char>(0xC0 | (c >> 6));
-      name += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      name += static_cast<char>(0xE0 | (c >> 12));
-      name += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      name += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      name += static_cast<char>(0xF0 | (c >> 18));
-      name += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      name += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      name += static_cast<char>(0x80 | (c & 0x3F));
+  // One character may carry a few marks or joined emoji, not thousands: a
+  // name stays a name's size in the save and on every screen.
+  size_t start = 0;
+  for (const size_t end : ends) {
+    if (Engine::Utf8::Length(std::string_view(name).substr(start, end - start)) > kClusterPointsMax) {
+      check.reasonKey = "login_name_marks";
+      return check;
     }
+    start = end;
   }
   check.ok = true;
   check.name = std::move(name);

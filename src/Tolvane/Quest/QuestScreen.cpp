@@ -4,6 +4,8 @@
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/UI/NumberFormats.h"
+#include "Engine/UI/Text.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/RewardPanel.h"
 #include "Tolvane/Lobby/PageLink.h"
@@ -25,7 +27,8 @@ void QuestMenuItem::OnSet(const QuestService::Ptr& quest) {
   if (txtProgress)
     txtProgress->SetText(quest->state == QuestState::TurnedIn
                              ? VxLanguageManager::GetLanguageText("message_gained")
-                             : Engine::Format("{0} / {1}", quest->costNumber, quest->CompletedNumber()));
+                             : Engine::LocalInteger(quest->costNumber, Engine::Text::Language()) + " / " +
+                                   Engine::LocalInteger(quest->CompletedNumber(), Engine::Text::Language()));
   if (!btnClaim) return;
   const bool waits = WaitsForClaim(quest);
   btnClaim->gameObject().SetActive(waits);
@@ -118,7 +121,7 @@ void QuestPage::OnUpdateContent(const QuestService::Ptr& quest) {
   std::string text = row.Text() + "\n";
   text += VxLanguageManager::GetLanguageText("message_quest_progress", quest->costNumber, row.needNumber) + "\n";
   text += VxLanguageManager::GetLanguageText("message_quest_title");
-  if (row.money > 0) text += Engine::Format(" ${0}", row.money);
+  if (row.money > 0) text += " $" + Engine::LocalInteger(row.money, Engine::Text::Language());
   // One reward item per line, so names never run into each other.
   for (int64_t id : row.itemIds)
     text += "\n" + (TableManager::item().Exist(id) ? TableManager::item().Find(id).Name() : std::to_string(id));

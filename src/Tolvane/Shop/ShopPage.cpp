@@ -7,6 +7,8 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/UI/NumberFormats.h"
+#include "Engine/UI/Text.h"
 #include "Tolvane/Ads/AdRewardBanner.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PanelName.h"
@@ -30,7 +32,8 @@ std::string PriceText(const ShopService::Price& price) {
 }
 // The short form under an offer's picture, the wallet's signs.
 std::string ShortPriceText(const ShopService::Price& price) {
-  return price.isMoney ? Engine::Format("${0}", price.amount) : Engine::Format("\u25C6 {0}", price.amount);
+  const std::string amount = Engine::LocalInteger(price.amount, Engine::Text::Language());
+  return price.isMoney ? "$" + amount : "\u25C6 " + amount;
 }
 // An offer's card under its price line: the ammunition's magazine line shows
 // the rounds the offer sells (not a count carried, which an offer has none
@@ -198,7 +201,8 @@ void ShopPage::OpenNotEnoughMoney(bool isMoney) {
 
 void ShopPage::OnUpdateAdsTime(int32_t sec) {
   if (!txtAds) return;
-  txtAds->SetText(sec <= 0 ? Engine::Format("+{0}", diamondAdd) : Engine::Format("{0} sec", sec));
+  txtAds->SetText(sec <= 0 ? Engine::Format("+{0}", diamondAdd)
+                           : Vexlo::VxLanguageManager::GetLanguageText("shop_ads_seconds", sec));
 }
 
 void ShopPage::OnBtnAds() {

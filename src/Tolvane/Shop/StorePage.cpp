@@ -5,6 +5,8 @@
 #include "Engine/Json/Record.h"
 #include "Engine/Purchase/PurchaseProvider.h"
 #include "Engine/Purchase/SimulatedStore.h"
+#include "Engine/UI/NumberFormats.h"
+#include "Engine/UI/Text.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PanelName.h"
 #include "Tolvane/Common/RewardPanel.h"
@@ -37,8 +39,9 @@ void StoreMenuItem::OnSet(const StoreItemTableData& row) {
 }
 
 std::string StorePage::PriceText(const StoreItemTableData& row) {
-  return VxLanguageManager::GetLanguageTextArgs("store_price",
-                                                {Engine::Format("{0}.{1:00}", row.needUS / 100, row.needUS % 100)});
+  // The table holds cents; ICU writes the price as the language does ("US$ 0,99").
+  return VxLanguageManager::GetLanguageTextArgs(
+      "store_price", {Engine::LocalPrice(row.needUS / 100.0, "USD", Engine::Text::Language())});
 }
 
 void StorePage::OnInit() {
@@ -48,6 +51,10 @@ void StorePage::OnInit() {
     storeMenu->clickEvent += [self](const StoreItemTableData& row) {
       if (self) self->BuyPack(row);
     };
+  // Prices are written the language's way: written again when it changes.
+  VxLanguageManager::RegisterChangeLanguage([self] {
+    if (self && self->storeMenu) self->storeMenu->SetItems(TableManager::storeItem().ToArray());
+  });
 }
 
 void StorePage::OnStart() {

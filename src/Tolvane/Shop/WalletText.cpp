@@ -1,6 +1,8 @@
 #include "Tolvane/Shop/WalletText.h"
 
 #include "Engine/Core/Format.h"
+#include "Engine/UI/NumberFormats.h"
+#include "Engine/UI/Text.h"
 #include "Tolvane/Player/PlayerService.h"
 
 namespace Tolvane {
@@ -17,8 +19,10 @@ void WalletText::Awake() {
 }
 
 void WalletText::Show() {
-  if (txtMoney) txtMoney->SetText(Engine::Format("${0}", PlayerService::GetMoney()));
-  if (txtCrystal) txtCrystal->SetText(Engine::Format("\u25C6 {0}", PlayerService::GetCoin()));
+  // Large counts take the language's grouping ("$12,480", "$12.480").
+  const Engine::SystemLanguage language = Engine::Text::Language();
+  if (txtMoney) txtMoney->SetText("$" + Engine::LocalInteger(PlayerService::GetMoney(), language));
+  if (txtCrystal) txtCrystal->SetText("\u25C6 " + Engine::LocalInteger(PlayerService::GetCoin(), language));
 }
 
 }  // namespace Tolvane

@@ -6,6 +6,8 @@
 
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/UI/NumberFormats.h"
+#include "Engine/UI/Text.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Common/AudioCtrl.h"
 #include "Tolvane/Common/PanelName.h"
@@ -15,6 +17,7 @@
 #include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Stageworks/2D/Panel/VxPanel.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
+#include "Vexlo/Stageworks/Language/VxLanguageText.h"
 
 namespace Tolvane {
 
@@ -29,7 +32,8 @@ void SkillCareerUi::Set(int64_t careerId) {
   if (imgCareerRole && careerRoleSpriteDict->Contains(careerId))
     imgCareerRole->SetSprite(careerRoleSpriteDict->Get(careerId));
   const CareerService::Ptr career = CareerService::IsUnlockCareer(careerId) ? CareerService::Find(careerId) : nullptr;
-  if (txtCareerLv) txtCareerLv->SetText(Engine::Format("Lv{0}", career ? career->CareerLv() : 1));
+  if (txtCareerLv)
+    txtCareerLv->SetText(VxLanguageManager::GetLanguageText("ui_level_short", career ? career->CareerLv() : 1));
   if (txtCareerName) txtCareerName->SetText(TableManager::career().Find(careerId).Name());
 }
 
@@ -37,7 +41,7 @@ void SkillCareerUi::Set(int64_t careerId) {
 
 void SkillMenuItem::OnSet(const SkillService::Ptr& skill) {
   if (txtName) txtName->SetText(TableManager::skill().Find(skill->skillId).Name());
-  if (txtLv) txtLv->SetText(Engine::Format("Lv{0}", skill->skillLv));
+  if (txtLv) txtLv->SetText(VxLanguageManager::GetLanguageText("ui_level_short", skill->skillLv));
   if (button) button->gameObject().SetActive(skill->skillLv < SkillSchema::LEVEL_MAX);
   if (txtEffect) txtEffect->SetText(SkillSummary(*skill));
   if (buttonCaption) {
@@ -49,14 +53,17 @@ void SkillMenuItem::OnSet(const SkillService::Ptr& skill) {
 void AttributeMenuItem::OnSet(const AttributeInfo& info) {
   if (txtName) txtName->SetText(info.name);
   if (txtValue)
-    txtValue->SetText(info.isPer ? Engine::Format("{0}%", info.value * 100) : Engine::Format("{0}", info.value));
+    txtValue->SetText(Engine::LocalNumberText(
+        info.isPer ? Engine::Format("{0}%", info.value * 100) : Engine::Format("{0}", info.value),
+        Engine::Text::Language()));
 }
 
 // ---- the preview ----
 
 namespace {
 std::string ValueText(float v, bool isPer) {
-  return isPer ? Engine::Format("{0}%", v * 100) : Engine::Format("{0}", v);
+  const std::string number = isPer ? Engine::Format("{0}%", v * 100) : Engine::Format("{0}", v);
+  return Engine::LocalNumberText(number, Engine::Text::Language());
 }
 
 // "name: +now ➜ +next" for every attribute the next level changes.
@@ -67,7 +74,8 @@ void ChangeLines(std::string& text, const BasicValue& now, const BasicValue& nex
     const auto was = before.find(a.name);
     const float from = was == before.end() ? 0 : was->second.value;
     if (from == a.value) continue;
-    text += a.name + ": +" + ValueText(from, a.isPer) + " ➜ +" + ValueText(a.value, a.isPer) + "\n";
+    text += a.name + Engine::LabelColon(Engine::Text::Language()) + "+" + ValueText(from, a.isPer) + " ➜ +" +
+            ValueText(a.value, a.isPer) + "\n";
   }
 }
 }  // namespace
@@ -75,7 +83,8 @@ void ChangeLines(std::string& text, const BasicValue& now, const BasicValue& nex
 std::string SkillUpgradePreview(const SkillSchema& skill) {
   const SkillTableData& r = TableManager::skill().Find(skill.skillId);
   const auto level = static_cast<int32_t>(skill.skillLv);
-  std::string text = Engine::Format("Lv{0} ➜ Lv{1}\n", level, level + 1);
+  std::string text = VxLanguageManager::GetLanguageText("ui_level_short", level) + " ➜ " +
+                     VxLanguageManager::GetLanguageText("ui_level_short", level + 1) + "\n";
   text += VxLanguageManager::GetLanguageText(r.triggerCount == -1 ? "skill_passive" : "skill_active") + "\n";
   // What a cast does: the row of the type at the level (nothing before the first).
   const SkillTableData* castNow = level > 0 ? TableManager::SkillRowAtLevel(r.skillType, level) : nullptr;
@@ -135,8 +144,9 @@ void SkillPage::UpdateInfo() {
   if (skillMenu) skillMenu->SetItems(SkillService::GetCareerSkills(careerId));
   if (attributeMenu) attributeMenu->SetItems(PlayerService::GatePlayerData().ToAttributes());
   if (txtSkillPoints)
-    txtSkillPoints->SetText(VxLanguageManager::GetLanguageText("ui_skill_points") + ": " +
-                            std::to_string(CareerService::SkillPoints()));
+    txtSkillPoints->SetText(VxLanguageManager::GetLanguageText("ui_skill_points") +
+                            Engine::LabelColon(Engine::Text::Language()) +
+                            Engine::LocalInteger(CareerService::SkillPoints(), Engine::Text::Language()));
 }
 
 void SkillPage::OnUpgradeSkill(const SkillService::Ptr& skill) {

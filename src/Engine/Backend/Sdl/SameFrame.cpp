@@ -16,7 +16,8 @@ bool SameRun(const DrawTextRun& a, const DrawTextRun& b) {
          a.bold == b.bold && a.italic == b.italic;
 }
 bool SameLine(const DrawTextLine& a, const DrawTextLine& b) {
-  if (!(a.rect == b.rect) || a.baseline != b.baseline || a.runs.size() != b.runs.size()) return false;
+  if (!(a.rect == b.rect) || a.baseline != b.baseline || a.splitsWord != b.splitsWord || a.runs.size() != b.runs.size())
+    return false;
   for (size_t i = 0; i < a.runs.size(); ++i)
     if (!SameRun(a.runs[i], b.runs[i])) return false;
   return true;

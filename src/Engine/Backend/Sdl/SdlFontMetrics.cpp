@@ -16,4 +16,8 @@ FaceMetrics SdlFontMetrics::LineMetrics(SystemLanguage language) const {
   return fonts_->Metrics(fonts_->PrimaryFace(language));
 }
 
+bool SdlFontMetrics::Draws(char32_t codePoint, SystemLanguage language) const {
+  return fonts_->FaceFor(codePoint, language) != kNoFace;
+}
+
 }  // namespace Engine::Sdl

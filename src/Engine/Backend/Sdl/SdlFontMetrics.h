@@ -13,6 +13,7 @@ class SdlFontMetrics final : public FontMetrics {
   explicit SdlFontMetrics(std::shared_ptr<const FontStack> fonts) : fonts_(std::move(fonts)) {}
   float LineWidth(std::string_view utf8, float fontSize, SystemLanguage language) const override;
   float LineHeight(float fontSize, SystemLanguage language) const override;
+  bool Draws(char32_t codePoint, SystemLanguage language) const override;
   // Ascent, descent and line skip per unit of font size of a language's lines.
   FaceMetrics LineMetrics(SystemLanguage language) const;
 

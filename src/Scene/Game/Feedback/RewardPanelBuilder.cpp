@@ -18,7 +18,7 @@ constexpr float kLeft = 2 * Theme::kPadding;
 constexpr float kTilesTop = 330;
 constexpr int kTiles = 4;
 constexpr float kTileWidth = 180;
-constexpr float kTileHeight = 300;
+constexpr float kTileHeight = 360;
 constexpr float kIcon = 150;
 
 // Registers the panel as the scene loads: it is hidden and opened by name.

@@ -16,12 +16,12 @@ void MarkNewItems(Scene& scene, ItemMenu& menu) {
   if (menu.objCopy) {
     // On the template: every tile copied from it carries its own mark.
     GameObject& tile = menu.objCopy->gameObject();
-    GameObject& tag = Box(scene, "newMark", tile, {0, 0, 104, 44});
+    GameObject& tag = Box(scene, "newMark", tile, {0, 0, 150, 60});
     Image& back = tag.AddComponent<Image>();
     UseSliced(back, "Sprites/UI/tooltip");
     back.SetColor(Theme::kDanger);
     back.SetRaycastTarget(false);
-    KeyLabel(scene, "txtNew", tag, {4, 0, 96, 44}, "ui_item_new", Theme::kTypeMin, TextAnchor::MiddleCenter,
+    KeyLabel(scene, "txtNew", tag, {4, 0, 142, 60}, "ui_item_new", Theme::kTypeMin, TextAnchor::MiddleCenter,
              Theme::kText)
         .SetRaycastTarget(false);
     tag.SetActive(false);

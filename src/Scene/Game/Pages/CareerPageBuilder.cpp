@@ -18,7 +18,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr float kCardW = 240, kCardH = 320, kItemH = 440;
+constexpr float kCardW = 240, kCardH = 240, kItemH = 460;
 
 // The card template: the in-use frame (shown by the item's toggle), the
 // card picture, the name and the level line.
@@ -41,8 +41,8 @@ CareerMenuItem& CardTemplate(Scene& scene, GameObject& pool) {
   card.SetPreserveAspect(true);
   item.imgCard = &card;
   item.txtName =
-      &Label(scene, "txtName", o, {0, kCardH + 4, kCardW, 66}, "", Theme::kTypeSecondary, TextAnchor::MiddleCenter);
-  item.txtLv = &Label(scene, "txtLv", o, {0, kCardH + 70, kCardW, 48}, "", Theme::kTypeMin, TextAnchor::MiddleCenter,
+      &Label(scene, "txtName", o, {0, kCardH + 2, kCardW, 96}, "", Theme::kTypeSecondary, TextAnchor::MiddleCenter);
+  item.txtLv = &Label(scene, "txtLv", o, {0, kCardH + 100, kCardW, kItemH - kCardH - 100}, "", Theme::kTypeMin, TextAnchor::MiddleCenter,
                       Theme::kTextDim);
   o.AddComponent<LayoutElement>().SetPreferredWidth(kCardW);
   return item;
@@ -61,15 +61,16 @@ CareerMenu& CardMenu(Scene& scene, const std::string& name, GameObject& page, Ga
 void Breadcrumb(Scene& scene, Vexlo::VxBreadcrumb& crumb) {
   int levels = 1;
   for (const auto& row : TableManager::career().Rows()) levels = std::max(levels, row->Index() + 1);
-  constexpr float m = Theme::kMargin, gap = 8;
+  constexpr float m = Theme::kMargin, gap = 4;
   const float width = (Theme::kWidth - 2 * m - (levels - 1) * gap) / levels;
   for (int i = 0; i < levels; ++i) {
     Button& b = TextButton(scene, "label" + std::to_string(i), crumb.gameObject(), {i * (width + gap), 0, width, 120},
                            "", i == 0 ? Theme::kButton : Theme::kButtonQuiet);
     Text* text = b.GetComponentInChildren<Text>();
     text->SetFontSize(Theme::kTypeSecondary);
-    // Five labels share the row: the caption takes nearly all of its label.
-    text->rectTransform()->Stretch({6, 6}, {6, 6});
+    // Five labels share the row: the caption takes nearly all of its label
+    // (a ten-letter name fits whole at the least size).
+    text->rectTransform()->Stretch({0, 6}, {0, 6});
     Vexlo::BreadcrumbLabel label;
     label.btnLabel = &b;
     label.txtName = text;
@@ -84,7 +85,7 @@ GameObject& BuildCareerPage(GameBuild& build) {
   GameObject& page = PageRoot(scene, PageName::PageCareer);
   auto& career = PageHead(scene, page, "ui_lobby_career", &CareerPage::btnBack);
   constexpr float m = Theme::kMargin, w = Theme::kWidth - 2 * m;
-  career.txtSkillPoints = &Label(scene, "txtSkillPoints", page, {780, m, Theme::kWidth - 780 - m, Theme::kTouch}, "",
+  career.txtSkillPoints = &Label(scene, "txtSkillPoints", page, {700, m, Theme::kWidth - 700 - m, Theme::kTouch}, "",
                                  Theme::kTypeSecondary, TextAnchor::MiddleRight, Theme::kTextDim);
 
   GameObject& crumb = Box(scene, "breadcrumb", page, {m, 200, w, 120});

@@ -147,8 +147,9 @@ FightingRoleUi& EnemyPanel(Scene& scene, GameObject& page) {
   GameObject& panel = Box(scene, "enemy", page, {0, 236, Theme::kWidth, 430});
   FightingRoleUi& ui = panel.AddComponent<FightingRoleUi>();
   ui.isPlayer = false;
-  // Two lines (the name, then the experience it gives).
-  ui.txtMonsterName = &Label(scene, "txtMonsterName", panel, {kM, 0, kInner, 86}, "", Theme::kTypeSecondary,
+  // Two lines (the name, then the experience it gives), room for both in
+  // CJK at the least size of the largest text scale.
+  ui.txtMonsterName = &Label(scene, "txtMonsterName", panel, {kM, -14, kInner, 100}, "", Theme::kTypeSecondary,
                              TextAnchor::MiddleCenter, Theme::kText);
   ui.barHp = &Gauge(scene, "barHp", panel, {190, 90, 700, 30}, &Theme::MeaningColours::life);
   ui.barArmor = nullptr;

@@ -1,6 +1,5 @@
 #include "Scene/Game/Pages/LobbyPageBuilder.h"
 
-#include "Scene/Game/Credits.h"
 #include "Scene/Game/Feedback/Badges.h"
 #include "Scene/Game/TopBar.h"
 #include "Scene/Game/Widgets.h"
@@ -34,8 +33,9 @@ Vexlo::VxPanelRemind& BuildCreditsPanel(GameBuild& build) {
   PanelFrame f = BuildPanelFrame(scene, "CreditsPanel", *build.panels, h);
   FollowKey(*f.title, "ui_setting_credits");
   Destroy(&f.content->gameObject());
-  ScrollText(scene, "txtCredits", *f.box, {kPad, 160, kInner, h - 160 - Theme::kButtonHeight - 2 * kPad})
-      .SetText(CreditsText());
+  // Who made the game, the licences and where to read them, in the player's language.
+  FollowKey(ScrollText(scene, "txtCredits", *f.box, {kPad, 160, kInner, h - 160 - Theme::kButtonHeight - 2 * kPad}),
+            "ui_credits_text");
   Button& ok = TextButton(scene, "btnOK", *f.box, {kPad, h - kPad - Theme::kButtonHeight, kInner, Theme::kButtonHeight},
                           "ui_ok");
   auto& panel = f.root->AddComponent<Vexlo::VxPanelRemind>();

@@ -24,8 +24,8 @@ GameObject& BuildLoginPage(GameBuild& build) {
            Theme::kTypeTitle, TextAnchor::MiddleCenter, Theme::kTextAccent);
   auto& login = page.AddComponent<LoginPage>();
   InputField& name = TextInput(scene, "inName", page, {120, 1040, 840, Theme::kButtonHeight}, "ui_login_name_hint");
-  // Room for spaces around a full name; the name rule says why a longer one is refused.
-  name.SetCharacterLimit(2 * kNameLengthMax);
+  // The field stops taking input at the name rule's length (both count clusters).
+  name.SetCharacterLimit(kNameLengthMax);
   login.inName = &name;
   login.txtNameError = &Label(scene, "txtNameError", page, {120, 1184, 840, 100}, "", Theme::kTypeSecondary,
                               TextAnchor::UpperCenter, Theme::kDanger);

@@ -75,7 +75,7 @@ GameObject& BuildSkillPage(GameBuild& build) {
   Scene& scene = build.scene;
   GameObject& page = PageRoot(scene, PageName::PageSkill);
   auto& skill = PageHead(scene, page, "ui_lobby_skill", &SkillPage::btnBack);
-  skill.txtSkillPoints = &Label(scene, "txtSkillPoints", page, {780, m, Theme::kWidth - 780 - m, Theme::kTouch}, "",
+  skill.txtSkillPoints = &Label(scene, "txtSkillPoints", page, {700, m, Theme::kWidth - 700 - m, Theme::kTouch}, "",
                                 Theme::kTypeSecondary, TextAnchor::MiddleRight, Theme::kTextDim);
   skill.careerUi = &CareerBox(scene, page);
 

@@ -3,6 +3,8 @@
 #include <boost/mp11.hpp>
 
 #include "Engine/Core/Format.h"
+#include "Engine/UI/NumberFormats.h"
+#include "Engine/UI/Text.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
 
 namespace Tolvane {
@@ -17,9 +19,11 @@ void ForOwnFields(F&& f) {
 
 }  // namespace
 
+// Shown to the player: numbers and the colon in the language's way.
 std::string AttributeInfo::ToString() const {
-  if (isPer) return name + ": " + Engine::Format("{0}%", value * 100);
-  return name + ": " + Engine::FloatText(value);
+  const Engine::SystemLanguage language = Engine::Text::Language();
+  const std::string number = isPer ? Engine::Format("{0}%", value * 100) : Engine::FloatText(value);
+  return name + Engine::LabelColon(language) + Engine::LocalNumberText(number, language);
 }
 
 bool BasicValue::IsAtkOpponent() const {

@@ -2,8 +2,10 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/UI/NumberFormats.h"
 #include "Vexlo/Helper/VxHelper.h"
 #include "Vexlo/Helper/VxSTLHelper.h"
+#include "Vexlo/Stageworks/Language/KoreanParticles.h"
 #include "Vexlo/Stageworks/LocalStore/VxLocalFile.h"
 
 namespace Vexlo {
@@ -136,9 +138,14 @@ std::string VxLanguageManager::GetLanguageText(const std::string& txtKey, System
 
 std::string VxLanguageManager::GetLanguageTextArgs(const std::string& txtKey,
                                                    const std::vector<Engine::FormatArg>& args) {
-  const std::string format = GetLanguageText(txtKey);
+  std::string format = GetLanguageText(txtKey);
   try {
-    return Engine::FormatString(format, args);
+    const SystemLanguage language = State().schema.languageType;
+    if (language == SystemLanguage::Korean) format = ResolveKoreanParticles(format, args);
+    // Numbers in the language's way: these texts are shown, never stored.
+    return Engine::FormatString(format, args, [language](const Engine::FormatArg& arg, std::string_view item) {
+      return Engine::LocalArgText(arg, item, language);
+    });
   } catch (const Engine::FormatError&) {
     Engine::Log::Warning("string.Format() error, txtKey = " + txtKey + ", format = " + format +
                          ", args = " + VxSTLHelper::ToString(args));
