@@ -222,3 +222,31 @@ TEST_F(Career, NoLevelPassesTheHighest) {
   EXPECT_EQ(CareerService::CareerNow()->lastLv, 100);
   EXPECT_EQ(CareerService::SkillPoints(), before + 99);  // levels 2 to 100, not an extra point for 101
 }
+
+// A level is the row before the first whose total exceeds the experience, as
+// read row by row: also where totals repeat, and in a table whose totals do
+// not rise (then no row is skipped by halving).
+TEST_F(Career, TheLevelIsTheRowBeforeTheFirstTotalAboveTheExperience) {
+  struct Case {
+    const char* table;
+    std::vector<std::pair<int32_t, int64_t>> expToLevel;
+  };
+  const Case cases[] = {
+      {R"([{"playerLv":1,"expTotal":0},{"playerLv":2,"expTotal":100},{"playerLv":3,"expTotal":100},
+           {"playerLv":4,"expTotal":300}])",
+       {{0, 1}, {99, 1}, {100, 3}, {299, 3}, {300, 4}}},
+      {R"([{"playerLv":1,"expTotal":0},{"playerLv":2,"expTotal":500},{"playerLv":3,"expTotal":200},
+           {"playerLv":4,"expTotal":900}])",
+       {{100, 1}, {250, 1}, {300, 1}, {600, 3}, {950, 4}}},
+  };
+  for (const Case& c : cases) {
+    data.Write("Json/PlayerLvUpTableData", c.table);
+    CareerSchema career;
+    career.careerId = 100000;
+    career.isOpen = true;
+    for (auto [exp, level] : c.expToLevel) {
+      career.exp = exp;
+      EXPECT_EQ(career.CareerLv(), level) << c.table << " exp " << exp;
+    }
+  }
+}

@@ -101,6 +101,37 @@ TEST_F(Quest, EventsCountOnEveryMatchingQuest) {
   EXPECT_EQ(Q(9)->costNumber, 35);
 }
 
+// Counts reach the quests as they stand at each report: a quest redrawn to
+// another row, or a row whose type changed in the tables, counts under its new
+// kind from the next report on, however often the old kind was reported.
+TEST_F(Quest, ACountFollowsARedrawnQuestAndAChangedRow) {
+  data.Write("Json/QuestTableData", kAllDrawn);
+  for (int i = 0; i < 3; ++i) QuestService::KillEnemy();
+  QuestService::AddCritical();
+  const auto crit = Q(3);
+  const auto kill = Q(2);
+  kill->Reset(3);  // now a critical-hit quest
+  QuestService::questSet().Update(kill->questUid, kill);
+  QuestService::KillEnemy();
+  QuestService::AddCritical();
+  EXPECT_EQ(Q(1)->costNumber, 4);
+  EXPECT_EQ(crit->costNumber, 2);
+  EXPECT_EQ(kill->costNumber, 1);  // its count began again with the new row
+  EXPECT_NE(store().Get("QuestSchema:" + std::to_string(kill->questUid)).find(R"("questId":3,"costNumber":1)"),
+            std::string::npos);
+
+  // The tables change under the same quests: quest 1 counts misses now.
+  data.Write("Json/QuestTableData", R"([
+    {"questId":1,"runType":1,"questType":103,"needNumber":10},
+    {"questId":3,"runType":1,"questType":102,"needNumber":5},
+    {"questId":101,"runType":2,"questType":401,"mapId":1,"needNumber":50}])");
+  QuestService::KillEnemy();
+  QuestService::AddMiss();
+  QuestService::MoveMap(1, 40);
+  EXPECT_EQ(Q(1)->costNumber, 5);
+  EXPECT_EQ(Q(101)->costNumber, 40);
+}
+
 TEST_F(Quest, AnyRoadMapQuestsCountOnEveryMap) {
   // Map 0 is any road: it counts beside the quests of the map walked.
   data.Write("Json/QuestTableData", R"([

@@ -18,7 +18,11 @@ class MemoryStore final : public Store {
   }
   void Set(std::string_view key, std::string_view value) override {
     WriteDeferredBefore(key);
-    data_.insert_or_assign(std::string(key), std::string(value));
+    // A key written again keeps its node and its text's room.
+    if (auto it = data_.find(key); it != data_.end())
+      it->second.assign(value);
+    else
+      data_.emplace(std::string(key), std::string(value));
   }
   void Remove(std::string_view key) override {
     WriteDeferredBefore(key);

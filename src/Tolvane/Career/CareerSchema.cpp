@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Runtime.h"
 #include "Tolvane/Quest/QuestService.h"
 #include "Tolvane/Table/GameConfig.h"
 #include "Tolvane/Table/TableManager.h"
@@ -13,9 +14,27 @@ namespace {
 // exceeds exp, or the last row when exp lies beyond the table.
 const PlayerLvUpTableData* LevelRow(int32_t exp, bool& beyond) {
   const auto& rows = TableManager::playerLvUp().Rows();
+  // Whether the totals rise row by row, found once for the tables as read: then
+  // the first row above exp is found by halving (every start asks it of every
+  // career), otherwise row by row.
+  static uint64_t checkedGeneration = 0;
+  static const void* checkedRows = nullptr;
+  static bool rising = false;
+  if (checkedRows != &rows || checkedGeneration != Engine::Runtime::dataGeneration) {
+    rising = std::is_sorted(rows.begin(), rows.end(),
+                            [](const auto& a, const auto& b) { return a->expTotal < b->expTotal; });
+    checkedRows = &rows;
+    checkedGeneration = Engine::Runtime::dataGeneration;
+  }
   beyond = false;
-  for (const auto& row : rows)
-    if (row->expTotal > exp) return row.get();
+  if (rising) {
+    auto it =
+        std::upper_bound(rows.begin(), rows.end(), exp, [](int32_t e, const auto& row) { return e < row->expTotal; });
+    if (it != rows.end()) return it->get();
+  } else {
+    for (const auto& row : rows)
+      if (row->expTotal > exp) return row.get();
+  }
   beyond = true;
   return rows.empty() ? nullptr : rows.back().get();
 }

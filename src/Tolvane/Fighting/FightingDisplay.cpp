@@ -8,12 +8,8 @@ FightingDisplay::FightingDisplay()
     : player_(std::make_shared<FightingRolePacer>(true)), enemy_(std::make_shared<FightingRolePacer>(false)) {
   std::weak_ptr<FightingRolePacer> player = player_;
   std::weak_ptr<FightingRolePacer> enemy = enemy_;
-  FightingService::PlayerActionEvent([player](const FightingActionPtr& action) {
-    if (auto p = player.lock()) p->OnAction(action);
-  });
-  FightingService::EnemyActionEvent([enemy](const FightingActionPtr& action) {
-    if (auto e = enemy.lock()) e->OnAction(action);
-  });
+  FightingService::GetPlayerInfo().AddRecordSink(player_);
+  FightingService::GetEnemyInfo().AddRecordSink(enemy_);
   FightingService::encounterEnemyEvent().Add([player, enemy](int64_t enemyId) {
     if (auto p = player.lock()) p->OnEncounterEnemy(enemyId);
     if (auto e = enemy.lock()) e->OnEncounterEnemy(enemyId);

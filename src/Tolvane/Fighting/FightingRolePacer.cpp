@@ -15,18 +15,25 @@ void FightingRolePacer::OnEncounterEnemy(int64_t) {
   armorFill = 0;
 }
 
+void FightingRolePacer::OnRecordUnmade(const std::shared_ptr<FightingDamageTaken>& state) {
+  if (unmadeState_ != state) unmadeState_ = state;
+  actionList.emplace_back();
+}
+
 bool FightingRolePacer::FixedUpdate(float step) {
   if (actionList.empty()) return false;
   timeNow -= step;
   if (timeNow > kStepTolerance) return false;
   timeNow = ActionIntervalTime;
-  const FightingActionPtr action = actionList.front();
+  const FightingActionPtr action = std::move(actionList.front());
   actionList.pop_front();
-  if (action->damageTaken) {
-    hpFill = action->damageTaken->HpPer();
-    armorFill = action->damageTaken->ArmorPer();
+  if (const FightingDamageTaken* state = action ? action->damageTaken.get() : unmadeState_.get()) {
+    hpFill = state->HpPer();
+    armorFill = state->ArmorPer();
   }
-  if (action->IsAtker()) {
+  if (!action) {
+    // An unmade record: nothing read it when it came, only its bars show.
+  } else if (action->IsAtker()) {
     if (onAtkTarget) onAtkTarget(static_cast<const FightingActionAtker&>(*action));
   } else {
     const auto& defer = static_cast<const FightingActionDefer&>(*action);

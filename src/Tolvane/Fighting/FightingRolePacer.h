@@ -11,7 +11,10 @@
 // player panel ends the walk (EndFighting(Dead)).
 //
 // The fight screen wraps one per panel and draws what it is told; the
-// simulator uses it as it is.
+// simulator uses it as it is. While no hook and no log listener is attached
+// the pacer reads nothing of a record but its state, so its fighter makes
+// none (FightingRecordSink): an empty place in the queue stands for it and
+// shows that state's bars when its turn comes.
 #include <deque>
 #include <functional>
 
@@ -20,7 +23,7 @@
 
 namespace Tolvane {
 
-class FightingRolePacer {
+class FightingRolePacer : public FightingRecordSink {
  public:
   static constexpr float ActionIntervalTime = 0.2f;
 
@@ -28,7 +31,7 @@ class FightingRolePacer {
 
   const bool isPlayer;
   float timeNow = 0;                         // seconds until the next record may be shown
-  std::deque<FightingActionPtr> actionList;  // oldest first
+  std::deque<FightingActionPtr> actionList;  // oldest first; empty places stand for unmade records
   // The bars' front fills as the last shown record (or a new enemy) left them.
   float hpFill = 1;
   float armorFill = 0;
@@ -42,6 +45,10 @@ class FightingRolePacer {
   Engine::Event<> deadEvent;
 
   void OnAction(const FightingActionPtr& action) { actionList.push_back(action); }
+  // ---- FightingRecordSink ----
+  bool WantsRecords() const override { return onAtkTarget || onAddHurts || !addLogTextEvent.Empty(); }
+  void OnRecord(const FightingActionPtr& record) override { OnAction(record); }
+  void OnRecordUnmade(const std::shared_ptr<FightingDamageTaken>& state) override;
   // The enemy panel starts a new enemy with a full bar and no armour.
   void OnEncounterEnemy(int64_t enemyId);
   // Drops what is queued (the walk ended, or the fighter died).
@@ -49,6 +56,10 @@ class FightingRolePacer {
 
   // One fixed step of `step` seconds; true when a record was shown.
   bool FixedUpdate(float step);
+
+ private:
+  // The state the unmade records name (one fighter's, so one at a time).
+  std::shared_ptr<FightingDamageTaken> unmadeState_;
 };
 
 }  // namespace Tolvane

@@ -55,9 +55,28 @@ void FirstDraw(Set& set) {
   }
 }
 
+// The quests a count reaches, by the count's kind (its quest type and the map
+// or attribute it names): a fight counts every critical hit, miss, kill and
+// kilometre, and the set changes far less often. Kept while the set's version
+// and the tables stay as they were.
+struct MatchCache {
+  struct Entry {
+    bool byMap;  // matched by map, else by attribute
+    QuestType type;
+    int64_t mapId;
+    BasicValueType basicValueType;
+    std::vector<QuestService::Ptr> quests;
+  };
+  uint64_t version = 0;
+  uint64_t generation = 0;
+  bool valid = false;
+  std::vector<Entry> entries;
+};
+
 struct State {
   Set questSet{Vexlo::AStrSetSetting{"", "questUid"}};
   Engine::Event<const QuestService::Ptr&> updateQuestEvent;
+  MatchCache matches;
 
   State() {
     if (questSet.Count() > 0)
@@ -79,6 +98,24 @@ std::vector<QuestService::Ptr> Matching(Match match) {
       [&](const QuestSchema& quest) { return TableManager::quest().Exist(quest.questId) && match(quest.Row()); });
 }
 
+// The quests of one kind, from the cache while the set and the tables are as they were.
+template <class Match>
+const std::vector<QuestService::Ptr>& MatchingOfKind(bool byMap, QuestType type, int64_t mapId,
+                                                     BasicValueType basicValueType, Match match) {
+  State& s = Get();
+  MatchCache& cache = s.matches;
+  if (!cache.valid || cache.version != s.questSet.Version() || cache.generation != Engine::Runtime::dataGeneration) {
+    cache.entries.clear();
+    cache.version = s.questSet.Version();
+    cache.generation = Engine::Runtime::dataGeneration;
+    cache.valid = true;
+  }
+  for (const MatchCache::Entry& e : cache.entries)
+    if (e.byMap == byMap && e.type == type && e.mapId == mapId && e.basicValueType == basicValueType) return e.quests;
+  cache.entries.push_back({byMap, type, mapId, basicValueType, Matching(match)});
+  return cache.entries.back().quests;
+}
+
 // A real attribute counts in hundredths, truncated toward zero (and held in range).
 int32_t Hundredths(float value) {
   const double v = static_cast<double>(value * 100.0f);
@@ -86,7 +123,25 @@ int32_t Hundredths(float value) {
   return static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
 }
 
-void CountOne(QuestType type) { QuestService::AddCostToArray(QuestService::FindAll(type, int64_t{0}), 1); }
+// The quests of a type and map (as FindAll), cached.
+const std::vector<QuestService::Ptr>& OfMap(QuestType type, int64_t mapId) {
+  return MatchingOfKind(true, type, mapId, BasicValueType::None,
+                        [&](const QuestTableData& row) { return row.questType == type && row.mapId == mapId; });
+}
+
+// The quests of a type and attribute (as FindAll), cached.
+const std::vector<QuestService::Ptr>& OfAttribute(QuestType type, BasicValueType basicValueType) {
+  return MatchingOfKind(false, type, 0, basicValueType, [&](const QuestTableData& row) {
+    return row.questType == type && row.basicValueType == basicValueType;
+  });
+}
+
+// Counting changes the set (and so its version): the quests are copied first.
+void CountOne(QuestType type) {
+  const std::vector<QuestService::Ptr>& quests = OfMap(type, 0);
+  if (quests.empty()) return;
+  QuestService::AddCostToArray(std::vector<QuestService::Ptr>(quests), 1);
+}
 
 }  // namespace
 
@@ -147,7 +202,9 @@ void QuestService::UpCareer() { CountOne(QuestType::CountCareerUp); }
 void QuestService::ChangeCareer() { CountOne(QuestType::CountCareerChange); }
 
 void QuestService::SetPlayerValue(BasicValueType type, int32_t value) {
-  SetCostToArray(FindAll(QuestType::OverPlayerValue, type), value);
+  // Copied: a quest that counts changes the set's version.
+  if (const auto& quests = OfAttribute(QuestType::OverPlayerValue, type); !quests.empty())
+    SetCostToArray(std::vector<Ptr>(quests), value);
 }
 
 void QuestService::SetPlayerValue(BasicValueType type, float value) { SetPlayerValue(type, Hundredths(value)); }
@@ -159,7 +216,8 @@ void QuestService::AddEquitValue(BasicValueType type, int32_t value) {
                                      Engine::Json::EnumName(type), value));
     return;
   }
-  AddCostToArray(FindAll(QuestType::OverPlayerValue, type), value);
+  if (const auto& quests = OfAttribute(QuestType::OverPlayerValue, type); !quests.empty())
+    AddCostToArray(std::vector<Ptr>(quests), value);
 }
 
 void QuestService::AddEquitValue(BasicValueType type, float value) { AddEquitValue(type, Hundredths(value)); }
@@ -167,8 +225,12 @@ void QuestService::AddEquitValue(BasicValueType type, float value) { AddEquitVal
 // A map quest's row names its map; a row with map 0 is one of "any road" and
 // counts on every map (an id of 0 names no map, so nothing else is lost).
 void QuestService::MoveMap(int64_t mapId, int32_t km) {
-  SetCostToArray(FindAll(QuestType::MapMove, mapId), km);
-  if (mapId != kAnyRoad) SetCostToArray(FindAll(QuestType::MapMove, kAnyRoad), km);
+  // Copied: a quest that counts changes the set's version.
+  if (const auto& quests = OfMap(QuestType::MapMove, mapId); !quests.empty())
+    SetCostToArray(std::vector<Ptr>(quests), km);
+  if (mapId == kAnyRoad) return;
+  if (const auto& quests = OfMap(QuestType::MapMove, kAnyRoad); !quests.empty())
+    SetCostToArray(std::vector<Ptr>(quests), km);
 }
 
 void QuestService::CompleteMap(int64_t mapId) {

@@ -131,9 +131,16 @@ bool FightingBufferCtr::IsTurnInto() const {
 bool FightingBufferCtr::IsHurtSelf() const {
   return AnyOf(bufferList, [](int32_t t) { return t == kPuppet; });
 }
-bool FightingBufferCtr::IsSubstitute() const { return AnyOf(bufferList, IsSubstituteType); }
-bool FightingBufferCtr::IsFullMiss() const { return AnyOf(bufferList, IsFullMissType); }
-bool FightingBufferCtr::IsUnableAction() const { return AnyOf(bufferList, IsUnableActionType); }
+// Asked on every step: the tests are passed as lambdas, which inline, not as function pointers.
+bool FightingBufferCtr::IsSubstitute() const {
+  return AnyOf(bufferList, [](int32_t t) { return IsSubstituteType(t); });
+}
+bool FightingBufferCtr::IsFullMiss() const {
+  return AnyOf(bufferList, [](int32_t t) { return IsFullMissType(t); });
+}
+bool FightingBufferCtr::IsUnableAction() const {
+  return AnyOf(bufferList, [](int32_t t) { return IsUnableActionType(t); });
+}
 
 std::vector<const BufferValue*> FightingBufferCtr::getValueList() const {
   std::vector<const BufferValue*> rows;

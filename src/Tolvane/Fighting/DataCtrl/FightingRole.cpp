@@ -5,6 +5,7 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Json/Record.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Equip/EquipService.h"
@@ -43,12 +44,6 @@ const SkillTableData& NormalAttack() {
   return normal;
 }
 
-// The attribute values of an equipped weapon's table row.
-BufferValue WeaponRowValues(const std::shared_ptr<ItemSchema>& item) {
-  if (!item) return BufferValue{};
-  return TableManager::item().Find(item->itemId).ToBufferValue();
-}
-
 }  // namespace
 
 FightingRole::FightingRole() : damageTaken(std::make_shared<FightingDamageTaken>()) {
@@ -75,7 +70,7 @@ void FightingRole::Init(const PlayerSchema& data) {
   BasicValue::Add(&equip);
   if (Engine::Log::Wants(Engine::LogLevel::Debug))
     Engine::Log::Debug("FightingRole::Set()data = " + Engine::Json::ToJson(data) +
-                      "\nequipVal = " + Engine::Json::ToJson(equip) + "\nthis = " + ToJson());
+                       "\nequipVal = " + Engine::Json::ToJson(equip) + "\nthis = " + ToJson());
 }
 
 void FightingRole::EncounterBoss() {
@@ -123,11 +118,11 @@ int32_t FightingRole::OnActiveSkill(int64_t skillId) {
     bufferCtr.AddBuffer(skill->selfBufferId);
     v.Add(static_cast<const BufferValue&>(*skill));
   }
-  auto record = std::make_shared<FightingActionAtker>();
+  FightingActionAtker record;
   if (IsTurnInto() && opponentRole) {
     BasicValue::Set(opponentRole);
-    record->turnIntoEnemyId = std::max<int64_t>(opponentRole->enemyId, 0);
-    record->turnIntoCareerId = std::max<int64_t>(opponentRole->careerId, 0);
+    record.turnIntoEnemyId = std::max<int64_t>(opponentRole->enemyId, 0);
+    record.turnIntoCareerId = std::max<int64_t>(opponentRole->careerId, 0);
   }
   FightingAttack attack;
   attack.damageTaken = damageTaken;
@@ -136,10 +131,9 @@ int32_t FightingRole::OnActiveSkill(int64_t skillId) {
   if (hpMax <= 0)
     throw Engine::Error(Engine::Format("FightingRole::OnActiveSkill() careerId = {0}, enemyId = {1}, hpMax = {2}",
                                        careerId, enemyId, hpMax));
-  record->skillId = attack.skillId;
-  record->bufferIds = bufferCtr.BufferIds();
-  record->damageTaken = damageTaken;
-  actionEvent.Raise(record);
+  record.skillId = attack.skillId;
+  record.damageTaken = damageTaken;
+  Emit(record);
   if (!skill->IsAtkOpponent()) return 0;
 
   const bool hurtSelf = bufferCtr.IsHurtSelf();
@@ -166,20 +160,20 @@ void FightingRole::OnHurt(FightingAttack& attack) {
     if (skill->opponentBufferId > 0) bufferCtr.AddBuffer(skill->opponentBufferId);
   }
   if (bufferCtr.IsFullMiss()) {
-    auto record = tmpl.Clone();
-    record->Set(HurtType::FullMiss, damageTaken);
-    actionEvent.Raise(record);
+    FightingActionDefer record = tmpl;
+    record.Set(HurtType::FullMiss, damageTaken);
+    Emit(record);
     return;
   }
   const int r = Vexlo::VxRand::Next(100);
   if (missRate - attack.hitRate > static_cast<float>(r)) {
-    auto record = tmpl.Clone();
-    record->Set(HurtType::Miss, damageTaken);
-    actionEvent.Raise(record);
+    FightingActionDefer record = tmpl;
+    record.Set(HurtType::Miss, damageTaken);
+    Emit(record);
     QuestService::AddMiss();
     return;
   }
-  std::vector<std::shared_ptr<FightingActionDefer>> deferList;
+  DeferList deferList;
   CountDeferDataIntoList(deferList, tmpl, attack.physicsAtk, physicsDef,
                          attack.isCrit ? ElementType::Crit : ElementType::Null);
   CountDeferDataIntoList(deferList, tmpl, attack.fireAtk, fireDef, ElementType::Fire);
@@ -190,29 +184,47 @@ void FightingRole::OnHurt(FightingAttack& attack) {
   // The skill's values stay on the defender until its values are next rebuilt.
   if (skill) BasicValue::Add(skill);
   if (bufferCtr.CountBlockDead(damageTaken->HpNow())) damageTaken->SetHpNow(1);
-  for (const auto& record : deferList) {
-    if (attack.damageTaken) attack.damageTaken->AddArmorPow(record->hurtNumber);
-    actionEvent.Raise(record);
+  for (const FightingActionDefer& record : deferList) {
+    if (attack.damageTaken) attack.damageTaken->AddArmorPow(record.hurtNumber);
+    Emit(record);
   }
 }
 
-void FightingRole::CountDeferDataIntoList(std::vector<std::shared_ptr<FightingActionDefer>>& deferList,
-                                          const FightingActionDefer& defer, int32_t atk, int32_t def,
-                                          ElementType type) {
+void FightingRole::CountDeferDataIntoList(DeferList& deferList, const FightingActionDefer& defer, int32_t atk,
+                                          int32_t def, ElementType type) {
   if (atk == 0) return;
-  auto d = defer.Clone();
-  d->elementType = static_cast<int32_t>(type);
+  FightingActionDefer d = defer;
+  d.elementType = static_cast<int32_t>(type);
   // At least 1 point however high the defence (and for a negative attack).
   const int64_t damage = std::max<int64_t>(int64_t{atk} - def, 1);
-  d->hurtNumber = static_cast<int32_t>(std::min<int64_t>(damage, INT32_MAX));
+  d.hurtNumber = static_cast<int32_t>(std::min<int64_t>(damage, INT32_MAX));
   if (bufferCtr.IsSubstitute()) {
-    d->Set(HurtType::Substitute, damageTaken);
-    actionEvent.Raise(d);
+    d.Set(HurtType::Substitute, damageTaken);
+    Emit(d);
     return;
   }
-  d->Set(HurtType::Hurt, damageTaken);
+  d.Set(HurtType::Hurt, damageTaken);
   originalValue->armor = damageTaken->ArmorNow();
-  deferList.push_back(std::move(d));
+  deferList.push_back(d);
+}
+
+template <class R>
+void FightingRole::Emit(const R& record) {
+  bool wanted = !actionEvent.Empty();
+  for (const auto& weak : recordSinks_)
+    if (auto sink = weak.lock(); sink && sink->WantsRecords()) wanted = true;
+  if (!wanted) {
+    for (const auto& weak : recordSinks_)
+      if (auto sink = weak.lock()) sink->OnRecordUnmade(record.damageTaken);
+    return;
+  }
+  auto made = MakeFightingRecord<R>(record);
+  // The actor's buffers, as they are now, on an attacker record.
+  if constexpr (std::is_same_v<R, FightingActionAtker>) made->bufferIds = bufferCtr.BufferIds();
+  const FightingActionPtr shared = std::move(made);
+  actionEvent.Raise(shared);
+  for (const auto& weak : recordSinks_)
+    if (auto sink = weak.lock()) sink->OnRecord(shared);
 }
 
 float FightingRole::CountNextActionSec(float atkSpeed) {
@@ -239,7 +251,7 @@ float FightingRole::GetNextActionSec(int32_t count) {
   if (!fired) fired = EquipService::GetEquip(EquipService::useWeaponType());
   int32_t rounds = count;
   weaponType = EquipService::SubArms(rounds);
-  const BufferValue w = WeaponRowValues(fired);
+  const BufferValue& w = WeaponRowValues(fired);
   const UseWeaponType now = weaponType;
   float s = atkSpeed;
   if (now == UseWeaponType::Gun || now == UseWeaponType::Special) {
@@ -252,6 +264,16 @@ float FightingRole::GetNextActionSec(int32_t count) {
     s = atkSpeed + w.atkSpeed;
   }
   return CountNextActionSec(s);
+}
+
+const BufferValue& FightingRole::WeaponRowValues(const std::shared_ptr<ItemSchema>& item) {
+  static const BufferValue none;
+  if (!item) return none;
+  // A weapon fires many times in a row: its row's values are summed once.
+  if (!weaponRow_ || weaponRow_->itemId != item->itemId || weaponRow_->generation != Engine::Runtime::dataGeneration)
+    weaponRow_ = WeaponRow{item->itemId, Engine::Runtime::dataGeneration,
+                           TableManager::item().Find(item->itemId).ToBufferValue()};
+  return weaponRow_->values;
 }
 
 std::string FightingRole::ToJson() const {

@@ -11,9 +11,11 @@
 // encounters nothing is reset but what loading sets: the clock, the skill
 // counter, the buffers, the armour power and the player's hit points and
 // armour carry over to the next enemy.
+#include <array>
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@
 
 namespace Tolvane {
 
+struct ItemSchema;
 struct PlayerSchema;
 
 class FightingRole : public EnemyTableData {
@@ -70,9 +73,20 @@ class FightingRole : public EnemyTableData {
   int32_t OnActiveSkill(int64_t skillId);
   // Resolves an attack received.
   void OnHurt(FightingAttack& attack);
+  // The hit records of one attack, at most one per damage channel, kept in place.
+  struct DeferList {
+    static constexpr size_t kChannels = 6;  // physical and the five elements
+    std::array<FightingActionDefer, kChannels> records;
+    size_t count = 0;
+    void push_back(const FightingActionDefer& record) { records.at(count++) = record; }
+    const FightingActionDefer* begin() const { return records.data(); }
+    const FightingActionDefer* end() const { return records.data() + count; }
+  };
   // Resolves one damage channel into `deferList` (or at once, for a substitute).
-  void CountDeferDataIntoList(std::vector<std::shared_ptr<FightingActionDefer>>& deferList,
-                              const FightingActionDefer& defer, int32_t atk, int32_t def, ElementType type);
+  void CountDeferDataIntoList(DeferList& deferList, const FightingActionDefer& defer, int32_t atk, int32_t def,
+                              ElementType type);
+  // Readers of the records beside actionEvent's handlers; one that is gone is skipped.
+  void AddRecordSink(std::weak_ptr<FightingRecordSink> sink) { recordSinks_.push_back(std::move(sink)); }
   // The delay for a speed: 10 / speed, kept within 0.01 .. 2 s.
   static float CountNextActionSec(float atkSpeed);
   // The delay after an action that made `atkCount` attacks.
@@ -83,6 +97,21 @@ class FightingRole : public EnemyTableData {
 
   // The fighter as JSON, for the debug log.
   std::string ToJson() const;
+
+ private:
+  // Hands a record to actionEvent and the sinks: made (a copy of `record`)
+  // when anything reads records, otherwise only told to the sinks.
+  template <class R>
+  void Emit(const R& record);
+  std::vector<std::weak_ptr<FightingRecordSink>> recordSinks_;
+  // The attribute values of an equipped weapon's table row (none for no item).
+  const BufferValue& WeaponRowValues(const std::shared_ptr<ItemSchema>& item);
+  struct WeaponRow {
+    int64_t itemId;
+    uint64_t generation;  // of the tables it was read from
+    BufferValue values;
+  };
+  std::optional<WeaponRow> weaponRow_;
 };
 
 }  // namespace Tolvane
