@@ -68,6 +68,30 @@ TEST_F(PacedDisplay, RecordsShowOneEveryFifthOfASecondTheFirstAtOnce) {
   EXPECT_FLOAT_EQ(pacer.timeNow, 0);
 }
 
+// A record its fighter did not make (nothing read it) holds its place in the
+// queue and shows its state's bars on its turn, as the record would have.
+TEST_F(PacedDisplay, AnUnmadeRecordShowsItsStatesBarsOnItsTurn) {
+  FightingRolePacer made(false), unmade(false);
+  EXPECT_FALSE(unmade.WantsRecords());
+  auto state = std::make_shared<FightingDamageTaken>();
+  state->Init(100, false);
+  for (int i = 0; i < 4; ++i) {
+    made.OnAction(Hit(state));
+    unmade.OnRecordUnmade(state);
+  }
+  for (int step = 0; step < 60; ++step) {
+    if (step % 7 == 0) state->Hurt(10);
+    EXPECT_EQ(made.FixedUpdate(0.02f), unmade.FixedUpdate(0.02f)) << step;
+    EXPECT_FLOAT_EQ(made.hpFill, unmade.hpFill) << step;
+    EXPECT_FLOAT_EQ(made.armorFill, unmade.armorFill) << step;
+  }
+  EXPECT_LT(unmade.hpFill, 1.0f);
+  EXPECT_TRUE(unmade.actionList.empty());
+  // A hook or a log listener makes the pacer want the records themselves.
+  unmade.addLogTextEvent.Add([](bool, const FightingActionDefer&) {});
+  EXPECT_TRUE(unmade.WantsRecords());
+}
+
 TEST_F(PacedDisplay, EachKindOfRecordGoesToItsHook) {
   FightingRolePacer pacer(true);
   auto state = std::make_shared<FightingDamageTaken>();

@@ -501,3 +501,75 @@ TEST_F(PlayerFighter, CritsAndDodgesAreReportedToTheQuests) {
   player.OnHurt(attack);  // a dodge by the player counts too
   EXPECT_EQ(QuestCount(QuestType::CountMiss), 2);
 }
+
+namespace {
+// A reader of one fighter's records that can say it reads nothing of them.
+struct CountingSink : FightingRecordSink {
+  bool wants = false;
+  int made = 0, unmade = 0;
+  std::vector<const FightingDamageTaken*> states;
+  bool WantsRecords() const override { return wants; }
+  void OnRecord(const FightingActionPtr& record) override {
+    ++made;
+    states.push_back(record->damageTaken.get());
+  }
+  void OnRecordUnmade(const std::shared_ptr<FightingDamageTaken>& state) override {
+    ++unmade;
+    states.push_back(state.get());
+  }
+};
+
+struct DuelOutcome {
+  int made = 0, unmade = 0;
+  int32_t hpC = 0, hpD = 0;
+  bool ownStatesOnly = true;
+};
+
+// Two fighters of row 1001 with a sink each, 10 s of fight from the same seed.
+DuelOutcome Duel(bool sinksWant) {
+  Vexlo::VxRand::Seed(17);
+  FightingRole c, d;
+  c.attackEvent.Add([&d](FightingAttack& attack) { d.OnHurt(attack); });
+  d.attackEvent.Add([&c](FightingAttack& attack) { c.OnHurt(attack); });
+  c.opponentRole = &d;
+  d.opponentRole = &c;
+  c.Init(TableManager::enemy().Find(1001));
+  d.Init(TableManager::enemy().Find(1001));
+  c.hpMax = d.hpMax = 1000000;  // both stay alive
+  c.damageTaken->Init(c.hpMax, false);
+  d.damageTaken->Init(d.hpMax, false);
+  auto sinkC = std::make_shared<CountingSink>(), sinkD = std::make_shared<CountingSink>();
+  sinkC->wants = sinkD->wants = sinksWant;
+  c.AddRecordSink(sinkC);
+  d.AddRecordSink(sinkD);
+  for (int frame = 0; frame < 500; ++frame) {
+    c.OnUpdate(0.02f);
+    d.OnUpdate(0.02f);
+  }
+  DuelOutcome out;
+  out.made = sinkC->made + sinkD->made;
+  out.unmade = sinkC->unmade + sinkD->unmade;
+  out.hpC = c.Hp();
+  out.hpD = d.Hp();
+  for (const auto* s : sinkC->states) out.ownStatesOnly &= s == c.damageTaken.get();
+  for (const auto* s : sinkD->states) out.ownStatesOnly &= s == d.damageTaken.get();
+  return out;
+}
+}  // namespace
+
+// A fighter whose only readers read nothing of its records makes none and
+// tells each one with its own state; the fight itself goes exactly as when
+// the records are made.
+TEST_F(FightingRoles, RecordsNobodyReadsAreToldNotMadeAndTheFightIsTheSame) {
+  const DuelOutcome unread = Duel(false);
+  const DuelOutcome read = Duel(true);
+  EXPECT_EQ(unread.made, 0);
+  EXPECT_GT(unread.unmade, 20);
+  EXPECT_EQ(read.unmade, 0);
+  EXPECT_EQ(read.made, unread.unmade);
+  EXPECT_EQ(read.hpC, unread.hpC);
+  EXPECT_EQ(read.hpD, unread.hpD);
+  EXPECT_LT(read.hpC, 1000000);  // blows were struck
+  EXPECT_TRUE(unread.ownStatesOnly);
+  EXPECT_TRUE(read.ownStatesOnly);
+}
