@@ -43,8 +43,21 @@ TEST(Store, BasicOperationsOnEveryKind) {
     EXPECT_FALSE(store->Has("ItemSchema:2"));
     store->Set("empty", "");
     EXPECT_TRUE(store->Has("empty"));
+    // A key written again, removed and written anew reads what was written last.
+    store->Set("ItemSchema:3", "a longer text than the next");
+    store->Set("ItemSchema:3", "short");
+    EXPECT_EQ(store->Get("ItemSchema:3"), "short") << name;
+    store->Remove("ItemSchema:3");
+    EXPECT_EQ(store->Get("ItemSchema:3"), "") << name;
+    store->Set("ItemSchema:3", "again");
+    EXPECT_EQ(store->Get("ItemSchema:3"), "again") << name;
+    EXPECT_EQ(store->Keys("ItemSchema:"), (std::vector<std::string>{"ItemSchema:3", "ItemSchema:pk"})) << name;
     store->RemoveAll();
     EXPECT_TRUE(store->Keys().empty()) << name;
+    EXPECT_FALSE(store->Has("ItemSchema:3")) << name;
+    store->Set("ItemSchema:3", "after");
+    EXPECT_EQ(store->Get("ItemSchema:3"), "after") << name;
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"ItemSchema:3"})) << name;
   }
 }
 

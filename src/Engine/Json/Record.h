@@ -106,6 +106,15 @@ void ReportNonFinite(std::string_view where, double value);
 template <class T>
 void WriteValue(std::string& out, const T& value, std::string_view where = {});
 
+// A member's key as written, `"name":`, its length known when compiling.
+template <class D>
+void WriteMemberKey(std::string& out) {
+  constexpr std::string_view name = D::name;
+  out += '"';
+  out.append(name.data(), name.size());
+  out.append("\":", 2);
+}
+
 template <class T>
 void WriteRecord(std::string& out, const T& record) {
   out += '{';
@@ -113,9 +122,7 @@ void WriteRecord(std::string& out, const T& record) {
   boost::mp11::mp_for_each<Members<T>>([&](auto d) {
     if (!first) out += ',';
     first = false;
-    out += '"';
-    out += d.name;
-    out += "\":";
+    WriteMemberKey<decltype(d)>(out);
     WriteValue(out, record.*d.pointer, d.name);
   });
   out += '}';
@@ -178,9 +185,7 @@ bool WriteRecordAround(std::string& before, std::string& after, const T& record,
   boost::mp11::mp_for_each<Members<T>>([&](auto d) {
     if (!first) *out += ',';
     first = false;
-    *out += '"';
-    *out += d.name;
-    *out += "\":";
+    WriteMemberKey<decltype(d)>(*out);
     if constexpr (std::is_same_v<std::remove_cv_t<decltype(d.pointer)>, M T::*>) {
       if (d.pointer == field && out == &before) {
         out = &after;

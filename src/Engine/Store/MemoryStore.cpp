@@ -1,4 +1,5 @@
 #include <map>
+#include <unordered_map>
 
 #include "Engine/Store/Store.h"
 
@@ -7,30 +8,39 @@ namespace {
 
 class MemoryStore final : public Store {
  public:
+  MemoryStore() = default;
+  MemoryStore(const MemoryStore&) = delete;  // the index points into its own map
+  MemoryStore& operator=(const MemoryStore&) = delete;
   std::string Get(std::string_view key) override {
     WriteDeferred();
-    auto it = data_.find(key);
+    auto it = Find(key);
     return it == data_.end() ? std::string{} : it->second;
   }
   bool Has(std::string_view key) override {
     WriteDeferred();
-    return data_.find(key) != data_.end();
+    return Find(key) != data_.end();
   }
   void Set(std::string_view key, std::string_view value) override {
     WriteDeferredBefore(key);
     // A key written again keeps its node and its text's room.
-    if (auto it = data_.find(key); it != data_.end())
+    if (auto it = Find(key); it != data_.end()) {
       it->second.assign(value);
-    else
-      data_.emplace(std::string(key), std::string(value));
+    } else {
+      it = data_.emplace(std::string(key), std::string(value)).first;
+      index_.emplace(std::string_view(it->first), it);
+    }
   }
   void Remove(std::string_view key) override {
     WriteDeferredBefore(key);
-    auto it = data_.find(key);
-    if (it != data_.end()) data_.erase(it);
+    auto it = Find(key);
+    if (it != data_.end()) {
+      index_.erase(std::string_view(it->first));
+      data_.erase(it);
+    }
   }
   void RemoveAll() override {
     WriteDeferred();
+    index_.clear();
     data_.clear();
   }
   std::vector<std::string> Keys(std::string_view prefix) override {
@@ -54,7 +64,16 @@ class MemoryStore final : public Store {
   std::string Describe() const override { return "memory"; }
 
  private:
-  std::map<std::string, std::string, std::less<>> data_;
+  using Map = std::map<std::string, std::string, std::less<>>;
+  Map::iterator Find(std::string_view key) {
+    auto it = index_.find(key);
+    return it == index_.end() ? data_.end() : it->second;
+  }
+
+  Map data_;  // in key order, for the prefix scans
+  // The entries by key, for the reads and writes of one key (a frame writes
+  // the same few keys again and again); the views are the map's own keys.
+  std::unordered_map<std::string_view, Map::iterator> index_;
   bool frameMode_ = false;
 };
 

@@ -22,6 +22,10 @@ void Store::WriteDeferredNow() {
   auto waiting = std::move(deferred_);
   deferred_.clear();
   for (auto& [key, make] : waiting) Set(key, make());
+  // The list's room is kept for the next frame's writes (unless the texts
+  // deferred new ones meanwhile).
+  waiting.clear();
+  if (deferred_.empty()) deferred_.swap(waiting);
 }
 
 void Store::WriteDeferredOf(std::string_view key) {
