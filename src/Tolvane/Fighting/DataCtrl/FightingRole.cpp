@@ -193,7 +193,7 @@ void FightingRole::OnHurt(FightingAttack& attack) {
 void FightingRole::CountDeferDataIntoList(DeferList& deferList, const FightingActionDefer& defer, int32_t atk,
                                           int32_t def, ElementType type) {
   if (atk == 0) return;
-  FightingActionDefer d = defer;
+  FightingActionDefer& d = deferList.Next(defer);
   d.elementType = static_cast<int32_t>(type);
   // At least 1 point however high the defence (and for a negative attack).
   const int64_t damage = std::max<int64_t>(int64_t{atk} - def, 1);
@@ -205,17 +205,17 @@ void FightingRole::CountDeferDataIntoList(DeferList& deferList, const FightingAc
   }
   d.Set(HurtType::Hurt, damageTaken);
   originalValue->armor = damageTaken->ArmorNow();
-  deferList.push_back(d);
+  deferList.Keep();
 }
 
 template <class R>
 void FightingRole::Emit(const R& record) {
   bool wanted = !actionEvent.Empty();
-  for (const auto& weak : recordSinks_)
-    if (auto sink = weak.lock(); sink && sink->WantsRecords()) wanted = true;
+  for (const SinkRef& ref : recordSinks_)
+    if (!ref.alive.expired() && ref.sink->WantsRecords()) wanted = true;
   if (!wanted) {
-    for (const auto& weak : recordSinks_)
-      if (auto sink = weak.lock()) sink->OnRecordUnmade(record.damageTaken);
+    for (const SinkRef& ref : recordSinks_)
+      if (!ref.alive.expired()) ref.sink->OnRecordUnmade(record.damageTaken);
     return;
   }
   auto made = MakeFightingRecord<R>(record);
@@ -223,8 +223,8 @@ void FightingRole::Emit(const R& record) {
   if constexpr (std::is_same_v<R, FightingActionAtker>) made->bufferIds = bufferCtr.BufferIds();
   const FightingActionPtr shared = std::move(made);
   actionEvent.Raise(shared);
-  for (const auto& weak : recordSinks_)
-    if (auto sink = weak.lock()) sink->OnRecord(shared);
+  for (const SinkRef& ref : recordSinks_)
+    if (auto sink = ref.alive.lock()) sink->OnRecord(shared);
 }
 
 float FightingRole::CountNextActionSec(float atkSpeed) {

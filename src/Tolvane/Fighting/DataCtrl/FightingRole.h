@@ -78,7 +78,9 @@ class FightingRole : public EnemyTableData {
     static constexpr size_t kChannels = 6;  // physical and the five elements
     std::array<FightingActionDefer, kChannels> records;
     size_t count = 0;
-    void push_back(const FightingActionDefer& record) { records.at(count++) = record; }
+    // The next free place, a copy of `from`; kept by Keep().
+    FightingActionDefer& Next(const FightingActionDefer& from) { return records.at(count) = from; }
+    void Keep() { ++count; }
     const FightingActionDefer* begin() const { return records.data(); }
     const FightingActionDefer* end() const { return records.data() + count; }
   };
@@ -86,7 +88,7 @@ class FightingRole : public EnemyTableData {
   void CountDeferDataIntoList(DeferList& deferList, const FightingActionDefer& defer, int32_t atk, int32_t def,
                               ElementType type);
   // Readers of the records beside actionEvent's handlers; one that is gone is skipped.
-  void AddRecordSink(std::weak_ptr<FightingRecordSink> sink) { recordSinks_.push_back(std::move(sink)); }
+  void AddRecordSink(const std::shared_ptr<FightingRecordSink>& sink) { recordSinks_.push_back({sink, sink.get()}); }
   // The delay for a speed: 10 / speed, kept within 0.01 .. 2 s.
   static float CountNextActionSec(float atkSpeed);
   // The delay after an action that made `atkCount` attacks.
@@ -103,7 +105,13 @@ class FightingRole : public EnemyTableData {
   // when anything reads records, otherwise only told to the sinks.
   template <class R>
   void Emit(const R& record);
-  std::vector<std::weak_ptr<FightingRecordSink>> recordSinks_;
+  // Each sink with its address: the fight runs on one thread, so a sink that
+  // has not expired is reached without taking a share of it on every record.
+  struct SinkRef {
+    std::weak_ptr<FightingRecordSink> alive;
+    FightingRecordSink* sink;
+  };
+  std::vector<SinkRef> recordSinks_;
   // The attribute values of an equipped weapon's table row (none for no item).
   const BufferValue& WeaponRowValues(const std::shared_ptr<ItemSchema>& item);
   struct WeaponRow {
