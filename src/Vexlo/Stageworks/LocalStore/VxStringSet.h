@@ -233,34 +233,24 @@ class VxStringSet {
   // rest of the record again); otherwise it is written whole.
   template <class M>
   Ptr UpdateAtCommit(int64_t uid, Ptr data, M T::*changing) {
-    return UpdateTextAtCommit(uid, std::move(data), [texts = around_, changing](const std::string& key, T now) {
-      const M value = now.*changing;
-      now.*changing = M{};
-      auto it = std::find_if(texts->begin(), texts->end(), [&](const AroundText& t) { return t.key == key; });
-      if (it == texts->end() || !Engine::Json::SameValue(now, it->rest)) {
-        AroundText fresh;
-        if (!Engine::Json::WriteRecordAround(fresh.before, fresh.after, now, changing)) {
-          now.*changing = value;
-          return VxLocalFile::Text(now);
-        }
-        fresh.key = key;
-        fresh.rest = std::move(now);
-        if (it != texts->end()) {
-          *it = std::move(fresh);
-        } else {
-          // A gun, its ammunition and a special weapon take turns: a few are kept.
-          if (texts->size() >= 4) texts->erase(texts->begin());
-          texts->push_back(std::move(fresh));
-          it = texts->end() - 1;
-        }
-      }
-      std::string text;
-      text.reserve(it->before.size() + it->after.size() + 12);
-      text += it->before;
-      Engine::Json::WriteValue(text, value);
-      text += it->after;
-      return text;
-    });
+    const auto [id, key] = HoldForCommit(uid, data);
+    // The text around the member is found now, from the record as it stands
+    // (no copy of it is kept while only the member changes): the commit puts
+    // the number in.
+    if (const std::shared_ptr<const AroundText> around = AroundOf(key, *data, changing)) {
+      Engine::Store::Current().Defer(key, [around, value = (*data).*changing] {
+        std::string text;
+        text.reserve(around->before.size() + around->after.size() + 12);
+        text += around->before;
+        Engine::Json::WriteValue(text, value);
+        text += around->after;
+        return text;
+      });
+    } else {
+      Engine::Store::Current().Defer(key, [now = T(*data)] { return VxLocalFile::Text(now); });
+    }
+    if (ids_->Add(id)) SaveIdList();
+    return data;
   }
   Ptr Update(Ptr data) {
     const std::optional<std::string> key = Engine::Json::FieldText(*data, primaryKey_.name);
@@ -419,17 +409,65 @@ class VxStringSet {
   // Update, with the text made by makeText(key, record as it is now) when the store needs it.
   template <class MakeText>
   Ptr UpdateTextAtCommit(int64_t uid, Ptr data, MakeText makeText) {
-    const std::string id = std::to_string(uid);
-    ++version_;
-    if (uid == 0) throw Engine::Error("Update() strId is error value, strId = " + id);
-    const std::string key = Key(id);
-    const bool added = dataDict_.Insert(key, data);
-    PlaceInArray(key, added, data);
-    SetValueNotSave(*data, primaryKey_.name, id);
+    const auto [id, key] = HoldForCommit(uid, data);
     Engine::Store::Current().Defer(key,
                                    [key, now = T(*data), makeText]() mutable { return makeText(key, std::move(now)); });
     if (ids_->Add(id)) SaveIdList();
     return data;
+  }
+
+  // The text of a record written by UpdateAtCommit with a changing member:
+  // its key, the text around that member, and the rest (the member zeroed).
+  struct AroundText {
+    std::string key, before, after;
+    T rest;
+  };
+
+  // Holds `data` under `uid` as Update does, without writing it; its id and key.
+  std::pair<std::string, std::string> HoldForCommit(int64_t uid, const Ptr& data) {
+    std::string id = std::to_string(uid);
+    ++version_;
+    if (uid == 0) throw Engine::Error("Update() strId is error value, strId = " + id);
+    std::string key = Key(id);
+    const bool added = dataDict_.Insert(key, data);
+    PlaceInArray(key, added, data);
+    SetValueNotSave(*data, primaryKey_.name, id);
+    return {std::move(id), std::move(key)};
+  }
+
+  // The text of `record` around `changing`, kept for `key`: the one kept when
+  // nothing else of the record changed since, else made anew (nothing when
+  // `changing` is not one of the record's members).
+  template <class M>
+  std::shared_ptr<const AroundText> AroundOf(const std::string& key, const T& record, M T::*changing) {
+    auto it = std::find_if(around_.begin(), around_.end(), [&](const auto& t) { return t->key == key; });
+    if (it != around_.end() && SameButFor(record, (*it)->rest, changing)) return *it;
+    auto fresh = std::make_shared<AroundText>();
+    fresh->rest = record;
+    fresh->rest.*changing = M{};
+    if (!Engine::Json::WriteRecordAround(fresh->before, fresh->after, fresh->rest, changing)) return nullptr;
+    fresh->key = key;
+    if (it != around_.end()) {
+      *it = fresh;
+    } else {
+      // A gun, its ammunition and a special weapon take turns: a few are kept.
+      if (around_.size() >= 4) around_.erase(around_.begin());
+      around_.push_back(fresh);
+    }
+    return fresh;
+  }
+  // Whether a and b are the same in every member but `changing`.
+  template <class M>
+  static bool SameButFor(const T& a, const T& b, M T::*changing) {
+    bool same = true;
+    boost::mp11::mp_for_each<Engine::Json::Members<T>>([&](auto d) {
+      if (!same) return;
+      if constexpr (std::is_same_v<std::remove_cv_t<decltype(d.pointer)>, M T::*>) {
+        if (d.pointer == changing) return;
+      }
+      same = Engine::Json::SameValue(a.*d.pointer, b.*d.pointer);
+    });
+    return same;
   }
 
   void SaveLocal(const std::string& id, const T& data) {
@@ -498,13 +536,9 @@ class VxStringSet {
     }
   };
   std::shared_ptr<IdList> ids_ = std::make_shared<IdList>();
-  // The last few records written by UpdateAtCommit with a changing member:
-  // the key, the text around that member, and the rest (the member zeroed).
-  struct AroundText {
-    std::string key, before, after;
-    T rest;
-  };
-  std::shared_ptr<std::vector<AroundText>> around_ = std::make_shared<std::vector<AroundText>>();
+  // The last few records written by UpdateAtCommit with a changing member;
+  // shared with the writes waiting for the commit (one replaced stays theirs).
+  std::vector<std::shared_ptr<const AroundText>> around_;
   Engine::OrderedMap<std::string, Ptr> dataDict_;
   std::vector<Ptr> dataAr_;
   std::vector<size_t> positions_;  // by slot of dataDict_: the place in dataAr_
