@@ -95,8 +95,16 @@ TEST_F(Walk, AKillPaysExperienceADropAndTheQuestThenMovesOn) {
   FightingService::deadEnemyEvent().Add([&](const std::string& name, int32_t exp, int32_t expNow) {
     deaths.push_back(name + " " + std::to_string(exp) + " " + std::to_string(expNow));
   });
-  FightingService::updateItemsEvent().Add(
-      [&](const FightingService::ItemList& items) { found.push_back(items.size()); });
+  std::vector<std::string> order;  // the drop is told before the list
+  std::shared_ptr<ItemSchema> dropped;
+  FightingService::dropItemEvent().Add([&](const std::shared_ptr<ItemSchema>& item) {
+    dropped = item;
+    order.push_back("drop");
+  });
+  FightingService::updateItemsEvent().Add([&](const FightingService::ItemList& items) {
+    found.push_back(items.size());
+    order.push_back("list");
+  });
   const int32_t exp = FightingService::GetEnemyInfo().exp;
   const std::string name = FightingService::EnemyName();
   FightingService::killEnemy();
@@ -107,6 +115,8 @@ TEST_F(Walk, AKillPaysExperienceADropAndTheQuestThenMovesOn) {
   const auto items = ItemService::GetFightingItems();
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(items[0]->itemId, 101001);
+  EXPECT_EQ(dropped, items[0]);
+  EXPECT_EQ(order, (std::vector<std::string>{"drop", "list"}));
   EXPECT_TRUE(TestSupport::store().Has("ItemSchema:" + std::to_string(items[0]->itemUid)));
   EXPECT_EQ(Quest(QuestType::CountEnemyKill), 1);
   EXPECT_EQ(FightingService::kmNow(), 2);

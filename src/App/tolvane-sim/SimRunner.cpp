@@ -160,10 +160,9 @@ WalkRunner::WalkRunner() : impl_(std::make_unique<Impl>()) {
       t->exp += exp;
     }
   });
-  FightingService::updateItemsEvent().Add([tally](const FightingService::ItemList& items) {
+  FightingService::dropItemEvent().Add([tally](const std::shared_ptr<ItemSchema>& item) {
     if (auto t = tally.lock())
-      for (const auto& item : items)
-        if (item && t->seenUids.insert(item->itemUid).second) t->drops.push_back(item->itemId);
+      if (item && t->seenUids.insert(item->itemUid).second) t->drops.push_back(item->itemId);
   });
   FightingService::endFightingEvent().Add([tally](FightingEndType type) {
     if (auto t = tally.lock()) {

@@ -65,7 +65,8 @@ int32_t CareerService::AddExp(int32_t expAdd) {
   if (!s.careerUse) throw Engine::Error("Can not find careerUse.");
   int32_t skillPointAdd = 0, expNow = 0;
   const bool unlock = s.careerUse->AddExp(expAdd, skillPointAdd, expNow);
-  s.careerSet.Update(s.careerUse->careerId, s.careerUse);
+  // Every kill adds experience: written at the frame's commit, mostly the number alone.
+  s.careerSet.UpdateAtCommit(s.careerUse->careerId, s.careerUse, &CareerSchema::exp);
   s.SkillPoints += skillPointAdd;
   if (unlock) {
     for (int64_t id : s.careerUse->NextOpenCareerIds()) {

@@ -27,6 +27,7 @@ struct State {
   Engine::Event<const std::vector<int64_t>&> updatePlayerBufferIdsEvent;
   Engine::Event<const std::vector<int64_t>&> updateEnemyBufferIdsEvent;
   Engine::Event<const FightingService::ItemList&> updateItemsEvent;
+  Engine::Event<const std::shared_ptr<ItemSchema>&> dropItemEvent;
   Engine::Event<int64_t> encounterEnemyEvent;
   Engine::Event<FightingEndType> endFightingEvent;
   Engine::Event<const std::string&, int32_t, int32_t> deadEnemyEvent;
@@ -65,6 +66,7 @@ Engine::Event<const std::vector<int64_t>&>& FightingService::updateEnemyBufferId
   return Get().updateEnemyBufferIdsEvent;
 }
 Engine::Event<const FightingService::ItemList&>& FightingService::updateItemsEvent() { return Get().updateItemsEvent; }
+Engine::Event<const std::shared_ptr<ItemSchema>&>& FightingService::dropItemEvent() { return Get().dropItemEvent; }
 Engine::Event<int64_t>& FightingService::encounterEnemyEvent() { return Get().encounterEnemyEvent; }
 Engine::Event<FightingEndType>& FightingService::endFightingEvent() { return Get().endFightingEvent; }
 Engine::Event<const std::string&, int32_t, int32_t>& FightingService::deadEnemyEvent() { return Get().deadEnemyEvent; }
@@ -114,8 +116,12 @@ void FightingService::killEnemy() {
   if (s.isEndFighting) return;
   Tolvane::FightingRole& enemy = *s.enemy;
   const int32_t expNow = CareerService::AddExp(enemy.exp);
-  if (!enemy.itemDrops.empty()) ItemService::Add(Vexlo::VxRand::Next(enemy.itemDrops), true);
-  s.updateItemsEvent.Raise(ItemService::GetFightingItems());
+  if (!enemy.itemDrops.empty()) {
+    const auto drop = ItemService::Add(Vexlo::VxRand::Next(enemy.itemDrops), true);
+    s.dropItemEvent.Raise(drop);
+  }
+  // Listing the walk's items reads every item held: only for a listener.
+  if (!s.updateItemsEvent.Empty()) s.updateItemsEvent.Raise(ItemService::GetFightingItems());
   s.deadEnemyEvent.Raise(enemy.Name(), enemy.exp, expNow);
   QuestService::KillEnemy();
   NextFighting();

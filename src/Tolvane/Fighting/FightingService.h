@@ -35,7 +35,10 @@ class FightingService {
   // ---- notifications ----
   static Engine::Event<const std::vector<int64_t>&>& updatePlayerBufferIdsEvent();
   static Engine::Event<const std::vector<int64_t>&>& updateEnemyBufferIdsEvent();
+  // The walk's found items after each kill (listed only when something listens).
   static Engine::Event<const ItemList&>& updateItemsEvent();
+  // The item a kill dropped, before the list above.
+  static Engine::Event<const std::shared_ptr<ItemSchema>&>& dropItemEvent();
   static Engine::Event<int64_t>& encounterEnemyEvent();
   static Engine::Event<FightingEndType>& endFightingEvent();
   // Enemy name, its experience, the career's experience after the kill.
