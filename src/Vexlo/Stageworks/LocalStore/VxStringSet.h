@@ -359,7 +359,15 @@ class VxStringSet {
   }
 
  private:
-  std::string Key(const std::string& id) const { return tableName_ + ":" + id; }
+  // Made in one piece: a record's key is looked up on every change of it.
+  std::string Key(const std::string& id) const {
+    std::string key;
+    key.reserve(tableName_.size() + 1 + id.size());
+    key += tableName_;
+    key += ':';
+    key += id;
+    return key;
+  }
 
   void LoadFile(const std::string& name) {
     tableName_ = name;
