@@ -132,7 +132,7 @@ const std::vector<std::pair<const char*, const char*>>& Shipped() {
       {"casual",
        "# half-length walks, one spare in two sold, fewer shop upgrades, long breaks\n"
        "km = 50\nfallback_walks = 2\nsell_every = 2\nupgrade_factor = 1.6\nmoney_reserve = 1000\n"
-       "skill_order = active\npause_minutes = 18\n"},
+       "skill_order = active\npause_minutes = 20\n"},
       {"seller",
        "# sells every spare drop and upgrades from the shop instead of merging\n"
        "merge = false\nsell_every = 1\nupgrade_factor = 1.1\nmoney_reserve = 0\nshop_merge_share = 0\n"},
