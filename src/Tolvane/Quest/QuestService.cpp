@@ -136,11 +136,24 @@ const std::vector<QuestService::Ptr>& OfAttribute(QuestType type, BasicValueType
   });
 }
 
-// Counting changes the set (and so its version): the quests are copied first.
+// Counting writes the quests it reaches (and so moves the set's version) but
+// changes only their counts and states, never which quests a kind reaches:
+// the cache found valid before the count stays valid after it.
+template <class Count>
+void CountKeepingMatches(Count count) {
+  State& s = Get();
+  MatchCache& cache = s.matches;
+  const bool valid =
+      cache.valid && cache.version == s.questSet.Version() && cache.generation == Engine::Runtime::dataGeneration;
+  count();
+  if (valid) cache.version = s.questSet.Version();
+}
+
+// The quests are copied first: the cache's lists may be rebuilt meanwhile.
 void CountOne(QuestType type) {
   const std::vector<QuestService::Ptr>& quests = OfMap(type, 0);
   if (quests.empty()) return;
-  QuestService::AddCostToArray(std::vector<QuestService::Ptr>(quests), 1);
+  CountKeepingMatches([copy = quests] { QuestService::AddCostToArray(copy, 1); });
 }
 
 }  // namespace
@@ -183,14 +196,15 @@ void QuestService::SetCostToArray(const std::vector<Ptr>& quests, int32_t costNu
   for (const Ptr& quest : quests) {
     if (quest->costNumber >= costNumber) continue;
     quest->SetNumber(costNumber);
-    questSet().Update(quest->questUid, quest);
+    // Counts come many a frame (every critical hit): written at the commit.
+    questSet().UpdateAtCommit(quest->questUid, quest, &QuestSchema::costNumber);
   }
 }
 
 void QuestService::AddCostToArray(const std::vector<Ptr>& quests, int32_t costNumber) {
   for (const Ptr& quest : quests) {
     quest->AddNumber(costNumber);
-    questSet().Update(quest->questUid, quest);
+    questSet().UpdateAtCommit(quest->questUid, quest, &QuestSchema::costNumber);
   }
 }
 
@@ -202,9 +216,8 @@ void QuestService::UpCareer() { CountOne(QuestType::CountCareerUp); }
 void QuestService::ChangeCareer() { CountOne(QuestType::CountCareerChange); }
 
 void QuestService::SetPlayerValue(BasicValueType type, int32_t value) {
-  // Copied: a quest that counts changes the set's version.
   if (const auto& quests = OfAttribute(QuestType::OverPlayerValue, type); !quests.empty())
-    SetCostToArray(std::vector<Ptr>(quests), value);
+    CountKeepingMatches([copy = quests, value] { SetCostToArray(copy, value); });
 }
 
 void QuestService::SetPlayerValue(BasicValueType type, float value) { SetPlayerValue(type, Hundredths(value)); }
@@ -217,7 +230,7 @@ void QuestService::AddEquitValue(BasicValueType type, int32_t value) {
     return;
   }
   if (const auto& quests = OfAttribute(QuestType::OverPlayerValue, type); !quests.empty())
-    AddCostToArray(std::vector<Ptr>(quests), value);
+    CountKeepingMatches([copy = quests, value] { AddCostToArray(copy, value); });
 }
 
 void QuestService::AddEquitValue(BasicValueType type, float value) { AddEquitValue(type, Hundredths(value)); }
@@ -225,12 +238,11 @@ void QuestService::AddEquitValue(BasicValueType type, float value) { AddEquitVal
 // A map quest's row names its map; a row with map 0 is one of "any road" and
 // counts on every map (an id of 0 names no map, so nothing else is lost).
 void QuestService::MoveMap(int64_t mapId, int32_t km) {
-  // Copied: a quest that counts changes the set's version.
   if (const auto& quests = OfMap(QuestType::MapMove, mapId); !quests.empty())
-    SetCostToArray(std::vector<Ptr>(quests), km);
+    CountKeepingMatches([copy = quests, km] { SetCostToArray(copy, km); });
   if (mapId == kAnyRoad) return;
   if (const auto& quests = OfMap(QuestType::MapMove, kAnyRoad); !quests.empty())
-    SetCostToArray(std::vector<Ptr>(quests), km);
+    CountKeepingMatches([copy = quests, km] { SetCostToArray(copy, km); });
 }
 
 void QuestService::CompleteMap(int64_t mapId) {
