@@ -69,6 +69,13 @@ TEST(GameProgram, ParsesItsOptions) {
   for (const char* bad : {"0", "-2", "3x", "many"})
     EXPECT_EQ(ParseGameOptions({"--frames", bad}).error, "--frames needs a count of 1 or more") << bad;
   EXPECT_EQ(ParseGameOptions({"--frobnicate"}).error, "unknown option --frobnicate");
+  EXPECT_EQ(ParseGameOptions({"--screenshot-tour", "/tmp/shots", "--jobs", "3"}).options.jobs, 3u);
+  EXPECT_EQ(ParseGameOptions({"--screenshot-tour", "/tmp/shots"}).options.jobs, 0u);
+  for (const char* bad : {"0", "-1", "65", "2x", "all"})
+    EXPECT_EQ(ParseGameOptions({"--screenshot-tour", "/tmp/shots", "--jobs", bad}).error,
+              "--jobs needs a count from 1 to 64")
+        << bad;
+  EXPECT_NE(ParseGameOptions({"--jobs", "2"}).error.find("give --screenshot-tour DIR too"), std::string::npos);
 }
 
 TEST(GameProgram, WindowAndSafeAreaOptions) {

@@ -44,6 +44,8 @@ std::string GameUsage() {
          "                          \"timeServer\" in settings.json beside the save\n"
          "  --screenshot-tour DIR   draw every screen to a PNG file in DIR and exit;\n"
          "                          needs no display\n"
+         "  --jobs N                the screenshot tour draws in N processes at once\n"
+         "                          (default: half the cores, at most 8)\n"
          "  --gallery --screenshot FILE\n"
          "                          draw the gallery to the PNG FILE and exit; needs\n"
          "                          no display (the game's screens: --screenshot-tour)\n"
@@ -92,6 +94,21 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       if (!value(o.dataPath)) return parsed;
     } else if (r.IsFlag("--screenshot-tour")) {
       if (!value(o.screenshotDir)) return parsed;
+    } else if (r.IsFlag("--jobs")) {
+      std::string count;
+      if (!value(count)) return parsed;
+      size_t used = 0;
+      int jobs = 0;
+      try {
+        jobs = std::stoi(count, &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (used != count.size() || jobs < 1 || jobs > 64) {
+        parsed.error = "--jobs needs a count from 1 to 64";
+        return parsed;
+      }
+      o.jobs = static_cast<unsigned>(jobs);
     } else if (r.IsFlag("--time-server")) {
       if (!value(o.timeServer)) return parsed;
       if (const std::string why = TimeServerProblem(o.timeServer); !why.empty()) {
@@ -142,6 +159,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       return parsed;
     }
   }
+  if (o.jobs > 0 && o.screenshotDir.empty())
+    parsed.error = "--jobs is for the screenshot tour: give --screenshot-tour DIR too";
   if (!o.screenshotFile.empty() && !o.gallery)
     parsed.error = "--screenshot draws the gallery: give --gallery too (the game's screens: --screenshot-tour DIR)";
   return parsed;

@@ -14,6 +14,7 @@ struct GameOptions {
   std::string savePath;        // empty: the default save
   std::string dataPath;        // empty: the data folder found beside the program
   std::string screenshotDir;   // set: render every screen there, no window
+  unsigned jobs = 0;           // the tour's processes at once; 0: Engine::DefaultProcessCount()
   std::string timeServer;      // set: the time server's address (http or https)
   std::string screenshotFile;  // set (with gallery): render the gallery to this PNG, no window
   int frames = 0;              // above 0: the window quits after this many frames

@@ -9,10 +9,12 @@
 #include "Engine/Ads/SimulatedAdNetwork.h"
 #include "Engine/Backend/Sdl/SdlBackend.h"
 #include "Engine/Backend/Sdl/SoftwareGl.h"
+#include "Engine/Core/PartsInProcesses.h"
 #include "Engine/Backend/Sdl/StartErrorBox.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/PartsInProcesses.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Host/FrameLoop.h"
 #include "Engine/Purchase/SimulatedStore.h"
@@ -181,7 +183,8 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   if (!o.screenshotDir.empty()) {
     Engine::Sdl::UseHeadlessDrivers();
     if (!UseSave(o.savePath, err)) return kExitFailed;
-    for (const std::string& file : RunScreenshotTour(o.screenshotDir)) out << file << '\n';
+    const unsigned jobs = o.jobs > 0 ? o.jobs : Engine::DefaultProcessCount();
+    for (const std::string& file : RunScreenshotTour(o.screenshotDir, 1080, 1920, jobs)) out << file << '\n';
     return kExitOk;
   }
   if (!o.screenshotFile.empty()) {
