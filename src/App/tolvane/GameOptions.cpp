@@ -50,6 +50,8 @@ std::string GameUsage() {
          "                          draw the gallery to the PNG FILE and exit; needs\n"
          "                          no display (the game's screens: --screenshot-tour)\n"
          "  --frames N              quit after N frames (to time the start)\n"
+         "  --walk MAP,SPEED        begin a walk of 100 km on road MAP watched at SPEED\n"
+         "                          (1, 2 or 4) at once (to measure a fight)\n"
          "  --ads OUTCOME           how the simulated advertising network answers every\n"
          "                          load: fill (default), no-fill, error or slow\n"
          "  --window WxH            open the window at this size, e.g. 360x780 for a\n"
@@ -146,6 +148,14 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       o.safeArea = ParsePair(insets, ',');
       if (!o.safeArea) {
         parsed.error = "--safe-area takes TOP,BOTTOM in points (e.g. 30,20), not " + insets;
+        return parsed;
+      }
+    } else if (r.IsFlag("--walk")) {
+      std::string walk;
+      if (!value(walk)) return parsed;
+      o.walk = ParsePair(walk, ',');
+      if (!o.walk || o.walk->first < 1 || (o.walk->second != 1 && o.walk->second != 2 && o.walk->second != 4)) {
+        parsed.error = "--walk takes MAP,SPEED: a road from 1 and a speed of 1, 2 or 4 (e.g. 8,4), not " + walk;
         return parsed;
       }
     } else if (r.IsFlag("--ads")) {

@@ -22,6 +22,7 @@ struct GameOptions {
   int windowWidth = 0;         // above 0 (with the height): the window's size, remembered
   int windowHeight = 0;
   std::optional<std::pair<int, int>> safeArea;  // set: simulated notch and gesture bar (top, bottom)
+  std::optional<std::pair<int, int>> walk;      // set: a walk on this road at this speed begins at once
 };
 
 // The options, or the message of what is wrong with the command line.

@@ -9,7 +9,6 @@
 #include "Engine/Ads/SimulatedAdNetwork.h"
 #include "Engine/Backend/Sdl/SdlBackend.h"
 #include "Engine/Backend/Sdl/SoftwareGl.h"
-#include "Engine/Core/PartsInProcesses.h"
 #include "Engine/Backend/Sdl/StartErrorBox.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Format.h"
@@ -23,6 +22,7 @@
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
 #include "Scene/Game/GameScene.h"
+#include "Scene/Game/WatchedWalk.h"
 #include "Tolvane/Save/CheckedSave.h"
 #include "Tolvane/Shop/PurchaseCredit.h"
 #include "Vexlo/Helper/VxTimeHelper.h"
@@ -136,6 +136,16 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
   }
   {
     Engine::FrameLoop loop(scene, backend);
+    if (o.walk && !o.gallery) {
+      loop.RunFrame(1.0 / 60);  // the pages start
+      try {
+        Game::StartWatchedWalk(o.walk->first, o.walk->second);
+      } catch (const std::exception& e) {
+        err << "tolvane: " << e.what() << '\n';
+        CloseGameSave(*store, err);
+        return kExitFailed;
+      }
+    }
     if (o.frames > 0) {
       for (int i = 0; i < o.frames && !loop.Finished(); ++i) loop.RunFrame(1.0 / 60);
     } else {
