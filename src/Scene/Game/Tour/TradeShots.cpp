@@ -41,16 +41,22 @@ void StockInventory() {
   }
 }
 
-// A pack of 5,000 items of every kind, material and level.
+// A pack of 5,000 items of every kind, material and level, stored as a save
+// holds them and told to the screens once (not once an item).
 void StockThousands() {
   std::vector<int64_t> ids;
   for (const auto& row : TableManager::item().Rows())
     if (ItemTypeOf(row->itemId) != ItemType::Arms) ids.push_back(row->itemId);
   for (int i = 0; i < 5000; ++i) {
-    auto item = ItemService::Add(ids[static_cast<size_t>(i * 7) % ids.size()], false);
+    const ItemTableData& row = TableManager::item().Find(ids[static_cast<size_t>(i * 7) % ids.size()]);
+    auto item = std::make_shared<ItemSchema>();
+    item->itemId = row.itemId;
     item->itemLv = 1 + (i * 13) % 40;
-    ItemService::Update(item->itemUid, item);
+    item->magazine = row.ToBufferValue().magazine;
+    item->attributeList = row.ItemAttributeList();
+    ItemService::itemSet().Create(item);
   }
+  ItemService::updateItemsEvent().Raise(ItemService::ToArray());
 }
 
 void OpenEquip(TourStage& s) {
