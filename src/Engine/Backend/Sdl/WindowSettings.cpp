@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int kSmallest = 200, kLargest = 8192;
 constexpr const char* kSoftwareRenderer = "softwareRenderer";
+constexpr const char* kOpenglRenderer = "openglRenderer";
 int Clamp(int v) { return std::clamp(v, kSmallest, kLargest); }
 }  // namespace
 
@@ -49,6 +50,8 @@ WindowSettings LoadWindowSettings(const std::string& file) {
   settings.safeAreaBottom = std::clamp(number("safeAreaBottom", 0), 0, settings.height / 4);
   if (const auto* r = o.if_contains(kSoftwareRenderer); r && r->is_string() && !r->as_string().empty())
     settings.softwareRenderer = std::string(r->as_string());
+  if (const auto* r = o.if_contains(kOpenglRenderer); r && r->is_string() && !r->as_string().empty())
+    settings.openglRenderer = std::string(r->as_string());
   return settings;
 }
 
@@ -76,6 +79,10 @@ bool SaveWindowSettings(const std::string& file, const WindowSettings& settings)
     o.erase(kSoftwareRenderer);
   else
     o[kSoftwareRenderer] = settings.softwareRenderer;
+  if (settings.openglRenderer.empty())
+    o.erase(kOpenglRenderer);
+  else
+    o[kOpenglRenderer] = settings.openglRenderer;
   std::error_code ec;
   const fs::path path(file);
   if (!path.parent_path().empty()) fs::create_directories(path.parent_path(), ec);

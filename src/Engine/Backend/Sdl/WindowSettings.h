@@ -18,6 +18,9 @@ struct WindowSettings {
   // "safeAreaBottom"; 0..a quarter of the height.
   int safeAreaTop = 0;
   int safeAreaBottom = 0;
+  // The OpenGL driver that draws on a graphics card, once asked: later starts
+  // open its renderer at once. Written as "openglRenderer".
+  std::string openglRenderer;
   friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };
 
