@@ -1,6 +1,7 @@
 #include "App/tolvane/GameProgram.h"
 
 #include <filesystem>
+#include <thread>
 
 #include "App/tolvane/GameOptions.h"
 #include "App/tolvane/GameSave.h"
@@ -23,6 +24,7 @@
 #include "Scene/Game/GameScene.h"
 #include "Tolvane/Save/CheckedSave.h"
 #include "Tolvane/Shop/PurchaseCredit.h"
+#include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Helper/VxTimeHelper.h"
 
 namespace Tolvane::GameProgram {
@@ -80,7 +82,33 @@ bool UseSave(const std::string& path, std::ostream& err) {
   return true;
 }
 
+// The game's tables read on another thread from when it is made until
+// Wait(): the display opens and the save is opened meanwhile, and neither
+// uses a table. A failure is left to the tables' first use, which meets it
+// again and tells it as a start without this would.
+class TablesReadMeanwhile {
+ public:
+  TablesReadMeanwhile()
+      : thread_([] {
+          try {
+            TableManager::Preload();
+          } catch (...) {
+          }
+        }) {}
+  ~TablesReadMeanwhile() { Wait(); }
+  TablesReadMeanwhile(const TablesReadMeanwhile&) = delete;
+  TablesReadMeanwhile& operator=(const TablesReadMeanwhile&) = delete;
+  void Wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::thread thread_;
+};
+
 int RunWindow(const GameOptions& o, std::ostream& err) {
+  (void)Engine::Resources::DataRoot();  // looked for once, here, before the other thread reads it
+  TablesReadMeanwhile tables;
   std::string reason;
   if (!Engine::Sdl::StartDisplay(&reason)) {
     return StopBeforeWindow(err,
@@ -107,6 +135,7 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
     return StopBeforeWindow(err, e.what(), kExitFailed);
   }
 
+  tables.Wait();  // the purchases credited next may look up the shop's table
   // The simulated payment service keeps its unfinished purchases beside the
   // save; those a closed game had not credited are credited now.
   if (auto* store = Engine::Purchase::Simulation())
