@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,9 @@
 extern char** environ;
 
 namespace Engine::Sdl {
+namespace {
+constexpr int kProbeNice = 10;
+}  // namespace
 
 bool IsSoftwareGlDriver(const std::string& glRenderer) {
   std::string name = glRenderer;
@@ -61,6 +65,9 @@ GlDriverProbe::GlDriverProbe(const std::string& program, std::chrono::millisecon
     return;
   }
   pipe_ = out[0];
+  // It runs beside the game's first frames: it gives way to them where the
+  // processor is busy (its answer may come a little later; nothing waits).
+  setpriority(PRIO_PROCESS, static_cast<id_t>(child_), kProbeNice);
 }
 
 GlDriverProbe::~GlDriverProbe() {
