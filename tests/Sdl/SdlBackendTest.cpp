@@ -291,10 +291,10 @@ TEST(WindowSettings, DefaultsForWhatCannotBeRead) {
   EXPECT_EQ(LoadWindowSettings(dir.File("bad.json")), WindowSettings{});
   EXPECT_TRUE(log.Contains(dir.File("bad.json")));
   std::ofstream(dir.File("odd.json")) << R"({"windowWidth":5,"windowHeight":99999,"maximized":true,"volume":3})";
-  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{200, 8192, true, {}, 0, 0, {}}));
+  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{200, 8192, true, {}, 0, 0, {}, {}}));
   // Writing keeps what else the file holds.
-  ASSERT_TRUE(SaveWindowSettings(dir.File("odd.json"), WindowSettings{640, 1136, false, {}, 0, 0, {}}));
-  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{640, 1136, false, {}, 0, 0, {}}));
+  ASSERT_TRUE(SaveWindowSettings(dir.File("odd.json"), WindowSettings{640, 1136, false, {}, 0, 0, {}, {}}));
+  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{640, 1136, false, {}, 0, 0, {}, {}}));
   std::ifstream in(dir.File("odd.json"));
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(text.find("\"volume\":3"), std::string::npos);
@@ -443,4 +443,19 @@ TEST(SdlBackend, AFirstStartDrawsInSoftwareWhileTheDriverIsAsked) {
   o.glProbeProgram = program;
   { SdlBackend backend(o); }
   EXPECT_EQ(timesAsked(), 0);
+}
+
+// The pictures of the last first frame are kept as resource paths; what is no
+// resource path (outside the data folder, not text) is dropped when read.
+TEST(WindowSettings, KeepsTheFirstFramePicturesAsResourcePaths) {
+  TestSupport::TempDir dir;
+  const std::string file = dir.File("settings.json");
+  WindowSettings s;
+  s.firstPictures = {"Sprites/UI/login_bg", "Sprites/UI/button"};
+  ASSERT_TRUE(SaveWindowSettings(file, s));
+  EXPECT_EQ(LoadWindowSettings(file).firstPictures, s.firstPictures);
+  std::ofstream(file) << R"({"firstFramePictures":["Sprites/UI/logo","../../etc/passwd","/abs",7,"",["x"]]})";
+  EXPECT_EQ(LoadWindowSettings(file).firstPictures, std::vector<std::string>{"Sprites/UI/logo"});
+  ASSERT_TRUE(SaveWindowSettings(file, WindowSettings{}));
+  EXPECT_EQ(TestSupport::Bytes(file).find("firstFramePictures"), std::string::npos);
 }

@@ -8,6 +8,7 @@
 #include "App/tolvane/ScreenshotTour.h"
 #include "App/tolvane/TimeServerSetting.h"
 #include "Engine/Ads/SimulatedAdNetwork.h"
+#include "Engine/Backend/Sdl/PictureWarmup.h"
 #include "Engine/Backend/Sdl/SdlBackend.h"
 #include "Engine/Backend/Sdl/SoftwareGl.h"
 #include "Engine/Backend/Sdl/StartErrorBox.h"
@@ -107,8 +108,12 @@ class TablesReadMeanwhile {
 };
 
 int RunWindow(const GameOptions& o, std::ostream& err) {
-  (void)Engine::Resources::DataRoot();  // looked for once, here, before the other thread reads it
+  (void)Engine::Resources::DataRoot();  // looked for once, here, before the other threads read it
   TablesReadMeanwhile tables;
+  const std::string savePath = o.savePath.empty() ? Engine::DefaultSavePath() : o.savePath;
+  const std::string settingsFile = Engine::Sdl::SettingsFileBeside(savePath);
+  // The pictures the last first frame drew are decoded meanwhile too.
+  Engine::Sdl::PictureWarmup::Start(Engine::Sdl::LoadWindowSettings(settingsFile).firstPictures);
   std::string reason;
   if (!Engine::Sdl::StartDisplay(&reason)) {
     return StopBeforeWindow(err,
@@ -127,7 +132,6 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
                                 " has no Json folder. Reinstall the game, or name the folder with --data PATH.",
                             kExitFailed);
   }
-  const std::string savePath = o.savePath.empty() ? Engine::DefaultSavePath() : o.savePath;
   std::shared_ptr<Engine::Store> store;
   try {
     store = OpenGameSave(savePath, err);
@@ -144,7 +148,7 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
 
   Engine::Sdl::SdlBackendOptions window;
   window.title = Engine::Application::ProductName();
-  window.settingsFile = Engine::Sdl::SettingsFileBeside(savePath);
+  window.settingsFile = settingsFile;
   window.glProbeProgram = ProgramFileState();
   window.width = o.windowWidth;
   window.height = o.windowHeight;

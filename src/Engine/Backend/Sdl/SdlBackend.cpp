@@ -10,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include "Engine/Backend/Sdl/PictureWarmup.h"
 #include "Engine/Backend/Sdl/SameFrame.h"
 #include "Engine/Backend/Sdl/SdlKeys.h"
 #include "Engine/Backend/Sdl/SoftwareGl.h"
@@ -170,6 +171,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     throw NoDisplayError(Format("No renderer for the window: {0}", reason));
   }
   ReadRendererInfo();
+  if (SDL_RendererInfo info; SDL_GetRendererInfo(sdlRenderer_, &info) == 0) PictureWarmup::UseRenderer(info);
 
   fonts_ = SharedFontStack();
   metrics_ = std::make_shared<SdlFontMetrics>(fonts_);
@@ -477,6 +479,10 @@ void SdlBackend::Present(const DrawList& frame) {
   shown_ = frame;
   dirty_ = false;
   if (++stats_.drawn == 1) {
+    // What this first frame met is decoded ahead at the next start; what was
+    // decoded ahead and not met goes.
+    normal_.firstPictures = renderer_->Sprites().FirstPrefetched();
+    PictureWarmup::Clear();
     // The wall clock too, for a measure from the moment the program was run.
     const double wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     Log::Info(
