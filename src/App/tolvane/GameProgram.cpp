@@ -8,6 +8,7 @@
 #include "App/tolvane/ScreenshotTour.h"
 #include "App/tolvane/TimeServerSetting.h"
 #include "Engine/Ads/SimulatedAdNetwork.h"
+#include "Engine/Backend/Sdl/MixerLibrary.h"
 #include "Engine/Backend/Sdl/PictureWarmup.h"
 #include "Engine/Backend/Sdl/SdlBackend.h"
 #include "Engine/Backend/Sdl/SoftwareGl.h"
@@ -83,22 +84,23 @@ bool UseSave(const std::string& path, std::ostream& err) {
   return true;
 }
 
-// The game's tables read on another thread from when it is made until
-// Wait(): the display opens and the save is opened meanwhile, and neither
-// uses a table. A failure is left to the tables' first use, which meets it
-// again and tells it as a start without this would.
-class TablesReadMeanwhile {
+// The sound library and the game's tables loaded on another thread from
+// when this is made until Wait(): the display opens and the save is opened
+// meanwhile, and neither uses them. A failure is left to their first use,
+// which meets it again and tells it as a start without this would.
+class LoadedMeanwhile {
  public:
-  TablesReadMeanwhile()
+  LoadedMeanwhile()
       : thread_([] {
+          (void)Engine::Sdl::Mixer();
           try {
             TableManager::Preload();
           } catch (...) {
           }
         }) {}
-  ~TablesReadMeanwhile() { Wait(); }
-  TablesReadMeanwhile(const TablesReadMeanwhile&) = delete;
-  TablesReadMeanwhile& operator=(const TablesReadMeanwhile&) = delete;
+  ~LoadedMeanwhile() { Wait(); }
+  LoadedMeanwhile(const LoadedMeanwhile&) = delete;
+  LoadedMeanwhile& operator=(const LoadedMeanwhile&) = delete;
   void Wait() {
     if (thread_.joinable()) thread_.join();
   }
@@ -109,7 +111,7 @@ class TablesReadMeanwhile {
 
 int RunWindow(const GameOptions& o, std::ostream& err) {
   (void)Engine::Resources::DataRoot();  // looked for once, here, before the other threads read it
-  TablesReadMeanwhile tables;
+  LoadedMeanwhile meanwhile;
   const std::string savePath = o.savePath.empty() ? Engine::DefaultSavePath() : o.savePath;
   const std::string settingsFile = Engine::Sdl::SettingsFileBeside(savePath);
   // The pictures the last first frame drew are decoded meanwhile too.
@@ -139,7 +141,7 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
     return StopBeforeWindow(err, e.what(), kExitFailed);
   }
 
-  tables.Wait();  // the purchases credited next may look up the shop's table
+  meanwhile.Wait();  // the purchases credited next may look up the shop's table
   // The simulated payment service keeps its unfinished purchases beside the
   // save; those a closed game had not credited are credited now.
   if (auto* store = Engine::Purchase::Simulation())
