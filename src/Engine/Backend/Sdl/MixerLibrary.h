@@ -1,7 +1,7 @@
 #pragma once
 // SDL_mixer, loaded by dlopen when sound is first started (a start loads it
-// ahead on another thread while the display opens): the thirty-odd codec
-// libraries it brings are then not loaded, one after the other, before the
+// ahead on another thread while the display opens): the codec libraries it
+// brings (fourteen that nothing else uses) are then not loaded before the
 // program's main. Its header is used as it stands; the functions the sound
 // device calls are found by name.
 #include <SDL_mixer.h>
