@@ -24,18 +24,21 @@ struct State {
       Engine::Log::Warning(std::string("NewItemService: the stored new items cannot be read, starting empty: ") +
                            e.what());
     }
-    for (const auto& item : ItemService::ToArray()) known.insert(item->itemUid);
+    for (int64_t uid : ItemService::Uids()) known.insert(uid);
     // Uids no longer in the inventory (sold while the service was not listening) drop out.
     if (std::erase_if(local.itemUids, [this](int64_t uid) { return !known.contains(uid); }) > 0) Save();
     ItemService::updateItemsEvent().Add([this](const ItemService::Records& items) { OnItems(items); });
   }
 
+  // Linear in the inventory: a pack of thousands meets a change per drop.
   void OnItems(const ItemService::Records& items) {
     std::unordered_set<int64_t> now;
+    now.reserve(items.size());
+    const std::unordered_set<int64_t> marked(local.itemUids.begin(), local.itemUids.end());
     bool changed = false;
     for (const auto& item : items) {
       now.insert(item->itemUid);
-      const bool isNew = std::find(local.itemUids.begin(), local.itemUids.end(), item->itemUid) != local.itemUids.end();
+      const bool isNew = marked.contains(item->itemUid);
       if (item->isEquip) {
         if (isNew) changed |= Remove(item->itemUid);
       } else if (!known.contains(item->itemUid) && !isNew) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #if defined(__linux__)
 #include <unistd.h>
 #endif
@@ -149,6 +150,9 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   const char* askedDriver = std::getenv("SDL_RENDER_DRIVER");
   driverAsked_ = askedDriver && *askedDriver;
   if (driverAsked_) settings.softwareRenderer.clear(), settings.openglRenderer.clear();
+  // Software asked for by name: its window surface is a plain image too, never
+  // the texture of an OpenGL renderer (which would draw it in software again).
+  if (driverAsked_ && std::string_view(askedDriver) == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!options_.software && settings.softwareRenderer.empty() && settings.openglRenderer.empty() && !driverAsked_ &&
       !options_.glProbeProgram.empty()) {
     // Asked apart, so that a software driver never comes into this process,
