@@ -8,7 +8,10 @@ find_package(SDL2_mixer REQUIRED CONFIG)
 file(GLOB_RECURSE tolvane_sdl_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/Engine/Backend/Sdl/*.cpp)
 add_library(tolvane_sdl STATIC ${tolvane_sdl_srcs})
 target_link_libraries(tolvane_sdl PUBLIC tolvane_engine SDL2::SDL2 SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image
-                                         SDL2_mixer::SDL2_mixer)
+                                         ${CMAKE_DL_LIBS})
+# SDL_mixer is loaded when sound starts (MixerLibrary): its header at build
+# time, the library by dlopen, so that its codecs are not loaded before main.
+target_include_directories(tolvane_sdl PUBLIC $<TARGET_PROPERTY:SDL2_mixer::SDL2_mixer,INTERFACE_INCLUDE_DIRECTORIES>)
 
 # Programs that open a window, with the library of their other sources (which
 # the tests of tests/App link too). Everything else (tolvane-save,
@@ -33,7 +36,9 @@ endfunction()
 # The SDL tests: the backend, and the windowed program's library for its own tests.
 function(tolvane_test_extra target layer)
   if(layer STREQUAL "Sdl")
-    target_link_libraries(${target} PRIVATE tolvane_sdl)
+    # The sound tests also ask the mixer directly (the library dlopen finds
+    # is then the one already loaded).
+    target_link_libraries(${target} PRIVATE tolvane_sdl SDL2_mixer::SDL2_mixer)
     foreach(app ${TOLVANE_WINDOWED_APPS})
       string(REPLACE "-" "_" app_lib ${app}_lib)
       if(TARGET ${app_lib})

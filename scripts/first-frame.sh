@@ -10,8 +10,9 @@
 # Pairs: the lobby of a played save (made by tolvane-sim) on SDL's software
 # renderer (what the game keeps once it found OpenGL drawing in software, as
 # on this machine) and on OpenGL (SDL_RENDER_DRIVER=opengl on both sides), the
-# login page of a first start (no save, no settings file: OpenGL is tried
-# first) and the gallery. Then the resident memory after the first frame of a
+# login page of a first start (no save, no settings file: the OpenGL driver is
+# asked of another run of the game while the first frames are drawn by SDL's
+# software renderer) and the gallery. Then the resident memory after the first frame of a
 # first start and of a later start (the settings file kept).
 # Run under a display, e.g. xvfb-run -a bash scripts/first-frame.sh [RUNS];
 # GAME=path/to/tolvane (with DATA=its data folder if not beside it) measures
@@ -70,7 +71,7 @@ pair() {  # label bare-arguments -- game-environment... -- game-arguments...
 
 pair "lobby of a played save, software renderer" --software -- SDL_AUDIODRIVER= -- --save "$work/played/save.db"
 pair "lobby of a played save, OpenGL" -- SDL_RENDER_DRIVER=opengl -- --save "$work/played/save.db"
-pair "login page, first start on this machine, software renderer after OpenGL was tried" --software -- \
+pair "login page, first start on this machine, software renderer while OpenGL is asked apart" --software -- \
   SDL_AUDIODRIVER= -- --save "$work/fresh/save.db"
 pair "gallery, software renderer" --software -- SDL_AUDIODRIVER= -- --gallery --save "$work/gallery/save.db"
 

@@ -2,6 +2,7 @@
 // that no display shows, fed with synthetic SDL events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -290,10 +291,10 @@ TEST(WindowSettings, DefaultsForWhatCannotBeRead) {
   EXPECT_EQ(LoadWindowSettings(dir.File("bad.json")), WindowSettings{});
   EXPECT_TRUE(log.Contains(dir.File("bad.json")));
   std::ofstream(dir.File("odd.json")) << R"({"windowWidth":5,"windowHeight":99999,"maximized":true,"volume":3})";
-  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{200, 8192, true, {}, 0, 0}));
+  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{200, 8192, true, {}, 0, 0, {}, {}}));
   // Writing keeps what else the file holds.
-  ASSERT_TRUE(SaveWindowSettings(dir.File("odd.json"), WindowSettings{640, 1136, false, {}, 0, 0}));
-  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{640, 1136, false, {}, 0, 0}));
+  ASSERT_TRUE(SaveWindowSettings(dir.File("odd.json"), WindowSettings{640, 1136, false, {}, 0, 0, {}, {}}));
+  EXPECT_EQ(LoadWindowSettings(dir.File("odd.json")), (WindowSettings{640, 1136, false, {}, 0, 0, {}, {}}));
   std::ifstream in(dir.File("odd.json"));
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(text.find("\"volume\":3"), std::string::npos);
@@ -371,4 +372,90 @@ TEST(SoftwareGl, TheDriverIsAskedOfAnotherProcess) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3)) << c.script;
   }
   EXPECT_EQ(ProbeGlDriverApart(dir.File("no-such-program")), std::nullopt);
+}
+
+// An answer that comes later: Done() says so without waiting; a question
+// nobody waits for any more is stopped with the other process.
+TEST(SoftwareGl, TheDriverQuestionIsAnsweredWhileThisProcessGoesOn) {
+  TestSupport::TempDir dir;
+  const std::string program = dir.File("probe");
+  std::ofstream(program) << "#!/bin/sh\nsleep 0.3\necho 'gl-renderer: softpipe'\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  {
+    GlDriverProbe probe(program);
+    EXPECT_FALSE(probe.Done());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!probe.Done() && std::chrono::steady_clock::now() < until) SDL_Delay(10);
+    EXPECT_TRUE(probe.Done());
+    EXPECT_EQ(probe.Answer(), "softpipe");
+  }
+  const auto started = std::chrono::steady_clock::now();
+  { GlDriverProbe unanswered(program); }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250));
+}
+
+// A first start draws at once with SDL's software renderer while another
+// process names the driver; the finding reaches the settings file when the
+// answer is in, or when the window closes before it. Later starts ask no more.
+TEST(SdlBackend, AFirstStartDrawsInSoftwareWhileTheDriverIsAsked) {
+  TestSupport::TempDir dir;
+  const std::string asked = dir.File("asked");
+  const std::string program = dir.File("probe");
+  std::ofstream(program) << "#!/bin/sh\necho >>'" << asked << "'\nsleep 0.2\n"
+                         << "echo 'gl-renderer: llvmpipe (LLVM 15.0.6, 256 bits)'\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  auto timesAsked = [&] {
+    std::ifstream in(asked);
+    return static_cast<int>(std::count(std::istreambuf_iterator<char>(in), {}, '\n'));
+  };
+  for (const bool closeAtOnce : {false, true}) {
+    SCOPED_TRACE(closeAtOnce ? "closed before the answer" : "answered while drawing");
+    const std::string file = dir.File(closeAtOnce ? "closed.json" : "drawn.json");
+    std::filesystem::remove(asked);
+    SdlBackendOptions o = Options(file);
+    o.glProbeProgram = program;
+    {
+      SdlBackend backend(o);
+      EXPECT_EQ(backend.RendererName(), "software");
+      EXPECT_FALSE(backend.Accelerated());
+      if (!closeAtOnce) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (LoadWindowSettings(file).softwareRenderer.empty() && std::chrono::steady_clock::now() < until) {
+          backend.Present(Frame(Color(1, 0, 0, 1)));
+          SDL_Delay(20);
+        }
+        EXPECT_EQ(backend.RendererName(), "software");
+      }
+    }
+    EXPECT_EQ(LoadWindowSettings(file).softwareRenderer, "llvmpipe (LLVM 15.0.6, 256 bits)");
+    EXPECT_EQ(timesAsked(), 1);
+    { SdlBackend later(o); }
+    EXPECT_EQ(timesAsked(), 1);
+  }
+  // A graphics card named once is opened at once by later starts, unasked.
+  const std::string file = dir.File("card.json");
+  WindowSettings card;
+  card.openglRenderer = "Mesa Intel(R) UHD Graphics 620 (KBL GT2)";
+  ASSERT_TRUE(SaveWindowSettings(file, card));
+  EXPECT_EQ(LoadWindowSettings(file).openglRenderer, card.openglRenderer);
+  std::filesystem::remove(asked);
+  SdlBackendOptions o = Options(file);
+  o.glProbeProgram = program;
+  { SdlBackend backend(o); }
+  EXPECT_EQ(timesAsked(), 0);
+}
+
+// The pictures of the last first frame are kept as resource paths; what is no
+// resource path (outside the data folder, not text) is dropped when read.
+TEST(WindowSettings, KeepsTheFirstFramePicturesAsResourcePaths) {
+  TestSupport::TempDir dir;
+  const std::string file = dir.File("settings.json");
+  WindowSettings s;
+  s.firstPictures = {"Sprites/UI/login_bg", "Sprites/UI/button"};
+  ASSERT_TRUE(SaveWindowSettings(file, s));
+  EXPECT_EQ(LoadWindowSettings(file).firstPictures, s.firstPictures);
+  std::ofstream(file) << R"({"firstFramePictures":["Sprites/UI/logo","../../etc/passwd","/abs",7,"",["x"]]})";
+  EXPECT_EQ(LoadWindowSettings(file).firstPictures, std::vector<std::string>{"Sprites/UI/logo"});
+  ASSERT_TRUE(SaveWindowSettings(file, WindowSettings{}));
+  EXPECT_EQ(TestSupport::Bytes(file).find("firstFramePictures"), std::string::npos);
 }

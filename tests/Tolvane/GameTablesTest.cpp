@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "Engine/Core/Runtime.h"
 #include "TestSupport.h"
@@ -191,4 +193,20 @@ TEST_F(GameTables, AStartAfterARestartStillStoresTheLanguageChoice) {
   Engine::Runtime::Restart();
   (void)TableManager::item();
   EXPECT_FALSE(TestSupport::store().Get("LanguageSchema").empty());
+}
+
+// Reading the tables ahead (a start does it on another thread before its save
+// is open) reads nothing from the store and stores nothing: the language
+// choice is read or stored by the first use, in the save that is open then,
+// and that use finds the tables and their row texts already read.
+TEST_F(GameTables, TablesReadAheadLeaveTheStoreToTheFirstUse) {
+  TestSupport::store().RemoveAll();
+  Engine::Runtime::Restart();
+  std::thread ahead([] { TableManager::Preload(); });
+  ahead.join();
+  EXPECT_EQ(TestSupport::store().Get("LanguageSchema"), "");
+  std::filesystem::remove(std::filesystem::path(data.Path()) / "Json/ItemTableData.json");
+  EXPECT_EQ(TableManager::item().Count(), 5);
+  EXPECT_FALSE(TestSupport::store().Get("LanguageSchema").empty());
+  EXPECT_EQ(TableManager::item().Find(608001).Name(), "Field Knife");
 }

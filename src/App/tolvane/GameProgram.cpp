@@ -1,12 +1,15 @@
 #include "App/tolvane/GameProgram.h"
 
 #include <filesystem>
+#include <thread>
 
 #include "App/tolvane/GameOptions.h"
 #include "App/tolvane/GameSave.h"
 #include "App/tolvane/ScreenshotTour.h"
 #include "App/tolvane/TimeServerSetting.h"
 #include "Engine/Ads/SimulatedAdNetwork.h"
+#include "Engine/Backend/Sdl/MixerLibrary.h"
+#include "Engine/Backend/Sdl/PictureWarmup.h"
 #include "Engine/Backend/Sdl/SdlBackend.h"
 #include "Engine/Backend/Sdl/SoftwareGl.h"
 #include "Engine/Backend/Sdl/StartErrorBox.h"
@@ -25,6 +28,7 @@
 #include "Scene/Game/WatchedWalk.h"
 #include "Tolvane/Save/CheckedSave.h"
 #include "Tolvane/Shop/PurchaseCredit.h"
+#include "Tolvane/Table/TableManager.h"
 #include "Vexlo/Helper/VxTimeHelper.h"
 
 namespace Tolvane::GameProgram {
@@ -82,7 +86,38 @@ bool UseSave(const std::string& path, std::ostream& err) {
   return true;
 }
 
+// The sound library and the game's tables loaded on another thread from
+// when this is made until Wait(): the display opens and the save is opened
+// meanwhile, and neither uses them. A failure is left to their first use,
+// which meets it again and tells it as a start without this would.
+class LoadedMeanwhile {
+ public:
+  LoadedMeanwhile()
+      : thread_([] {
+          (void)Engine::Sdl::Mixer();
+          try {
+            TableManager::Preload();
+          } catch (...) {
+          }
+        }) {}
+  ~LoadedMeanwhile() { Wait(); }
+  LoadedMeanwhile(const LoadedMeanwhile&) = delete;
+  LoadedMeanwhile& operator=(const LoadedMeanwhile&) = delete;
+  void Wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::thread thread_;
+};
+
 int RunWindow(const GameOptions& o, std::ostream& err) {
+  (void)Engine::Resources::DataRoot();  // looked for once, here, before the other threads read it
+  LoadedMeanwhile meanwhile;
+  const std::string savePath = o.savePath.empty() ? Engine::DefaultSavePath() : o.savePath;
+  const std::string settingsFile = Engine::Sdl::SettingsFileBeside(savePath);
+  // The pictures the last first frame drew are decoded meanwhile too.
+  Engine::Sdl::PictureWarmup::Start(Engine::Sdl::LoadWindowSettings(settingsFile).firstPictures);
   std::string reason;
   if (!Engine::Sdl::StartDisplay(&reason)) {
     return StopBeforeWindow(err,
@@ -101,7 +136,6 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
                                 " has no Json folder. Reinstall the game, or name the folder with --data PATH.",
                             kExitFailed);
   }
-  const std::string savePath = o.savePath.empty() ? Engine::DefaultSavePath() : o.savePath;
   std::shared_ptr<Engine::Store> store;
   try {
     store = OpenGameSave(savePath, err);
@@ -109,6 +143,7 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
     return StopBeforeWindow(err, e.what(), kExitFailed);
   }
 
+  meanwhile.Wait();  // the purchases credited next may look up the shop's table
   // The simulated payment service keeps its unfinished purchases beside the
   // save; those a closed game had not credited are credited now.
   if (auto* store = Engine::Purchase::Simulation())
@@ -117,7 +152,7 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
 
   Engine::Sdl::SdlBackendOptions window;
   window.title = Engine::Application::ProductName();
-  window.settingsFile = Engine::Sdl::SettingsFileBeside(savePath);
+  window.settingsFile = settingsFile;
   window.glProbeProgram = ProgramFileState();
   window.width = o.windowWidth;
   window.height = o.windowHeight;

@@ -42,10 +42,14 @@ struct Tables {
 // asked for.
 struct Started {};
 
-const Tables& Get() {
+Engine::DataCache<Tables>& Cache() {
   static Engine::DataCache<Tables> tables;
+  return tables;
+}
+
+const Tables& Get() {
   static Engine::Lazy<Started> started;
-  const Tables& held = tables.Get();
+  const Tables& held = Cache().Get();
   if (!started.Built()) [[unlikely]] {
     (void)Vexlo::VxLanguageManager::schema();
     started.Get();
@@ -54,6 +58,8 @@ const Tables& Get() {
 }
 
 }  // namespace
+
+void TableManager::Preload() { (void)Cache().Get(); }
 
 const Table<PlayerLvUpTableData>& TableManager::playerLvUp() { return Get().playerLvUp; }
 const Table<ItemTableData>& TableManager::item() { return Get().item; }

@@ -32,6 +32,13 @@ class TableManager {
   // The skill row of a type at a level: the row of exactly that level, else
   // the highest row below it (levels that merging adds up past the last row);
   // nothing when every row of the type is above it.
+  // Reads the tables now if they are not read yet, without the language
+  // manager's start-up that a first use also does (it reads the store). A
+  // start calls it on another thread while the display opens: nothing may use
+  // the tables or the language manager until it has returned. Errors are
+  // thrown as a first use would.
+  static void Preload();
+
   static const SkillTableData* SkillRowAtLevel(SkillType type, float level);
 
   // The name of an attribute row (a missing id raises the table's lookup error).

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "Engine/Backend/Sdl/MixerLibrary.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Wake.h"
@@ -18,36 +19,40 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice() {
+  if (!Mixer().Loaded()) {
+    Log::Info(Format("Audio: no sound ({0}); sound is off", Mixer().error));
+    return;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Info(Format("Audio: no sound device ({0}); sound is off", SDL_GetError()));
     return;
   }
-  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  Mixer().Init(MIX_INIT_OGG | MIX_INIT_MP3);
+  if (Mixer().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     // The audio subsystem is left running: stopping it joins a device thread
     // that sleeps 100 ms at a time, which would delay the first frame. The
     // program's exit stops it.
     Log::Info(Format("Audio: no sound device ({0}); sound is off", Mix_GetError()));
-    Mix_Quit();
+    Mixer().Quit();
     return;
   }
   open_ = true;
   Uint16 format = 0;
-  Mix_QuerySpec(&frequency_, &format, &outputChannels_);
+  Mixer().QuerySpec(&frequency_, &format, &outputChannels_);
   bytesPerSample_ = std::max(1, static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8);
-  channels_ = Mix_AllocateChannels(kFirstChannels);
+  channels_ = Mixer().AllocateChannels(kFirstChannels);
   channelOwner_.assign(channels_, 0);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
   if (!open_) return;
   for (auto& [file, decoding] : decoding_)
-    if (Mix_Chunk* chunk = decoding.get().first) Mix_FreeChunk(chunk);
-  Mix_HaltChannel(-1);
+    if (Mix_Chunk* chunk = decoding.get().first) Mixer().FreeChunk(chunk);
+  Mixer().HaltChannel(-1);
   for (auto& [file, chunk] : chunks_)
-    if (chunk) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  Mix_Quit();
+    if (chunk) Mixer().FreeChunk(chunk);
+  Mixer().CloseAudio();
+  Mixer().Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -55,7 +60,7 @@ Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
   const std::string& file = clip.File();
   const std::string key = file.empty() ? "?" + clip.Path() : file;
   if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+  Mix_Chunk* chunk = file.empty() ? nullptr : Mixer().LoadFile(file);
   if (!chunk)
     Log::Warning(Format("Audio: cannot load clip \"{0}\" ({1}): {2}; it plays silently", clip.Path(),
                         file.empty() ? std::string("no file") : file, file.empty() ? "not found" : Mix_GetError()));
@@ -101,7 +106,7 @@ VoiceId SdlAudioDevice::Play(const AudioClip& clip, bool loop, float volume, std
     if (decoding_.count(file) || (!ec && bytes >= kBackgroundDecodeBytes)) {
       if (!decoding_.count(file))
         decoding_.emplace(file, std::async(std::launch::async, [file] {
-                            Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+                            Mix_Chunk* chunk = Mixer().LoadFile(file);
                             return std::make_pair(chunk, chunk ? std::string() : std::string(Mix_GetError()));
                           }));
       const VoiceId id = next_++;
@@ -127,18 +132,18 @@ VoiceId SdlAudioDevice::Play(const AudioClip& clip, bool loop, float volume, std
 }
 
 bool SdlAudioDevice::StartOnChannel(VoiceId id, Voice& v, Mix_Chunk* chunk, const std::string& path) {
-  int channel = Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0);
+  int channel = Mixer().Play(-1, chunk, v.loop ? -1 : 0);
   if (channel < 0) {
     // Every channel is busy: add more.
-    channels_ = Mix_AllocateChannels(channels_ * 2);
+    channels_ = Mixer().AllocateChannels(channels_ * 2);
     channelOwner_.resize(channels_, 0);
-    channel = Mix_PlayChannel(-1, chunk, v.loop ? -1 : 0);
+    channel = Mixer().Play(-1, chunk, v.loop ? -1 : 0);
   }
   if (channel < 0) {
     Log::Warning(Format("Audio: cannot play \"{0}\": {1}", path, Mix_GetError()));
     return false;
   }
-  Mix_Volume(channel, MixVolume(v.volume));
+  Mixer().Volume(channel, MixVolume(v.volume));
   channelOwner_[channel] = id;
   v.channel = channel;
   v.chunk = chunk;
@@ -180,7 +185,7 @@ void SdlAudioDevice::Stop(VoiceId voice) {
   if (v.channel < 0) {
     silent_.Stop(v.silentId);
   } else if (OwnsChannel(voice, v)) {
-    Mix_HaltChannel(v.channel);
+    Mixer().HaltChannel(v.channel);
     channelOwner_[v.channel] = 0;
   }
 }
@@ -194,7 +199,7 @@ void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
   if (v.channel < 0)
     silent_.SetVolume(v.silentId, volume);
   else if (OwnsChannel(voice, v))
-    Mix_Volume(v.channel, MixVolume(volume));
+    Mixer().Volume(v.channel, MixVolume(volume));
 }
 
 void SdlAudioDevice::SetLoop(VoiceId voice, bool loop) {
@@ -208,13 +213,13 @@ void SdlAudioDevice::SetLoop(VoiceId voice, bool loop) {
     silent_.SetLoop(v.silentId, loop);
     return;
   }
-  if (!OwnsChannel(voice, v) || !Mix_Playing(v.channel)) return;
+  if (!OwnsChannel(voice, v) || !Mixer().Playing(v.channel)) return;
   if (!loop) {
     // Let the repetition now playing finish, then stop.
     const Uint32 length = ChunkMilliseconds(v.chunk);
     if (length > 0) {
       const Uint64 elapsed = SDL_GetTicks64() - v.started;
-      Mix_ExpireChannel(v.channel, static_cast<int>(length - elapsed % length));
+      Mixer().ExpireChannel(v.channel, static_cast<int>(length - elapsed % length));
     }
   }
   // Turned on: Pump restarts the clip when this play of it ends.
@@ -227,7 +232,7 @@ bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
   if (v.channel == kWaiting) return true;  // heard once its clip is decoded
   if (v.channel < 0) return silent_.IsPlaying(v.silentId);
   if (!OwnsChannel(voice, v)) return false;
-  return Mix_Playing(v.channel) != 0 || v.loop;  // a loop between its end and Pump's restart still plays
+  return Mixer().Playing(v.channel) != 0 || v.loop;  // a loop between its end and Pump's restart still plays
 }
 
 void SdlAudioDevice::Pump() {
@@ -237,7 +242,7 @@ void SdlAudioDevice::Pump() {
   const Uint64 now = SDL_GetTicks64();
   for (auto& [id, v] : voices_) {
     if (v.channel < 0 || v.stopped || !OwnsChannel(id, v)) continue;
-    if (Mix_Playing(v.channel)) {
+    if (Mixer().Playing(v.channel)) {
       // An idle window wakes when a sound ends: what waits for it hears of it in time.
       if (!v.loop && v.chunk) {
         const Uint64 end = v.started + ChunkMilliseconds(v.chunk);
@@ -246,7 +251,7 @@ void SdlAudioDevice::Pump() {
       continue;
     }
     if (!v.loop) continue;
-    Mix_PlayChannel(v.channel, v.chunk, -1);
+    Mixer().Play(v.channel, v.chunk, -1);
     v.started = now;
   }
 }

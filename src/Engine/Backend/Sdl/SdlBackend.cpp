@@ -11,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include "Engine/Backend/Sdl/PictureWarmup.h"
 #include "Engine/Backend/Sdl/SameFrame.h"
 #include "Engine/Backend/Sdl/SdlKeys.h"
 #include "Engine/Backend/Sdl/SoftwareGl.h"
@@ -122,6 +123,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     settings.safeAreaBottom = std::clamp(options_.safeArea->second, 0, settings.height / 4);
   }
   normal_ = settings;
+  const WindowSettings remembered = settings;  // what the file said of the drivers
   // A remembered size larger than this display shrinks to fit, keeping its shape.
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
@@ -144,57 +146,36 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   SDL_SetWindowMinimumSize(window_, 180, 320);
 
   // SDL_RENDER_DRIVER names the renderer to use (SDL's own setting): it is
-  // kept whatever draws it, and the remembered finding is left aside.
+  // kept whatever draws it, and the remembered findings are left aside.
   const char* askedDriver = std::getenv("SDL_RENDER_DRIVER");
-  const bool driverAsked = askedDriver && *askedDriver;
-  if (driverAsked) settings.softwareRenderer.clear();
+  driverAsked_ = askedDriver && *askedDriver;
+  if (driverAsked_) settings.softwareRenderer.clear(), settings.openglRenderer.clear();
   // Software asked for by name: its window surface is a plain image too, never
   // the texture of an OpenGL renderer (which would draw it in software again).
-  if (driverAsked && std::string_view(askedDriver) == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  bool foundApart = false;
-  if (!options_.software && settings.softwareRenderer.empty() && !driverAsked && !options_.glProbeProgram.empty()) {
-    // Asked apart: a software driver never comes into this process.
-    if (const std::optional<std::string> gl = ProbeGlDriverApart(options_.glProbeProgram);
-        gl && IsSoftwareGlDriver(*gl)) {
-      Log::Info(Format("Window: the OpenGL driver {0} draws in software; SDL's software renderer is quicker", *gl));
-      normal_.softwareRenderer = *gl;
-      foundApart = true;
-    }
+  if (driverAsked_ && std::string_view(askedDriver) == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!options_.software && settings.softwareRenderer.empty() && settings.openglRenderer.empty() && !driverAsked_ &&
+      !options_.glProbeProgram.empty()) {
+    // Asked apart, so that a software driver never comes into this process,
+    // and answered while the first frames are drawn by SDL's software
+    // renderer (which starts soonest); Present takes the answer.
+    probe_ = std::make_unique<GlDriverProbe>(options_.glProbeProgram);
+  } else if (!options_.software && settings.softwareRenderer.empty()) {
+    TryAccelerated();
   }
-  if (!options_.software && settings.softwareRenderer.empty() && !foundApart) {
-    sdlRenderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-    if (!sdlRenderer_) Log::Info(Format("Window: no accelerated renderer ({0}); drawing in software", SDL_GetError()));
-    if (const std::string gl = GlDriverName(sdlRenderer_); !driverAsked && IsSoftwareGlDriver(gl)) {
-      // Remembered beside the save, so that later starts skip OpenGL at once.
-      Log::Info(Format("Window: the OpenGL driver {0} draws in software; SDL's software renderer is quicker", gl));
-      SDL_DestroyRenderer(sdlRenderer_);
-      sdlRenderer_ = nullptr;
-      normal_.softwareRenderer = gl;
-    }
-  }
-  if (!options_.software && !driverAsked && !settings.softwareRenderer.empty())
+  if (!options_.software && !driverAsked_ && !settings.softwareRenderer.empty())
     Log::Info(
         Format("Window: {0} remembers that the OpenGL driver {1} draws in software; delete its \"{2}\" to "
                "try OpenGL again",
                options_.settingsFile, settings.softwareRenderer, "softwareRenderer"));
-  if (!sdlRenderer_) {
-    // The window surface is then a plain shared-memory image, not a texture
-    // of yet another accelerated renderer.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
+  if (!sdlRenderer_) UseSoftwareRenderer();
   if (!sdlRenderer_) {
     const std::string reason = SDL_GetError();
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(kVideo);
     throw NoDisplayError(Format("No renderer for the window: {0}", reason));
   }
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
-    accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  }
+  ReadRendererInfo();
+  if (SDL_RendererInfo info; SDL_GetRendererInfo(sdlRenderer_, &info) == 0) PictureWarmup::UseRenderer(info);
 
   fonts_ = SharedFontStack();
   metrics_ = std::make_shared<SdlFontMetrics>(fonts_);
@@ -215,13 +196,17 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   // some renderers) is not news to anyone.
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
-  if (!normal_.softwareRenderer.empty() && settings.softwareRenderer.empty()) SaveSettings();
+  if (normal_.softwareRenderer != remembered.softwareRenderer || normal_.openglRenderer != remembered.openglRenderer)
+    SaveSettings();
   Log::Info(Format("Window: {0} x {1} points, {2} x {3} pixels; renderer {4} ({5}, vsync {6}); video driver {7}",
                    windowWidth_, windowHeight_, pixelWidth_, pixelHeight_, RendererName(),
                    accelerated_ ? "accelerated" : "software", vsync_ ? "on" : "off", VideoDriver()));
 }
 
 SdlBackend::~SdlBackend() {
+  // A question still open is answered before the window goes, so that the
+  // next start knows the driver.
+  TakeProbeAnswer(true);
   SaveSettings();
   Clipboard::SetProvider(nullptr, nullptr);
   if (&FontMetrics::Current() == metrics_.get()) FontMetrics::SetCurrent(nullptr);
@@ -229,6 +214,67 @@ SdlBackend::~SdlBackend() {
   SDL_DestroyRenderer(sdlRenderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(kVideo);
+}
+
+void SdlBackend::TryAccelerated() {
+  sdlRenderer_ =
+      SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  if (!sdlRenderer_) Log::Info(Format("Window: no accelerated renderer ({0}); drawing in software", SDL_GetError()));
+  const std::string gl = GlDriverName(sdlRenderer_);
+  if (!driverAsked_ && IsSoftwareGlDriver(gl)) {
+    // Remembered beside the save, so that later starts skip OpenGL at once.
+    Log::Info(Format("Window: the OpenGL driver {0} draws in software; SDL's software renderer is quicker", gl));
+    SDL_DestroyRenderer(sdlRenderer_);
+    sdlRenderer_ = nullptr;
+    normal_.softwareRenderer = gl;
+    normal_.openglRenderer.clear();
+  } else if (!driverAsked_) {
+    normal_.openglRenderer = gl;
+  }
+}
+
+void SdlBackend::UseSoftwareRenderer() {
+  // The window surface is then a plain shared-memory image, not a texture
+  // of yet another accelerated renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+}
+
+void SdlBackend::ReadRendererInfo() {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0) {
+    accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  }
+}
+
+void SdlBackend::TakeProbeAnswer(bool wait) {
+  if (!probe_ || !(wait || probe_->Done())) return;
+  const std::optional<std::string> gl = probe_->Answer();
+  probe_.reset();
+  if (gl && IsSoftwareGlDriver(*gl)) {
+    Log::Info(Format("Window: the OpenGL driver {0} draws in software; SDL's software renderer is quicker", *gl));
+    normal_.softwareRenderer = *gl;
+  } else if (wait) {
+    // The window is closing: the next start opens what was found.
+    if (gl) normal_.openglRenderer = *gl;
+  } else {
+    // A graphics card (or no answer, as before: then the driver is tried
+    // here): the accelerated renderer takes over from the next frame on.
+    renderer_.reset();
+    SDL_DestroyRenderer(sdlRenderer_);
+    sdlRenderer_ = nullptr;
+    TryAccelerated();
+    if (!sdlRenderer_) UseSoftwareRenderer();
+    if (!sdlRenderer_) throw NoDisplayError(Format("No renderer for the window: {0}", SDL_GetError()));
+    ReadRendererInfo();
+    renderer_ = std::make_unique<DrawListRenderer>(sdlRenderer_, fonts_);
+    const int w = pixelWidth_, h = pixelHeight_;
+    UpdateSize();
+    resized_ = pixelWidth_ != w || pixelHeight_ != h;
+    dirty_ = true;
+  }
+  SaveSettings();
 }
 
 std::string SdlBackend::RendererName() const {
@@ -416,11 +462,14 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& events) 
 
 void SdlBackend::PollEvents(std::vector<InputEvent>& events) {
   audio_->Pump();
+  if (resized_) events.push_back(ScreenResized{pixelWidth_, pixelHeight_});
+  resized_ = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) Translate(e, events);
 }
 
 void SdlBackend::Present(const DrawList& frame) {
+  TakeProbeAnswer(false);
   ++stats_.presents;
   if (paused_ || (!dirty_ && SameFrame(frame, shown_))) {
     ++stats_.skipped;
@@ -434,6 +483,10 @@ void SdlBackend::Present(const DrawList& frame) {
   shown_ = frame;
   dirty_ = false;
   if (++stats_.drawn == 1) {
+    // What this first frame met is decoded ahead at the next start; what was
+    // decoded ahead and not met goes.
+    normal_.firstPictures = renderer_->Sprites().FirstPrefetched();
+    PictureWarmup::Clear();
     // The wall clock too, for a measure from the moment the program was run.
     const double wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     Log::Info(

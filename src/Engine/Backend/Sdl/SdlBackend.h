@@ -23,6 +23,7 @@
 #include "Engine/Backend/Sdl/DrawListRenderer.h"
 #include "Engine/Backend/Sdl/SdlAudioDevice.h"
 #include "Engine/Backend/Sdl/SdlFontMetrics.h"
+#include "Engine/Backend/Sdl/SoftwareGl.h"
 #include "Engine/Backend/Sdl/WindowSettings.h"
 #include "Engine/Core/Error.h"
 #include "Engine/Host/Backend.h"
@@ -49,7 +50,8 @@ struct SdlBackendOptions {
   bool hidden = false;    // open the window hidden (tests)
   // A program that answers ProbeGlDriverApart (the game itself): with it, the
   // first start asks it which OpenGL driver there is instead of loading the
-  // driver here; empty: asked here.
+  // driver here, and draws with SDL's software renderer until it answers (a
+  // graphics card's renderer then takes over); empty: asked here.
   std::string glProbeProgram;
   // Once this many frames in a row changed nothing the backend is idle (the
   // loop may sleep until input or a wake-up); 0: never idle.
@@ -101,6 +103,14 @@ class SdlBackend final : public Backend {
 
  private:
   void UpdateSize();
+  // Makes the accelerated renderer, and drops it again where its OpenGL
+  // driver draws in software (the finding goes to the settings).
+  void TryAccelerated();
+  void UseSoftwareRenderer();
+  void ReadRendererInfo();
+  // The other process's answer about the driver, once it is in (`wait`:
+  // waiting for it); a graphics card's answer switches to its renderer.
+  void TakeProbeAnswer(bool wait);
   Vector2 PointerPosition(int x, int y) const;
   void Translate(const SDL_Event& e, std::vector<InputEvent>& events);
   void WindowEvent(const SDL_WindowEvent& e, std::vector<InputEvent>& events);
@@ -121,6 +131,9 @@ class SdlBackend final : public Backend {
   std::vector<MouseButton> buttonsHeld_;
   Vector2 pointer_;
   bool vsync_ = false, accelerated_ = false;
+  bool driverAsked_ = false;  // SDL_RENDER_DRIVER chose the renderer
+  std::unique_ptr<GlDriverProbe> probe_;
+  bool resized_ = false;  // the new renderer's drawable differs: said at the next poll
   bool paused_ = false;
   bool dirty_ = true;  // the window needs drawing whatever the frame holds
   int unchanged_ = 0;  // frames in a row that changed nothing

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,9 @@
 extern char** environ;
 
 namespace Engine::Sdl {
+namespace {
+constexpr int kProbeNice = 10;
+}  // namespace
 
 bool IsSoftwareGlDriver(const std::string& glRenderer) {
   std::string name = glRenderer;
@@ -37,9 +41,13 @@ std::string GlDriverName(SDL_Renderer* renderer) {
   return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-std::optional<std::string> ProbeGlDriverApart(const std::string& program, std::chrono::milliseconds timeout) {
+GlDriverProbe::GlDriverProbe(const std::string& program, std::chrono::milliseconds timeout)
+    : until_(std::chrono::steady_clock::now() + timeout) {
   int out[2];
-  if (program.empty() || pipe(out) != 0) return std::nullopt;
+  if (program.empty() || pipe2(out, O_CLOEXEC) != 0) {
+    finished_ = true;
+    return;
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
@@ -47,42 +55,77 @@ std::optional<std::string> ProbeGlDriverApart(const std::string& program, std::c
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::string flag = kProbeFlag;
   char* argv[] = {const_cast<char*>(program.c_str()), flag.data(), nullptr};
-  pid_t child = -1;
-  const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+  const int spawned = posix_spawn(&child_, program.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (spawned != 0) {
     close(out[0]);
-    return std::nullopt;
+    child_ = -1;
+    finished_ = true;
+    return;
   }
-  // Its answer, read until it closes the pipe or the time is up.
-  std::string text;
-  bool closed = false;  // the pipe's end: the other process is leaving
-  const auto until = std::chrono::steady_clock::now() + timeout;
-  for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
-    pollfd p{out[0], POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
-    char buffer[256];
-    const ssize_t n = read(out[0], buffer, sizeof buffer);
-    if (n <= 0) {
-      closed = n == 0;
+  pipe_ = out[0];
+  // It runs beside the game's first frames: it gives way to them where the
+  // processor is busy (its answer may come a little later; nothing waits).
+  setpriority(PRIO_PROCESS, static_cast<id_t>(child_), kProbeNice);
+}
+
+GlDriverProbe::~GlDriverProbe() {
+  if (!finished_) Finish(false);
+}
+
+void GlDriverProbe::Read() {
+  char buffer[256];
+  const ssize_t n = read(pipe_, buffer, sizeof buffer);
+  if (n > 0)
+    text_.append(buffer, static_cast<size_t>(n));
+  else
+    Finish(n == 0);  // the pipe's end: the other process is leaving
+}
+
+void GlDriverProbe::Finish(bool closed) {
+  finished_ = true;
+  close(pipe_);
+  pipe_ = -1;
+  if (!closed) kill(child_, SIGKILL);  // it does not answer in time, or nobody waits any more
+  int status = 0;
+  waitpid(child_, &status, 0);
+  const std::string mark = "gl-renderer: ";
+  const size_t at = text_.find(mark);
+  if (!closed || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) return;
+  std::string name = text_.substr(at + mark.size());
+  if (const size_t end = name.find('\n'); end != std::string::npos) name.erase(end);
+  answer_ = std::move(name);
+}
+
+bool GlDriverProbe::Done() {
+  while (!finished_) {
+    if (std::chrono::steady_clock::now() >= until_) {
+      Finish(false);
       break;
     }
-    text.append(buffer, static_cast<size_t>(n));
+    pollfd p{pipe_, POLLIN, 0};
+    if (poll(&p, 1, 0) <= 0) break;
+    Read();
   }
-  close(out[0]);
-  if (!closed) kill(child, SIGKILL);  // it does not answer in time
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!closed) return std::nullopt;
-  const std::string mark = "gl-renderer: ";
-  const size_t at = text.find(mark);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) return std::nullopt;
-  std::string name = text.substr(at + mark.size());
-  if (const size_t end = name.find('\n'); end != std::string::npos) name.erase(end);
-  return name;
+  return finished_;
+}
+
+std::optional<std::string> GlDriverProbe::Answer() {
+  while (!finished_) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until_ - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      Finish(false);
+      break;
+    }
+    pollfd p{pipe_, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(left.count())) > 0) Read();
+  }
+  return answer_;
+}
+
+std::optional<std::string> ProbeGlDriverApart(const std::string& program, std::chrono::milliseconds timeout) {
+  return GlDriverProbe(program, timeout).Answer();
 }
 
 int ProbeGlDriverMain() {

@@ -5,6 +5,7 @@
 // own software renderer on the window surface starts sooner (no context, no
 // shader compiles, no texture uploads) and draws the game's frames faster.
 #include <SDL.h>
+#include <sys/types.h>
 
 #include <chrono>
 #include <optional>
@@ -25,6 +26,34 @@ std::string GlDriverName(SDL_Renderer* renderer);
 // be run, fails, or does not answer within `timeout` (then it is stopped).
 std::optional<std::string> ProbeGlDriverApart(const std::string& program,
                                               std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+// The same question, answered while this process goes on: the other process
+// starts when this is made; Done() looks for its answer without waiting,
+// Answer() waits for it (until the timeout). An unanswered question is stopped
+// with the other process when this goes.
+class GlDriverProbe {
+ public:
+  explicit GlDriverProbe(const std::string& program, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  ~GlDriverProbe();
+  GlDriverProbe(const GlDriverProbe&) = delete;
+  GlDriverProbe& operator=(const GlDriverProbe&) = delete;
+
+  // Whether the answer is in (or there will be none); never waits.
+  bool Done();
+  // As ProbeGlDriverApart: the GL_RENDERER text, or nothing.
+  std::optional<std::string> Answer();
+
+ private:
+  void Read();
+  void Finish(bool closed);
+
+  std::chrono::steady_clock::time_point until_;
+  pid_t child_ = -1;
+  int pipe_ = -1;
+  bool finished_ = false;
+  std::string text_;
+  std::optional<std::string> answer_;
+};
 // The other process's side: makes a hidden window and an accelerated
 // renderer, prints "gl-renderer: TEXT" and returns the exit status.
 int ProbeGlDriverMain();

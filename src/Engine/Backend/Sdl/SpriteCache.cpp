@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "Engine/Backend/Sdl/PictureWarmup.h"
 #include "Engine/Core/FileRead.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
@@ -32,6 +33,26 @@ bool EndsWith(const std::string& text, const char* tail) {
 int RoundUpSize(int size) { return size <= 0 ? 0 : (size + 15) / 16 * 16; }
 
 }  // namespace
+
+Uint32 TextureFormatFor(const SDL_Surface& surface, const SDL_RendererInfo& info) {
+  const SDL_PixelFormat& fmt = *surface.format;
+  SDL_Surface& s = const_cast<SDL_Surface&>(surface);  // SDL_HasColorKey only reads
+  bool needAlpha = fmt.Amask != 0 || SDL_HasColorKey(&s);
+  if (fmt.palette)
+    for (int i = 0; i < fmt.palette->ncolors; ++i)
+      if (fmt.palette->colors[i].a != SDL_ALPHA_OPAQUE) needAlpha = true;
+  if (!fmt.Amask && SDL_HasColorKey(&s)) {
+    if (fmt.format == SDL_PIXELFORMAT_RGB888) return SDL_PIXELFORMAT_ARGB8888;
+    if (fmt.format == SDL_PIXELFORMAT_BGR888) return SDL_PIXELFORMAT_ABGR8888;
+  }
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    if (info.texture_formats[i] == fmt.format) return fmt.format;
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    if (!SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i]) &&
+        SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) == needAlpha)
+      return info.texture_formats[i];
+  return info.num_texture_formats > 0 ? info.texture_formats[0] : fmt.format;
+}
 
 SpriteBorder ReadSpriteBorder(const std::string& file) {
   SpriteBorder b;
@@ -118,16 +139,25 @@ void SpriteCache::Prefetch(const std::vector<std::string>& resourcePaths) {
       todo.emplace_back(path, std::move(file));
   }
   if (todo.size() < 2) return;
+  if (!prefetched_) {
+    prefetched_ = true;
+    for (const auto& t : todo) firstPrefetched_.push_back(t.first);
+  }
   IMG_Init(IMG_INIT_PNG);  // once, here: the loader's own first set-up is not for threads
-  const size_t threads = std::min<size_t>(todo.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  // What was decoded before the window opened is taken over; the rest is
+  // decoded here.
   std::vector<SDL_Surface*> decoded(todo.size(), nullptr);
+  size_t left = 0;
+  for (size_t i = 0; i < todo.size(); ++i) left += (decoded[i] = PictureWarmup::Take(todo[i].first)) == nullptr;
+  const size_t threads = std::min<size_t>(left, std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
   std::atomic<size_t> next{0};
   auto work = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < todo.size();) decoded[i] = IMG_Load(todo[i].second.c_str());
+    for (size_t i; (i = next.fetch_add(1)) < todo.size();)
+      if (!decoded[i]) decoded[i] = IMG_Load(todo[i].second.c_str());
   };
   std::vector<std::thread> workers;
   for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
-  work();
+  if (left > 0) work();
   for (std::thread& t : workers) t.join();
   for (size_t i = 0; i < todo.size(); ++i) entries_.emplace(todo[i].first, Open(todo[i].first, decoded[i]));
 }

@@ -31,6 +31,13 @@ struct Picture {
   bool placeholder = false;
 };
 
+// The pixel format SDL_CreateTextureFromSurface gives a texture of `surface`
+// on a renderer of `info`, chosen as it chooses (the surface's own where the
+// renderer takes it, else the renderer's first format with alpha where the
+// surface has any, without where it has none): a surface converted to it
+// beforehand is uploaded by a plain copy, with the same pixels.
+Uint32 TextureFormatFor(const SDL_Surface& surface, const SDL_RendererInfo& info);
+
 class SpriteCache {
  public:
   explicit SpriteCache(SDL_Renderer* renderer);
@@ -51,6 +58,12 @@ class SpriteCache {
   void Prefetch(const std::vector<std::string>& resourcePaths);
   bool Has(const std::string& resourcePath) const { return entries_.count(resourcePath) != 0; }
 
+  // The file a resource path names ("" when there is none or the path is not one).
+  static std::string FileOf(const std::string& resourcePath);
+  // The PNG pictures the first Prefetch decoded, in its order (what a first
+  // frame met), for PictureWarmup at the next start.
+  const std::vector<std::string>& FirstPrefetched() const { return firstPrefetched_; }
+
   // Files read so far (a picture drawn again reads nothing).
   size_t Loads() const { return loads_; }
   void Clear();
@@ -68,8 +81,6 @@ class SpriteCache {
 
   // `decoded`: the file's picture already read by Prefetch (taken over), or nothing.
   Entry Open(const std::string& resourcePath, SDL_Surface* decoded = nullptr);
-  // The file a resource path names ("" when there is none or the path is not one).
-  static std::string FileOf(const std::string& resourcePath);
   Picture RenderSvg(Entry& entry, int width, int height);
   SDL_Texture* Upload(SDL_Surface* surface);
 
@@ -77,6 +88,8 @@ class SpriteCache {
   std::unordered_map<std::string, Entry> entries_;
   Picture placeholder_;
   size_t loads_ = 0;
+  std::vector<std::string> firstPrefetched_;
+  bool prefetched_ = false;
 };
 
 // The border file's four numbers; an empty border when it is absent or bad.

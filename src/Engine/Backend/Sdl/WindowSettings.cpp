@@ -15,6 +15,13 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int kSmallest = 200, kLargest = 8192;
 constexpr const char* kSoftwareRenderer = "softwareRenderer";
+constexpr const char* kOpenglRenderer = "openglRenderer";
+constexpr const char* kFirstPictures = "firstFramePictures";
+constexpr size_t kFirstPicturesMost = 32;
+// A resource path inside the data folder, as the sprite cache takes it.
+bool ResourcePath(std::string_view path) {
+  return !path.empty() && path.size() <= 256 && path.front() != '/' && path.find("..") == std::string_view::npos;
+}
 int Clamp(int v) { return std::clamp(v, kSmallest, kLargest); }
 }  // namespace
 
@@ -49,6 +56,12 @@ WindowSettings LoadWindowSettings(const std::string& file) {
   settings.safeAreaBottom = std::clamp(number("safeAreaBottom", 0), 0, settings.height / 4);
   if (const auto* r = o.if_contains(kSoftwareRenderer); r && r->is_string() && !r->as_string().empty())
     settings.softwareRenderer = std::string(r->as_string());
+  if (const auto* r = o.if_contains(kOpenglRenderer); r && r->is_string() && !r->as_string().empty())
+    settings.openglRenderer = std::string(r->as_string());
+  if (const auto* list = o.if_contains(kFirstPictures); list && list->is_array())
+    for (const auto& v : list->as_array())
+      if (v.is_string() && ResourcePath(v.as_string()) && settings.firstPictures.size() < kFirstPicturesMost)
+        settings.firstPictures.emplace_back(v.as_string());
   return settings;
 }
 
@@ -76,6 +89,17 @@ bool SaveWindowSettings(const std::string& file, const WindowSettings& settings)
     o.erase(kSoftwareRenderer);
   else
     o[kSoftwareRenderer] = settings.softwareRenderer;
+  if (settings.openglRenderer.empty())
+    o.erase(kOpenglRenderer);
+  else
+    o[kOpenglRenderer] = settings.openglRenderer;
+  boost::json::array pictures;
+  for (const std::string& path : settings.firstPictures)
+    if (ResourcePath(path) && pictures.size() < kFirstPicturesMost) pictures.emplace_back(path);
+  if (pictures.empty())
+    o.erase(kFirstPictures);
+  else
+    o[kFirstPictures] = std::move(pictures);
   std::error_code ec;
   const fs::path path(file);
   if (!path.parent_path().empty()) fs::create_directories(path.parent_path(), ec);

@@ -3,6 +3,7 @@
 // the save (settings.json in the save's folder), not in the save itself: the
 // save holds the game's state only, and a window size is the machine's.
 #include <string>
+#include <vector>
 
 namespace Engine::Sdl {
 
@@ -18,6 +19,12 @@ struct WindowSettings {
   // "safeAreaBottom"; 0..a quarter of the height.
   int safeAreaTop = 0;
   int safeAreaBottom = 0;
+  // The OpenGL driver that draws on a graphics card, once asked: later starts
+  // open its renderer at once. Written as "openglRenderer".
+  std::string openglRenderer;
+  // The pictures the last first frame drew (resource paths), decoded ahead at
+  // the next start (PictureWarmup). Written as "firstFramePictures".
+  std::vector<std::string> firstPictures;
   friend bool operator==(const WindowSettings&, const WindowSettings&) = default;
 };
 

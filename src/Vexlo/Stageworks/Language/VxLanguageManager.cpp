@@ -90,10 +90,7 @@ LanguageState& State() {
 
 }  // namespace
 
-void VxLanguageManager::AddTable(const std::string& path) {
-  (void)State();
-  Data().table.AddTable(path);
-}
+void VxLanguageManager::AddTable(const std::string& path) { Data().table.AddTable(path); }
 void VxLanguageManager::RegisterChangeLanguage(std::function<void()> action) {
   State().changeLanguageEvent.Add(std::move(action));
 }

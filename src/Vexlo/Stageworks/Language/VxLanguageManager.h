@@ -21,6 +21,9 @@ class VxLanguageManager {
  public:
   static constexpr int32_t LanguageCountMax = 6;
 
+  // Adds a file's rows to the language table: data only, the manager's
+  // start-up (the language choice read or stored) waits for its first use,
+  // so this may run on another thread while nothing else uses the manager.
   static void AddTable(const std::string& path);
   // The callback stays for the whole run (until a restart).
   static void RegisterChangeLanguage(std::function<void()> action);
