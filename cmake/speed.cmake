@@ -23,3 +23,8 @@ if(TOLVANE_BUILD_BENCH)
     target_link_libraries(bench_GearFrameBench PRIVATE tolvane_scene tolvane_sdl benchmark::benchmark)
   endif()
 endif()
+
+# A fight's draw list drawn with bare SDL calls in a window, at the game's rate.
+add_executable(bare-sdl-list ${CMAKE_SOURCE_DIR}/tools/yardstick/bare-sdl-list.cpp)
+target_include_directories(bare-sdl-list PRIVATE ${CMAKE_SOURCE_DIR}/bench)
+target_link_libraries(bare-sdl-list PRIVATE tolvane_scene tolvane_sdl)

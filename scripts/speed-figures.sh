@@ -48,15 +48,17 @@ echo "== first frame beside a bare SDL window on the same renderer, both timed f
 "${display[@]}" bash scripts/first-frame.sh 15
 echo "== idle window beside a bare SDL_WaitEvent loop"
 "${display[@]}" bash scripts/idle-cpu.sh
+echo "== a fight in the window (map 8, 1x and 4x) beside bare SDL drawing its list at 60 fps; goal <= 1.3"
+"${display[@]}" bash scripts/fight-cpu.sh
 echo "== the gear page from exec: the lobby's first frame with 85 and 5,000 items, an idle gear page"
 "${display[@]}" bash scripts/gear-figures.sh
 
-echo "== screenshot tour (every screen in seven languages); goal <= 6 s"
+echo "== screenshot tour (every screen in seven languages, --jobs ${TOUR_JOBS:-5} processes); goal <= 6 s"
 tours=()
 for i in 1 2 3; do
   rm -rf "$work/tour"
   TIMEFORMAT='%R %U %S'
-  t=$({ time ./build/tolvane --screenshot-tour "$work/tour" >/dev/null 2>&1; } 2>&1 | tail -1)
+  t=$({ time ./build/tolvane --screenshot-tour "$work/tour" --jobs "${TOUR_JOBS:-5}" >/dev/null 2>&1; } 2>&1 | tail -1)
   tours+=("$(awk '{print $1}' <<<"$t")")
   cpu=$(awk '{print $2 + $3}' <<<"$t")
 done

@@ -69,6 +69,13 @@ TEST(GameProgram, ParsesItsOptions) {
   for (const char* bad : {"0", "-2", "3x", "many"})
     EXPECT_EQ(ParseGameOptions({"--frames", bad}).error, "--frames needs a count of 1 or more") << bad;
   EXPECT_EQ(ParseGameOptions({"--frobnicate"}).error, "unknown option --frobnicate");
+  EXPECT_EQ(ParseGameOptions({"--screenshot-tour", "/tmp/shots", "--jobs", "3"}).options.jobs, 3u);
+  EXPECT_EQ(ParseGameOptions({"--screenshot-tour", "/tmp/shots"}).options.jobs, 0u);
+  for (const char* bad : {"0", "-1", "65", "2x", "all"})
+    EXPECT_EQ(ParseGameOptions({"--screenshot-tour", "/tmp/shots", "--jobs", bad}).error,
+              "--jobs needs a count from 1 to 64")
+        << bad;
+  EXPECT_NE(ParseGameOptions({"--jobs", "2"}).error.find("give --screenshot-tour DIR too"), std::string::npos);
 }
 
 TEST(GameProgram, WindowAndSafeAreaOptions) {
@@ -80,6 +87,9 @@ TEST(GameProgram, WindowAndSafeAreaOptions) {
   EXPECT_FALSE(ParseGameOptions({}).options.safeArea);
   for (const char* bad : {"360", "360x", "x780", "100x780", "360x9000", "-360x780", "360 x 780", "axb"})
     EXPECT_NE(ParseGameOptions({"--window", bad}).error.find("--window takes WIDTHxHEIGHT"), std::string::npos) << bad;
+  EXPECT_EQ(ParseGameOptions({"--walk", "8,4"}).options.walk, (std::pair{8, 4}));
+  for (const char* bad : {"8", "8,3", "0,1", "8,", "a,4"})
+    EXPECT_NE(ParseGameOptions({"--walk", bad}).error.find("--walk takes MAP,SPEED"), std::string::npos) << bad;
   for (const char* bad : {"32", "32;24", "-1,3", "a,b", ",24"})
     EXPECT_NE(ParseGameOptions({"--safe-area", bad}).error.find("--safe-area takes TOP,BOTTOM"), std::string::npos)
         << bad;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -113,6 +114,41 @@ TEST(GameTour, FirstStartScreensKeepEveryTextInItsBoxWithEveryGlyph) {
   EXPECT_EQ(files.size() % 7, 0u);
   EXPECT_EQ(check.languages.size(), 7u);
   EXPECT_GT(check.texts, files.size() * 3);
+}
+
+namespace {
+
+bool SamePixels(const std::string& a, const std::string& b) {
+  SDL_Surface* x = IMG_Load(a.c_str());
+  SDL_Surface* y = IMG_Load(b.c_str());
+  bool same = x && y && x->w == y->w && x->h == y->h && x->format->format == y->format->format;
+  for (int row = 0; same && row < x->h; ++row)
+    same = std::memcmp(static_cast<const uint8_t*>(x->pixels) + row * x->pitch,
+                       static_cast<const uint8_t*>(y->pixels) + row * y->pitch,
+                       static_cast<size_t>(x->w) * x->format->BytesPerPixel) == 0;
+  if (x) SDL_FreeSurface(x);
+  if (y) SDL_FreeSurface(y);
+  return same;
+}
+
+}  // namespace
+
+// The screenshot tour draws its languages in processes of their own: a
+// language drawn alone gives the pictures it gives after the others.
+TEST(GameTour, ALanguageDrawnAloneDrawsThePicturesItDrawsAfterTheOthers) {
+  TestSupport::TempDir all, alone;
+  Tolvane::GameProgram::GameTourRun run;
+  run.only = Tolvane::Game::SaveState::FirstStart;
+  const std::vector<std::string> every = Tolvane::GameProgram::RunGameTour(all.Path(), run);
+  run.language = SystemLanguage::Japanese;
+  const std::vector<std::string> japanese = Tolvane::GameProgram::RunGameTour(alone.Path(), run);
+  ASSERT_FALSE(japanese.empty());
+  EXPECT_EQ(japanese.size() * 7, every.size());
+  for (const std::string& file : japanese) {
+    const std::string name = std::filesystem::path(file).filename().string();
+    EXPECT_NE(name.find("_ja_jp"), std::string::npos) << name;
+    EXPECT_TRUE(SamePixels(file, all.File(name))) << name;
+  }
 }
 
 // Every screen of the tour at the largest text size and in the red-green

@@ -363,7 +363,7 @@ ITEM_GROWTH = 1.9                              # items of map m + 1 against map 
 # Past the eighth road the map factors grow less: hit points, attack and
 # experience are 32-bit figures in the fight, and the lord of the last road
 # must stay well inside them.
-LATE_ATK_MAP_GROWTH = 1.05
+LATE_ATK_MAP_GROWTH = 1.10
 LATE_HP_MAP_GROWTH = 1.4
 LATE_ELEM_MAP_GROWTH = 1.3
 LATE_ITEM_GROWTH = 1.05
@@ -384,7 +384,9 @@ MAP_BUMP = {8: 1.2}
 # The later roads hit less hard than the curve would have them: tuned with
 # tools/content/sim_report.py, which found them walled for a fully merged
 # walker (see docs/content.md, "Simulator figures").
-ATK_LATE_TRIM = {6: 0.8, 7: 0.55, 8: 0.55, 9: 0.55, 10: 0.55, 11: 0.55, 12: 0.55, 13: 0.55, 14: 0.55,
+# Stormcrown Heights a step lower: its species' volleys and rends land several
+# blows at once, which made it the long road's one wall.
+ATK_LATE_TRIM = {6: 0.8, 7: 0.55, 8: 0.55, 9: 0.55, 10: 0.55, 11: 0.55, 12: 0.55, 13: 0.55, 14: 0.5,
                  15: 0.55, 16: 0.55}
 
 
@@ -512,8 +514,8 @@ MAP_SPECIES = {
          ("temple_gargoyle", "brute", [(49, 0), (59, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_COLD]),
          ("sun_idol", "guardian", [(24, 0), (67, 0)], [ITEM_GUN, ITEM_HEAD, ITEM_SPECIAL]),
          ("stone_queen", "lord", [(31, 1), (34, 1), (24, 1)], [ITEM_SPECIAL, ITEM_PANTS, ITEM_GUN])],
-    14: [("storm_goat", "runner", [(53, 0), (61, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_COLD]),
-         ("thunder_harpy", "shooter", [(61, 0), (71, 0)], [ITEM_GUN, ITEM_HEAD, ITEM_SHOE]),
+    14: [("storm_goat", "runner", [(53, 0), (23, 0)], [ITEM_SHOE, ITEM_FACE, ITEM_COLD]),
+         ("thunder_harpy", "shooter", [(35, 0), (71, 0)], [ITEM_GUN, ITEM_HEAD, ITEM_SHOE]),
          ("crag_minotaur", "brute", [(59, 0)], [ITEM_CLOTHING, ITEM_PANTS, ITEM_HEAD]),
          ("peak_centaur", "guardian", [(29, 0), (61, 0)], [ITEM_GUN, ITEM_COLD, ITEM_SPECIAL]),
          ("thunder_wyvern", "lord", [(30, 1), (71, 1), (61, 1)], [ITEM_SPECIAL, ITEM_CLOTHING, ITEM_GUN])],
@@ -613,7 +615,7 @@ LOW_TIER_LV, MID_TIER_LV, HIGH_TIER_LV = 2, 5, 10
 
 # The bazaar sells the long road's gear in bundles worth several drops, at
 # several times the price: where a merging player's late money goes.
-LATE_LOW_TIER_LV = 100
+LATE_LOW_TIER_LV = 200
 
 
 def tier_levels(m):

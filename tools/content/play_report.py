@@ -7,7 +7,7 @@ share of the money earned that was spent and the careers opened; then one line
 a policy against the targets.
 
     python3 tools/content/play_report.py [--sim build/tolvane-sim] [--seeds 1-10] [--hours 200]
-                                         [--jobs 6] [--data DIR] [--policies merge-all,casual]
+                                         [--jobs 5] [--data DIR] [--policies merge-all,casual]
 """
 
 import argparse
@@ -85,7 +85,7 @@ def main():
     ap.add_argument("--sim", default=os.path.join(ROOT, "build", "tolvane-sim"))
     ap.add_argument("--seeds", default="1-10")
     ap.add_argument("--hours", type=float, default=200)
-    ap.add_argument("--jobs", type=int, default=6, help="plays at once (at most 6 on a shared machine)")
+    ap.add_argument("--jobs", type=int, default=5, help="plays at once (at most 5 on a shared machine)")
     ap.add_argument("--data", default=None, help="the data folder (default: the game's)")
     ap.add_argument("--policies", default=",".join(POLICIES))
     ap.add_argument("--summary", action="store_true", help="only the lines against the targets")
@@ -94,7 +94,7 @@ def main():
     seeds = list(range(int(lo), int(hi or lo) + 1))
     policies = args.policies.split(",")
     runs = [(p, s) for p in policies for s in seeds]
-    with ThreadPoolExecutor(max(1, min(args.jobs, 6))) as pool:
+    with ThreadPoolExecutor(max(1, min(args.jobs, 5))) as pool:
         results = list(pool.map(lambda ps: play(args.sim, ps[0], ps[1], args.hours, args.data), runs))
     figs = {run: figures(r) for run, r in zip(runs, results)}
 

@@ -612,8 +612,14 @@ class Walk:
         return result
 
 
+def last_map_id(tables):
+    """The last road of the map table: the walker stops once it is covered."""
+    return max(tables["map"])
+
+
 def play(tables, walks, seed, verbose):
     rnd = random.Random(seed)
+    last_map = last_map_id(tables)
     p = Player(tables)
     history = []
     fails = {}
@@ -635,7 +641,7 @@ def play(tables, walks, seed, verbose):
         p.money += 300  # a daily quest or two
         p.shop()
         p.progress_careers()
-        if not r["dead"] and r["km"] >= 99 and m + 1 <= M.MAP_COUNT and m + 1 not in p.maps:
+        if not r["dead"] and r["km"] >= 99 and m + 1 <= last_map and m + 1 not in p.maps:
             p.maps.append(m + 1)
         rec = p.record()
         history.append((w, m, r["km"], r.get("time", 0)))
@@ -650,7 +656,7 @@ def play(tables, walks, seed, verbose):
                       w, m, r["km"], "dead" if r["dead"] else "done", r.get("time", 0),
                       rec["hpMax"], rec["physicsAtk"], rec["physicsDef"], rec["missRate"],
                       rec["atkSpeed"], p.skill_points(), p.money, p.ammo, cl, eq))
-        if r["km"] >= 100 and m == M.MAP_COUNT:
+        if r["km"] >= 100 and m == last_map:
             break
     return history, p
 

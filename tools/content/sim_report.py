@@ -44,8 +44,10 @@ DATA = os.path.join(ROOT, "data", "Json")
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True  # importing sim.py leaves no cache beside the sources
 
-MAP_COUNT = 8
+import model as M  # noqa: E402
+
 KM = 100
+WALKER_WALKS = 600  # sim.py's walk budget: the sixteen roads take it some 400-500 walks
 AMMO = 3000
 AMMUNITION = 709001
 GEAR_KINDS = (1, 2, 3, 4, 5, 6, 8, 9)  # helm, mask, coat, leggings, boots, blade, rifle, launcher
@@ -63,11 +65,31 @@ REFERENCE = [
     (7, 221000, 40), (7, 421000, 40),
     (8, 221100, 50), (8, 421100, 50),
 ]
+# Past the eighth road the same two lines, deepest careers, seven levels a road up to the top.
+REFERENCE_LATE = [(221100, 50, 7), (421100, 50, 7)]  # career, level at the eighth road, levels a road
 
 
 def read_json(name):
     with open(os.path.join(DATA, name + ".json"), encoding="utf-8") as f:
         return json.load(f)
+
+
+def map_count():
+    """The roads the map table holds (ids 1..N)."""
+    return max(r["mapId"] for r in read_json("MapTableData"))
+
+
+MAP_COUNT = map_count()
+
+
+def reference_characters():
+    """(map, career, level) for every road of the table: REFERENCE, then the late lines."""
+    rows = [r for r in REFERENCE if r[0] <= MAP_COUNT]
+    last = max(m for m, _c, _l in REFERENCE)
+    for m in range(last + 1, MAP_COUNT + 1):
+        for career, level, step in REFERENCE_LATE:
+            rows.append((m, career, min(M.LEVEL_MAX, level + step * (m - last))))
+    return rows
 
 
 def english(name):
@@ -134,7 +156,7 @@ def scaled_data(folder, scales):
 
 def gear(map_id):
     """The map's own item family, one of each kind, then the ammunition."""
-    return [kind * 100000 + (10 + map_id) * 1000 + 1 for kind in GEAR_KINDS] + [AMMUNITION]
+    return [M.map_item_id(kind, map_id) for kind in GEAR_KINDS] + [AMMUNITION]
 
 
 # ---------------------------------------------------------------------------
@@ -167,7 +189,7 @@ def fresh_runs():
 
 def reference_runs():
     runs = []
-    for m, career, level in REFERENCE:
+    for m, career, level in reference_characters():
         options = ["--career", str(career), "--career-level", str(level), "--skills", "all:10",
                    "--equip", ",".join(str(i) for i in gear(m)), "--ammo", str(AMMO)]
         label = "%s Lv%d, skills 10, map-%d gear" % (CAREER_NAMES[career], level, m)
@@ -179,7 +201,7 @@ def reference_runs():
 # The sim.py walker's characters
 
 
-def walker_snapshots(seed):
+def walker_snapshots(seed, walks):
     """Plays sim.py's walker and returns, per map, (walk number, player copy)
     taken at the start of the first walk that covered the map."""
     import sim as S  # noqa: E402  (sim.py beside this file)
@@ -200,7 +222,7 @@ def walker_snapshots(seed):
         with open(os.devnull, "w") as quiet:
             out, sys.stdout = sys.stdout, quiet
             try:
-                history, _ = S.play(tables, 150, seed, False)
+                history, _ = S.play(tables, walks, seed, False)
             finally:
                 sys.stdout = out
     finally:
@@ -260,13 +282,13 @@ def walker_save(state, tables, S):
     return dump, careers
 
 
-def walker_runs(seed):
-    chosen, tables, S = walker_snapshots(seed)
+def walker_runs(seed, walks):
+    chosen, tables, S = walker_snapshots(seed, walks)
     runs = []
     for m in range(1, MAP_COUNT + 1):
         if m not in chosen:
-            print("sim_report.py: sim.py's walker (seed %d) did not cover map %d in 150 walks: no walker row"
-                  % (seed, m), file=sys.stderr)
+            print("sim_report.py: sim.py's walker (seed %d) did not cover map %d in %d walks: no walker row"
+                  % (seed, m, walks), file=sys.stderr)
             continue
         w, state = chosen[m]
         dump, careers = walker_save(state, tables, S)
@@ -398,6 +420,8 @@ def main():
     ap.add_argument("--scale", action="append", type=parse_scale, default=[], metavar="MAPS:GROUP:FIELD=K",
                     help="walk against enemy rows scaled by K (GROUP: " + ", ".join(ENEMY_GROUPS) +
                     "; FIELD e.g. physicsAtk, hpMax, physicsAtk+hpMax); may repeat")
+    ap.add_argument("--walker-walks", type=int, default=WALKER_WALKS,
+                    help="walks sim.py's walker may take to cover the maps (default %d)" % WALKER_WALKS)
     ap.add_argument("--jobs", type=int, default=2, help="runs played at once (default 2)")
     ap.add_argument("--json", metavar="FILE", help="also write every run's figures to FILE")
     ap.add_argument("--keep", metavar="DIR", help="build the walker's dumps and saves in DIR and keep them")
@@ -420,7 +444,7 @@ def main():
     if "reference" in kinds:
         runs += reference_runs()
     if "walker" in kinds:
-        runs += walker_runs(args.seed)
+        runs += walker_runs(args.seed, args.walker_walks)
     runs = [r for r in runs if r.map_id in maps]
 
     if args.commands:

@@ -125,7 +125,10 @@ const std::vector<Key>& Keys() {
 // The shipped players, as files would say them.
 const std::vector<std::pair<const char*, const char*>>& Shipped() {
   static const std::vector<std::pair<const char*, const char*>> shipped = {
-      {"merge-all", "# every spare drop but one in three merged into the equipped item\n"},
+      {"merge-all",
+       "# every spare drop but one in three merged into the equipped item; four minutes on the screens\n"
+       "# between walks (some fifty merges, two dozen sales and the bazaar's bundles each time)\n"
+       "pause_minutes = 4\n"},
       {"casual",
        "# half-length walks, one spare in two sold, fewer shop upgrades, long breaks\n"
        "km = 50\nfallback_walks = 2\nsell_every = 2\nupgrade_factor = 1.6\nmoney_reserve = 1000\n"

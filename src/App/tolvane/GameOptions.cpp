@@ -44,10 +44,14 @@ std::string GameUsage() {
          "                          \"timeServer\" in settings.json beside the save\n"
          "  --screenshot-tour DIR   draw every screen to a PNG file in DIR and exit;\n"
          "                          needs no display\n"
+         "  --jobs N                the screenshot tour draws in N processes at once\n"
+         "                          (default: half the cores, at most 8)\n"
          "  --gallery --screenshot FILE\n"
          "                          draw the gallery to the PNG FILE and exit; needs\n"
          "                          no display (the game's screens: --screenshot-tour)\n"
          "  --frames N              quit after N frames (to time the start)\n"
+         "  --walk MAP,SPEED        begin a walk of 100 km on road MAP watched at SPEED\n"
+         "                          (1, 2 or 4) at once (to measure a fight)\n"
          "  --ads OUTCOME           how the simulated advertising network answers every\n"
          "                          load: fill (default), no-fill, error or slow\n"
          "  --window WxH            open the window at this size, e.g. 360x780 for a\n"
@@ -92,6 +96,21 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       if (!value(o.dataPath)) return parsed;
     } else if (r.IsFlag("--screenshot-tour")) {
       if (!value(o.screenshotDir)) return parsed;
+    } else if (r.IsFlag("--jobs")) {
+      std::string count;
+      if (!value(count)) return parsed;
+      size_t used = 0;
+      int jobs = 0;
+      try {
+        jobs = std::stoi(count, &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (used != count.size() || jobs < 1 || jobs > 64) {
+        parsed.error = "--jobs needs a count from 1 to 64";
+        return parsed;
+      }
+      o.jobs = static_cast<unsigned>(jobs);
     } else if (r.IsFlag("--time-server")) {
       if (!value(o.timeServer)) return parsed;
       if (const std::string why = TimeServerProblem(o.timeServer); !why.empty()) {
@@ -131,6 +150,14 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
         parsed.error = "--safe-area takes TOP,BOTTOM in points (e.g. 30,20), not " + insets;
         return parsed;
       }
+    } else if (r.IsFlag("--walk")) {
+      std::string walk;
+      if (!value(walk)) return parsed;
+      o.walk = ParsePair(walk, ',');
+      if (!o.walk || o.walk->first < 1 || (o.walk->second != 1 && o.walk->second != 2 && o.walk->second != 4)) {
+        parsed.error = "--walk takes MAP,SPEED: a road from 1 and a speed of 1, 2 or 4 (e.g. 8,4), not " + walk;
+        return parsed;
+      }
     } else if (r.IsFlag("--ads")) {
       if (!value(o.ads)) return parsed;
       if (!Engine::Ads::ParseAdOutcome(o.ads)) {
@@ -142,6 +169,8 @@ ParsedOptions ParseGameOptions(const std::vector<std::string>& args) {
       return parsed;
     }
   }
+  if (o.jobs > 0 && o.screenshotDir.empty())
+    parsed.error = "--jobs is for the screenshot tour: give --screenshot-tour DIR too";
   if (!o.screenshotFile.empty() && !o.gallery)
     parsed.error = "--screenshot draws the gallery: give --gallery too (the game's screens: --screenshot-tour DIR)";
   return parsed;

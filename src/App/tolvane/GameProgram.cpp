@@ -13,6 +13,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/PartsInProcesses.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Host/FrameLoop.h"
 #include "Engine/Purchase/SimulatedStore.h"
@@ -21,6 +22,7 @@
 #include "Engine/UI/Text.h"
 #include "Scene/Gallery/GalleryScene.h"
 #include "Scene/Game/GameScene.h"
+#include "Scene/Game/WatchedWalk.h"
 #include "Tolvane/Save/CheckedSave.h"
 #include "Tolvane/Shop/PurchaseCredit.h"
 #include "Vexlo/Helper/VxTimeHelper.h"
@@ -134,6 +136,16 @@ int RunWindow(const GameOptions& o, std::ostream& err) {
   }
   {
     Engine::FrameLoop loop(scene, backend);
+    if (o.walk && !o.gallery) {
+      loop.RunFrame(1.0 / 60);  // the pages start
+      try {
+        Game::StartWatchedWalk(o.walk->first, o.walk->second);
+      } catch (const std::exception& e) {
+        err << "tolvane: " << e.what() << '\n';
+        CloseGameSave(*store, err);
+        return kExitFailed;
+      }
+    }
     if (o.frames > 0) {
       for (int i = 0; i < o.frames && !loop.Finished(); ++i) loop.RunFrame(1.0 / 60);
     } else {
@@ -181,7 +193,8 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   if (!o.screenshotDir.empty()) {
     Engine::Sdl::UseHeadlessDrivers();
     if (!UseSave(o.savePath, err)) return kExitFailed;
-    for (const std::string& file : RunScreenshotTour(o.screenshotDir)) out << file << '\n';
+    const unsigned jobs = o.jobs > 0 ? o.jobs : Engine::DefaultProcessCount();
+    for (const std::string& file : RunScreenshotTour(o.screenshotDir, 1080, 1920, jobs)) out << file << '\n';
     return kExitOk;
   }
   if (!o.screenshotFile.empty()) {

@@ -5,6 +5,7 @@
 #include "Engine/Backend/Sdl/OffscreenBackend.h"
 #include "Engine/Backend/Sdl/PngQueue.h"
 #include "Engine/Core/Error.h"
+#include "Engine/Core/PartsInProcesses.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Host/FrameLoop.h"
@@ -27,12 +28,35 @@ void MakeFolder(const std::string& folder) {
   if (ec) throw Engine::Error("Cannot make the folder " + folder + ": " + ec.message());
 }
 
+std::string PngFile(const std::string& folder, const std::string& name) {
+  return (std::filesystem::path(folder) / (name + ".png")).string();
+}
+
 // The shot's file, written by `pngs` while the next shot is drawn.
 std::string Save(Engine::Sdl::OffscreenBackend& backend, Engine::Sdl::PngQueue& pngs, const std::string& folder,
                  const std::string& name) {
-  const std::string file = (std::filesystem::path(folder) / (name + ".png")).string();
+  const std::string file = PngFile(folder, name);
   pngs.Add(backend.DrawLastFrame(), file);
   return file;
+}
+
+// Each shot of `run` in each of its languages, in the order the tour draws them.
+struct PlannedShot {
+  const Gallery::LanguageSample* sample;
+  const Game::TourShot* shot;
+  std::string file;
+};
+std::vector<PlannedShot> Plan(const std::string& folder, const GameTourRun& run,
+                              const std::vector<Game::TourShot>& shots) {
+  std::vector<PlannedShot> plan;
+  for (const Gallery::LanguageSample& sample : Gallery::kLanguageSamples) {
+    if (run.language && *run.language != sample.language) continue;
+    for (const Game::TourShot& shot : shots) {
+      if (run.only && *run.only != shot.save) continue;
+      plan.push_back({&sample, &shot, PngFile(folder, shot.name + "_" + sample.code)});
+    }
+  }
+  return plan;
 }
 
 // The gallery keeps its volumes and prompts in the store: each language's
@@ -60,6 +84,13 @@ class OwnStores {
 void Written(Engine::Sdl::PngQueue& pngs) {
   if (const std::vector<std::string> failed = pngs.Finish(); !failed.empty())
     throw Engine::Error("Cannot write " + failed.front());
+}
+
+std::vector<std::string> GalleryFiles(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const Gallery::LanguageSample& sample : Gallery::kLanguageSamples)
+    files.push_back(PngFile(folder, "gallery_" + std::string(sample.code)));
+  return files;
 }
 
 std::vector<std::string> GalleryTour(const std::string& folder, int width, int height) {
@@ -92,37 +123,46 @@ std::vector<std::string> RunGameTour(const std::string& folder, const GameTourRu
   const std::shared_ptr<Engine::Store> before = Engine::Store::CurrentShared();
   const Engine::SystemLanguage language = Engine::Text::Language();
   std::vector<std::string> written;
-  Engine::Sdl::OffscreenBackend backend(run.width, run.height);
+  std::unique_ptr<Engine::Sdl::OffscreenBackend> drawing;
   Engine::Sdl::PngQueue pngs;
-  backend.SetSafeAreaInsets(run.insets);
   const std::vector<Game::TourShot> shots = Game::TourShots();
   try {
-    for (const Gallery::LanguageSample& sample : Gallery::kLanguageSamples) {
-      for (const Game::TourShot& shot : shots) {
-        if (run.only && *run.only != shot.save) continue;
-        Engine::Runtime::Restart();
-        Engine::Store::SetCurrent(Engine::MakeMemoryStore());
-        Vexlo::VxRand::Seed(kTourSeed);  // the same shop, quests and fights on every run
-        Game::PrepareSaveState(shot.save);
-        if (run.settings) run.settings();
-        if (run.playerName && shot.save != Game::SaveState::FirstStart) PlayerService::EditName(*run.playerName);
-        Vexlo::VxLanguageManager::SelectLanguage(sample.language);
-        Engine::Scene scene;
-        Game::BuildGameScene(scene);
-        Engine::FrameLoop loop(scene, backend);
-        Game::TourStage stage(scene, [&loop](int frames) {
-          for (int i = 0; i < frames; ++i) loop.RunFrame(1.0 / 60);
-        });
-        stage.Step(2);
-        if (shot.show) shot.show(stage);
-        stage.Step(2);
-        const std::string file = Save(backend, pngs, folder, shot.name + "_" + sample.code);
-        if (run.inspect) {
-          Written(pngs);  // an inspector may read the picture back
-          run.inspect(file, backend.LastFrame());
-        }
-        written.push_back(file);
+    const std::vector<PlannedShot> plan = Plan(folder, run, shots);
+    for (const PlannedShot& planned : plan) {
+      const Gallery::LanguageSample& sample = *planned.sample;
+      const Game::TourShot& shot = *planned.shot;
+      // Each language starts with no texts drawn: a text drawn again is
+      // copied from its picture, so that a language's shots come out the same
+      // whether the languages before it were drawn here or elsewhere.
+      if (&planned == &plan.front() || planned.sample != (&planned - 1)->sample) {
+        drawing.reset();
+        drawing = std::make_unique<Engine::Sdl::OffscreenBackend>(run.width, run.height);
+        drawing->SetSafeAreaInsets(run.insets);
       }
+      Engine::Sdl::OffscreenBackend& backend = *drawing;
+      Engine::Runtime::Restart();
+      Engine::Store::SetCurrent(Engine::MakeMemoryStore());
+      Vexlo::VxRand::Seed(kTourSeed);  // the same shop, quests and fights on every run
+      Game::PrepareSaveState(shot.save);
+      if (run.settings) run.settings();
+      if (run.playerName && shot.save != Game::SaveState::FirstStart) PlayerService::EditName(*run.playerName);
+      Vexlo::VxLanguageManager::SelectLanguage(sample.language);
+      Engine::Scene scene;
+      Game::BuildGameScene(scene);
+      Engine::FrameLoop loop(scene, backend);
+      Game::TourStage stage(scene, [&loop](int frames) {
+        for (int i = 0; i < frames; ++i) loop.RunFrame(1.0 / 60);
+      });
+      stage.Step(2);
+      if (shot.show) shot.show(stage);
+      stage.Step(2);
+      const std::string& file = planned.file;
+      pngs.Add(backend.DrawLastFrame(), file);
+      if (run.inspect) {
+        Written(pngs);  // an inspector may read the picture back
+        run.inspect(file, backend.LastFrame());
+      }
+      written.push_back(file);
     }
     Written(pngs);
   } catch (...) {
@@ -137,16 +177,34 @@ std::vector<std::string> RunGameTour(const std::string& folder, const GameTourRu
   return written;
 }
 
-std::vector<std::string> RunScreenshotTour(const std::string& folder, int width, int height) {
+std::vector<std::string> RunScreenshotTour(const std::string& folder, int width, int height, unsigned processes) {
   MakeFolder(folder);
-  std::vector<std::string> written = GalleryTour(folder, width, height);
-  GameTourRun run;
-  run.width = width;
-  run.height = height;
-  for (std::string& file : RunGameTour(folder, run)) written.push_back(std::move(file));
-  for (const TourVariant& variant : TourVariants())
-    for (std::string& file : RunGameTour((std::filesystem::path(folder) / variant.folder).string(), variant.run))
-      written.push_back(std::move(file));
+  GameTourRun usual;
+  usual.width = width;
+  usual.height = height;
+  std::vector<TourVariant> runs = {{"", usual}};
+  for (TourVariant& variant : TourVariants()) runs.push_back(std::move(variant));
+  // One part for the gallery, one for each run in each language: every shot
+  // starts from its own save state, so the parts share nothing but files.
+  std::vector<Engine::ProcessPart> parts;
+  parts.push_back({"the gallery", [&] { GalleryTour(folder, width, height); }});
+  std::vector<std::string> written = GalleryFiles(folder);
+  const std::vector<Game::TourShot> shots = Game::TourShots();
+  for (const TourVariant& variant : runs) {
+    const std::string runFolder = (std::filesystem::path(folder) / variant.folder).string();
+    for (const Gallery::LanguageSample& sample : Gallery::kLanguageSamples) {
+      GameTourRun part = variant.run;
+      part.language = sample.language;
+      for (const PlannedShot& planned : Plan(runFolder, part, shots)) written.push_back(planned.file);
+      const std::string name = "the tour" + (variant.folder.empty() ? "" : " " + variant.folder) + " in " + sample.code;
+      parts.push_back({name, [runFolder, part] { RunGameTour(runFolder, part); }});
+    }
+  }
+  if (processes <= 1) {
+    for (const Engine::ProcessPart& p : parts) p.run();
+  } else {
+    Engine::RunInProcesses(parts, processes);
+  }
   return written;
 }
 

@@ -18,7 +18,10 @@
 namespace Tolvane::GameProgram {
 
 // The files written, in order; throws Engine::Error when one cannot be.
-std::vector<std::string> RunScreenshotTour(const std::string& folder, int width = 1080, int height = 1920);
+// The gallery and each run's languages are drawn in up to `processes` child
+// processes at once (Engine::RunInProcesses); 1 draws everything here.
+std::vector<std::string> RunScreenshotTour(const std::string& folder, int width = 1080, int height = 1920,
+                                           unsigned processes = 1);
 
 // Draws the gallery in the current language to the PNG `file`; throws
 // Engine::Error when it cannot be written.
@@ -35,6 +38,8 @@ struct GameTourRun {
   std::function<void()> settings;
   // Only the shots of this save state; all when unset.
   std::optional<Game::SaveState> only;
+  // Only this language; the seven when unset.
+  std::optional<Engine::SystemLanguage> language;
   // The player's name in the named save states, in place of theirs.
   std::optional<std::string> playerName;
   // Called for each shot after it is drawn, with its file and last frame.

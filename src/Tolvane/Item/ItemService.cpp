@@ -23,12 +23,14 @@ std::shared_ptr<ItemSchema> FromRow(const ItemTableData& row) {
 
 }  // namespace
 
-ItemService::Ptr ItemService::Add(int64_t itemId, bool isFighting) {
+ItemService::Ptr ItemService::Add(int64_t itemId, bool isFighting) { return Create(Make(itemId, isFighting)); }
+
+ItemService::Ptr ItemService::Make(int64_t itemId, bool isFighting) {
   const ItemTableData& row = ItemRow(itemId);
   Ptr item = FromRow(row);
   item->magazine = row.ToBufferValue().magazine;
   item->isFighting = isFighting;
-  return Create(item);
+  return item;
 }
 
 ItemService::Ptr ItemService::Add(int64_t itemId, int32_t magazine) {

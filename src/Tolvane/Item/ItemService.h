@@ -13,11 +13,14 @@ namespace Tolvane {
 
 class ItemService : public Vexlo::VxItemService<ItemSchema> {
  public:
+  using VxItemService::Create;
   using VxItemService::Update;
 
   // A new item from its table row: level 1, the row's lines unscaled, the
   // magazine filled from the row (0 without a magazine line).
   static Ptr Add(int64_t itemId, bool isFighting);
+  // The same item, not yet stored (for Create, several at once).
+  static Ptr Make(int64_t itemId, bool isFighting);
   // Rounds into the stock of an item kind (the ammunition): added to the
   // stored item of that id, or a new item holding them. Returns the stored item.
   static Ptr Add(int64_t itemId, int32_t magazine);

@@ -30,12 +30,15 @@ struct State {
     ItemService::updateItemsEvent().Add([this](const ItemService::Records& items) { OnItems(items); });
   }
 
+  // Linear in the inventory: a pack of thousands meets a change per drop.
   void OnItems(const ItemService::Records& items) {
     std::unordered_set<int64_t> now;
+    now.reserve(items.size());
+    const std::unordered_set<int64_t> marked(local.itemUids.begin(), local.itemUids.end());
     bool changed = false;
     for (const auto& item : items) {
       now.insert(item->itemUid);
-      const bool isNew = std::find(local.itemUids.begin(), local.itemUids.end(), item->itemUid) != local.itemUids.end();
+      const bool isNew = marked.contains(item->itemUid);
       if (item->isEquip) {
         if (isNew) changed |= Remove(item->itemUid);
       } else if (!known.contains(item->itemUid) && !isNew) {

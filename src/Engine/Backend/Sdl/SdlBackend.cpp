@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #if defined(__linux__)
 #include <unistd.h>
 #endif
@@ -147,6 +148,9 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   const char* askedDriver = std::getenv("SDL_RENDER_DRIVER");
   const bool driverAsked = askedDriver && *askedDriver;
   if (driverAsked) settings.softwareRenderer.clear();
+  // Software asked for by name: its window surface is a plain image too, never
+  // the texture of an OpenGL renderer (which would draw it in software again).
+  if (driverAsked && std::string_view(askedDriver) == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   bool foundApart = false;
   if (!options_.software && settings.softwareRenderer.empty() && !driverAsked && !options_.glProbeProgram.empty()) {
     // Asked apart: a software driver never comes into this process.

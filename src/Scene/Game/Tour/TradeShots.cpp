@@ -46,11 +46,13 @@ void StockThousands() {
   std::vector<int64_t> ids;
   for (const auto& row : TableManager::item().Rows())
     if (ItemTypeOf(row->itemId) != ItemType::Arms) ids.push_back(row->itemId);
+  ItemService::Records pack;
   for (int i = 0; i < 5000; ++i) {
-    auto item = ItemService::Add(ids[static_cast<size_t>(i * 7) % ids.size()], false);
+    auto item = ItemService::Make(ids[static_cast<size_t>(i * 7) % ids.size()], false);
     item->itemLv = 1 + (i * 13) % 40;
-    ItemService::Update(item->itemUid, item);
+    pack.push_back(std::move(item));
   }
+  ItemService::Create(std::move(pack));  // one change, as a restored pack
 }
 
 void OpenEquip(TourStage& s) {

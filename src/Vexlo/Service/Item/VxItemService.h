@@ -51,6 +51,15 @@ class VxItemService {
     Raise();
     return created;
   }
+  // Several new records, stored in their order; one event for all of them.
+  static Records Create(Records records) {
+    for (Ptr& record : records) {
+      record->itemUid = 0;
+      record = itemSet().Create(std::move(record));
+    }
+    Raise();
+    return records;
+  }
   static Ptr Update(int64_t uid, Ptr record) {
     Ptr updated = itemSet().Update(uid, std::move(record));
     Raise();
