@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Json/FastRead.h"
 #include "Engine/Json/Record.h"
 
 namespace JsonTest {
@@ -78,4 +79,67 @@ TEST(JsonRecord, NamesAndFields) {
   EXPECT_EQ(Json::FieldText(d, "hp"), "0");
   EXPECT_FALSE(Json::FieldText(d, "nope").has_value());
   EXPECT_TRUE(Json::HasField<Derived>("rate"));
+}
+
+// Reading straight from the text and reading through the tree agree on every
+// text: where the quick way takes a text, the value is the tree's; where the
+// tree would raise or convert, the quick way gives up. The column says whether
+// the quick way is expected to take the text.
+TEST(JsonRecord, ReadingStraightFromTheTextAgreesWithTheTree) {
+  Derived written;
+  written.hp = -5;
+  written.rate = 0.05f;
+  written.uid = 9007199254740993;
+  written.name = "a\"b \u00e9";
+  written.kind = Kind::Gun;
+  written.on = true;
+  written.ids = {1, 3};
+  written.lines = {{2, 0.5f}, {3, -1.25f}};
+  const struct {
+    std::string text;
+    bool quick;
+  } cases[] = {
+      {Json::ToJson(written), true},
+      {Json::ToJson(Derived{}), true},
+      {R"({"uid":12,"unknown":[1,{"a":[true,null]}],"rate":3,"lines":[{"id":4,"x":1}],"name":"x"})", true},
+      {R"( {"ids":null,"name":null,"lines":[null,{}]} )", true},
+      {R"({"rate":1e3,"keep":4294967295,"hp":-2147483648})", false},  // keep out of range
+      {R"({"hp":2147483647,"uid":18446744073709551615})", false},     // uid out of range
+      {R"({"hp":1.0})", false},                                       // an integer written as a fraction
+      {R"({"hp":1.5})", false},
+      {R"({"on":null})", false},
+      {R"({"on":1})", false},
+      {R"({"uid":"12"})", false},
+      {R"({"uid":1,"uid":2})", false},
+      {R"({"lines":[{"id":1,"id":2}]})", false},
+      {R"({"unknown":1,"unknown":2,"hp":3})", true},
+      {R"({"kind":3,"lines":{"id":1}})", false},
+      {R"({"uid":)", false},
+      {R"({"uid":1} x)", false},
+      {R"([1])", false},
+      {R"(null)", true},
+  };
+  for (const auto& c : cases) {
+    Derived quick;
+    const bool took = Json::ReadFast(c.text, quick);
+    EXPECT_EQ(took, c.quick) << c.text;
+    std::optional<Derived> tree;
+    try {
+      tree = Json::FromJson<Derived>(c.text);
+    } catch (const Engine::ParseError&) {
+    }
+    if (took) {
+      ASSERT_TRUE(tree.has_value()) << c.text;
+      EXPECT_TRUE(Json::SameValue(quick, *tree)) << c.text << "\n"
+                                                 << Json::ToJson(quick) << "\n"
+                                                 << Json::ToJson(*tree);
+    }
+  }
+  // A long text the parser hands over in parts.
+  Derived big;
+  big.name = std::string(20000, 'n');
+  big.lines.assign(2000, Line{7, 0.25f});
+  Derived quick;
+  ASSERT_TRUE(Json::ReadFast(Json::ToJson(big), quick));
+  EXPECT_TRUE(Json::SameValue(quick, big));
 }

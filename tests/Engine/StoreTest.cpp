@@ -75,6 +75,34 @@ TEST(Store, SqliteKeepsWritesAcrossReopenAndCommitsFramesTogether) {
   EXPECT_FALSE(store->HasPending());
 }
 
+// One scan of a prefix sees a frame's writes before their commit, as Get
+// does: new keys in key order, changed values, removals, a clear.
+TEST(Store, KeysAndEntriesSeeTheWritesOfAFrameNotYetCommitted) {
+  using Entries = std::vector<std::pair<std::string, std::string>>;
+  for (const auto& [name, make] : Kinds()) {
+    TestSupport::TempDir dir;
+    auto store = make(dir.File("save.db"));
+    for (const char* key : {"Item", "Item:2", "Item:4", "Item:6", "Other:1"}) store->Set(key, key);
+    store->SetFrameMode(true);
+    store->Set("Item:3", "new");
+    store->Set("Item:4", "changed");
+    store->Remove("Item:6");
+    store->Set("Item:9", "");
+    store->Set("Other:2", "elsewhere");
+    EXPECT_EQ(store->Entries("Item:"),
+              (Entries{{"Item:2", "Item:2"}, {"Item:3", "new"}, {"Item:4", "changed"}, {"Item:9", ""}}))
+        << name;
+    EXPECT_EQ(store->Keys("Item:"), (std::vector<std::string>{"Item:2", "Item:3", "Item:4", "Item:9"})) << name;
+    EXPECT_EQ(store->Entries("Other"), (Entries{{"Other:1", "Other:1"}, {"Other:2", "elsewhere"}})) << name;
+    store->RemoveAll();
+    store->Set("Item:5", "after the clear");
+    EXPECT_EQ(store->Entries("Item:"), (Entries{{"Item:5", "after the clear"}})) << name;
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"Item:5"})) << name;
+    store->SetFrameMode(false);
+    EXPECT_EQ(store->Entries(""), (Entries{{"Item:5", "after the clear"}})) << name;
+  }
+}
+
 TEST(Store, SqliteRefusesWhatItCannotOpenNamingThePath) {
   TestSupport::TempDir dir;
   const std::string notDb = dir.File("not-a-save.db");

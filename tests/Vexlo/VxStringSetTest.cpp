@@ -206,6 +206,40 @@ TEST(VxStringSet, ListedIdWithoutRecordAndCorruptRecord) {
   EXPECT_EQ(Get("ItemSchema:2"), "{broken");
 }
 
+// A large set, read on several threads, loads as a small one does: every
+// record in the stored order, the texts the program did not write itself
+// read the usual way, and a broken record named (the first of several).
+TEST(VxStringSet, ALargeSetLoadsInStoredOrderAndNamesItsFirstBrokenRecord) {
+  std::string list;
+  for (int id = 3000; id >= 2; --id) {
+    list += (list.empty() ? "\"" : ",\"") + std::to_string(id) + "\"";
+    const std::string text = id % 500 == 7 ? R"({ "itemUid" : )" + std::to_string(id) + R"(, "itemId": 4.0, "x": [1] })"
+                                           : R"({"itemUid":)" + std::to_string(id) + R"(,"itemId":)" +
+                                                 std::to_string(id * 10) + R"(,"note":"n","lines":[1,2]})";
+    TestSupport::store().Set("ItemSchema:" + std::to_string(id), text);
+  }
+  TestSupport::store().Set("ItemSchema", R"({"dataAr":[)" + list + "]}");
+  {
+    Items items(Item());
+    ASSERT_EQ(items.Count(), 2999);
+    for (int i = 0; i < items.Count(); ++i) {
+      const auto record = items.FindAt(i);
+      const int64_t id = 3000 - i;
+      ASSERT_EQ(record->itemUid, id);
+      ASSERT_EQ(record->itemId, id % 500 == 7 ? 4 : id * 10) << id;
+      ASSERT_EQ(record->lines, (id % 500 == 7 ? std::vector<int64_t>{} : std::vector<int64_t>{1, 2})) << id;
+    }
+  }
+  TestSupport::store().Set("ItemSchema:2100", R"({"itemUid":2100,"itemId":"x"})");
+  TestSupport::store().Set("ItemSchema:900", "{broken");
+  try {
+    Items items(Item());
+    ADD_FAILURE() << "no error";
+  } catch (const Engine::ParseError& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with("Stored record ItemSchema:2100 is not valid:")) << e.what();
+  }
+}
+
 TEST(VxStringSet, KeyFieldIdIsOptional) {
   VxStringSet<Plain> plain;  // key field "id", which Plain lacks
   auto created = plain.Create(Plain{5});

@@ -85,9 +85,12 @@ void WriteString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-boost::json::value Parse(std::string_view text) {
+boost::json::value Parse(std::string_view text) { return Parse(text, {}); }
+
+boost::json::value Parse(std::string_view text, boost::json::storage_ptr storage) {
   boost::system::error_code ec;
-  boost::json::value value = boost::json::parse(boost::json::string_view(text.data(), text.size()), ec);
+  boost::json::value value =
+      boost::json::parse(boost::json::string_view(text.data(), text.size()), ec, std::move(storage));
   if (ec)
     throw ParseError("JSON parse error: " + ec.message() + " (in " + std::to_string(text.size()) +
                      " characters of text)");

@@ -226,6 +226,9 @@ std::string ToJson(const T& value) {
 
 // Parses JSON text; a syntax error is a ParseError with the parser's reason.
 boost::json::value Parse(std::string_view text);
+// The same into memory the caller keeps (a monotonic resource with a buffer
+// on the stack: a record is read without an allocation per member).
+boost::json::value Parse(std::string_view text, boost::json::storage_ptr storage);
 
 [[noreturn]] void KindError(std::string_view where, std::string_view expected, const boost::json::value& got);
 

@@ -134,45 +134,65 @@ class SqliteStore final : public Store {
 
   std::vector<std::string> Keys(std::string_view prefix) override {
     WriteDeferred();
-    std::set<std::string, std::less<>> keys;
+    std::vector<std::string> keys;
     if (!pendingClearAll_ && keys_) {
       keys_->Bind(1, prefix);
       int rc;
       while ((rc = sqlite3_step(keys_->get())) == SQLITE_ROW) {
         std::string k = keys_->Column(0);
         if (!std::string_view(k).starts_with(prefix)) break;  // past the keys with the prefix
-        keys.insert(std::move(k));
+        keys.push_back(std::move(k));
       }
       keys_->Reset();
       if (rc != SQLITE_DONE && rc != SQLITE_ROW) ReadFailed(rc, "listing its keys");
     }
-    for (const auto& [k, v] : pending_) {
-      if (!std::string_view(k).starts_with(prefix)) continue;
-      if (v)
-        keys.insert(k);
-      else
-        keys.erase(k);
+    if (pending_.empty()) return keys;
+    // Both are in key order: one merge.
+    std::vector<std::string> merged;
+    merged.reserve(keys.size() + pending_.size());
+    auto stored = keys.begin();
+    for (auto it = pending_.lower_bound(prefix);
+         it != pending_.end() && std::string_view(it->first).starts_with(prefix); ++it) {
+      for (; stored != keys.end() && *stored < it->first; ++stored) merged.push_back(std::move(*stored));
+      if (stored != keys.end() && *stored == it->first) ++stored;
+      if (it->second) merged.push_back(it->first);
     }
-    return {keys.begin(), keys.end()};
+    for (; stored != keys.end(); ++stored) merged.push_back(std::move(*stored));
+    return merged;
   }
 
-  // One scan of the table; with writes pending, the lookups that see them.
+  // One scan of the table, with the writes still pending put over it (a
+  // frame's changes are seen before their commit, as by Get).
   std::vector<std::pair<std::string, std::string>> Entries(std::string_view prefix) override {
     WriteDeferred();
-    if (HasPending() || !db_ || !get_) return Store::Entries(prefix);
-    if (!entries_)
-      entries_ = std::make_unique<Statement>(db_, "SELECT key, value FROM kv WHERE key >= ?1 ORDER BY key");
+    if (!db_ || !get_) return Store::Entries(prefix);
     std::vector<std::pair<std::string, std::string>> out;
-    entries_->Bind(1, prefix);
-    int rc;
-    while ((rc = sqlite3_step(entries_->get())) == SQLITE_ROW) {
-      std::string k = entries_->Column(0);
-      if (!std::string_view(k).starts_with(prefix)) break;
-      out.emplace_back(std::move(k), entries_->Column(1));
+    if (!pendingClearAll_) {
+      if (!entries_)
+        entries_ = std::make_unique<Statement>(db_, "SELECT key, value FROM kv WHERE key >= ?1 ORDER BY key");
+      entries_->Bind(1, prefix);
+      int rc;
+      while ((rc = sqlite3_step(entries_->get())) == SQLITE_ROW) {
+        std::string k = entries_->Column(0);
+        if (!std::string_view(k).starts_with(prefix)) break;
+        out.emplace_back(std::move(k), entries_->Column(1));
+      }
+      entries_->Reset();
+      if (rc != SQLITE_DONE && rc != SQLITE_ROW) ReadFailed(rc, "reading its entries");
     }
-    entries_->Reset();
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW) ReadFailed(rc, "reading its entries");
-    return out;
+    if (pending_.empty()) return out;
+    // Both are in key order: one merge.
+    std::vector<std::pair<std::string, std::string>> merged;
+    merged.reserve(out.size() + pending_.size());
+    auto stored = out.begin();
+    for (auto it = pending_.lower_bound(prefix);
+         it != pending_.end() && std::string_view(it->first).starts_with(prefix); ++it) {
+      for (; stored != out.end() && stored->first < it->first; ++stored) merged.push_back(std::move(*stored));
+      if (stored != out.end() && stored->first == it->first) ++stored;
+      if (it->second) merged.emplace_back(it->first, *it->second);
+    }
+    for (; stored != out.end(); ++stored) merged.push_back(std::move(*stored));
+    return merged;
   }
 
   // ---- writing ----------------------------------------------------------------

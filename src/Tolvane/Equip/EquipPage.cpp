@@ -69,7 +69,11 @@ void EquipPage::OnInit() {
   if (checkPanel) checkPanel->RegisterClosedPanel();
 }
 
-void EquipPage::OnStart() { OnUpdateItemList(); }
+// A page not shown lists nothing yet (opening it lists the items), so a
+// start that shows the lobby reads no item.
+void EquipPage::OnStart() {
+  if (IsOpen()) OnUpdateItemList();
+}
 
 void EquipPage::OnOpen() {
   if (equipPageSelect) equipPageSelect->SetToggleOn("ToggleCheck");

@@ -24,7 +24,7 @@ struct State {
       Engine::Log::Warning(std::string("NewItemService: the stored new items cannot be read, starting empty: ") +
                            e.what());
     }
-    for (const auto& item : ItemService::ToArray()) known.insert(item->itemUid);
+    for (int64_t uid : ItemService::Uids()) known.insert(uid);
     // Uids no longer in the inventory (sold while the service was not listening) drop out.
     if (std::erase_if(local.itemUids, [this](int64_t uid) { return !known.contains(uid); }) > 0) Save();
     ItemService::updateItemsEvent().Add([this](const ItemService::Records& items) { OnItems(items); });

@@ -1,6 +1,7 @@
 #include "Tolvane/Save/RecordTypes.h"
 
 #include "Engine/Core/Error.h"
+#include "Engine/Json/FastRead.h"
 #include "Engine/Json/Record.h"
 #include "Tolvane/Career/CareerSchema.h"
 #include "Tolvane/Common/NewDayNotice.h"
@@ -31,6 +32,17 @@ RecordDecoder Decoder() {
   };
 }
 
+template <class T>
+bool QuickCheck(std::string_view text, std::string_view keyField, std::string_view id) {
+  const int place = Engine::Json::FieldPlace<T>(keyField);
+  if (place < 0 || place >= 64) return false;
+  T out{};
+  uint64_t members = 0;
+  if (!Engine::Json::ReadFast(text, out, &members) || !((members >> place) & 1u)) return false;
+  const std::optional<std::string> key = Engine::Json::FieldText(out, keyField);
+  return key && *key == id;
+}
+
 // An array stored wrapped as {"dataAr":[...]}.
 template <class A>
 RecordDecoder ArrayDecoder() {
@@ -46,14 +58,15 @@ RecordDecoder ArrayDecoder() {
 struct SetType {
   std::string_view set, keyField, what;
   RecordDecoder (*decoder)();
+  QuickRecordCheck quick;
 };
 
 const SetType kSets[] = {
-    {"CareerSchema", "careerId", "a career", Decoder<CareerSchema>},
-    {"SkillSchema", "skillUid", "a skill", Decoder<SkillSchema>},
-    {"ItemSchema", "itemUid", "an item", Decoder<ItemSchema>},
-    {"QuestSchema", "questUid", "a quest", Decoder<QuestSchema>},
-    {"ShopSchema", "shopItemId", "a shop offer", Decoder<ShopSchema>},
+    {"CareerSchema", "careerId", "a career", Decoder<CareerSchema>, QuickCheck<CareerSchema>},
+    {"SkillSchema", "skillUid", "a skill", Decoder<SkillSchema>, QuickCheck<SkillSchema>},
+    {"ItemSchema", "itemUid", "an item", Decoder<ItemSchema>, QuickCheck<ItemSchema>},
+    {"QuestSchema", "questUid", "a quest", Decoder<QuestSchema>, QuickCheck<QuestSchema>},
+    {"ShopSchema", "shopItemId", "a shop offer", Decoder<ShopSchema>, QuickCheck<ShopSchema>},
 };
 
 struct EntryType {
@@ -80,6 +93,12 @@ const EntryType kEntries[] = {
 std::optional<RecordDecoder> RecordSetDecoder(std::string_view set) {
   for (const SetType& t : kSets)
     if (t.set == set) return t.decoder();
+  return std::nullopt;
+}
+
+std::optional<QuickRecordCheck> RecordSetQuickCheck(std::string_view set) {
+  for (const SetType& t : kSets)
+    if (t.set == set) return t.quick;
   return std::nullopt;
 }
 

@@ -19,6 +19,16 @@ using RecordDecoder = std::function<void(const boost::json::value& json)>;
 // for a set whose record type the game does not keep.
 std::optional<RecordDecoder> RecordSetDecoder(std::string_view set);
 
+// Whether a record text of a set is sound, found without building its tree:
+// it reads as the set's record type straight from the text (a JSON object,
+// every member of the kind its field takes) and holds the key field
+// `keyField` as the number `id`. False says nothing: the text is then to be
+// checked the usual way, which names the fault if there is one.
+using QuickRecordCheck = bool (*)(std::string_view text, std::string_view keyField, std::string_view id);
+
+// The quick check of the records of `set`, or nothing.
+std::optional<QuickRecordCheck> RecordSetQuickCheck(std::string_view set);
+
 // The key field of the records of `set` ("itemUid"), or nothing.
 std::optional<std::string> RecordSetKeyField(std::string_view set);
 

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "Engine/Core/Error.h"
+#include "Engine/Core/ParallelFor.h"
 #include "Tolvane/Save/RecordTypes.h"
 #include "Tolvane/Save/SaveLayout.h"
 
@@ -30,7 +31,12 @@ class SetChecker {
  public:
   SetChecker(Engine::Store& store, const std::string& set, const std::vector<std::string>& keys,
              std::vector<std::string>& problems)
-      : store_(store), set_(set), keys_(keys), problems_(problems), decode_(RecordSetDecoder(set)) {}
+      : store_(store),
+        set_(set),
+        keys_(keys),
+        problems_(problems),
+        decode_(RecordSetDecoder(set)),
+        quick_(RecordSetQuickCheck(set)) {}
 
   void Run() {
     const std::optional<PrimaryKey> pk = ReadPrimaryKey();
@@ -40,7 +46,9 @@ class SetChecker {
     listed.reserve(ids.size());
     stored_.reserve(keys_.size());
     for (const std::string& key : keys_) stored_.insert(key);
-    for (const std::string& id : ids) {
+    const std::vector<char> sound = QuickChecks(ids, pk);
+    for (size_t i = 0; i < ids.size(); ++i) {
+      const std::string& id = ids[i];
       if (!listed.insert(id).second) {
         Problem(set_ + ": id " + id + " is listed twice");
         continue;
@@ -49,7 +57,7 @@ class SetChecker {
         Problem(set_ + ": id \"" + id + "\" is listed, but no record can have it");
         continue;
       }
-      CheckListedRecord(id, pk);
+      if (!sound[i]) CheckListedRecord(id, pk);
     }
     // A broken list stops the whole set from loading; its records are not
     // told one by one.
@@ -141,6 +149,20 @@ class SetChecker {
     return ListState::Read;
   }
 
+  // Which listed records pass the quick check (the game's own texts do), on
+  // a few threads; the others are checked one by one, in order.
+  std::vector<char> QuickChecks(const std::vector<std::string>& ids, const std::optional<PrimaryKey>& pk) {
+    std::vector<char> sound(ids.size(), 0);
+    if (!pk || !quick_) return sound;
+    Engine::ParallelFor(ids.size(), 500, [&](size_t i) {
+      const std::string& id = ids[i];
+      const std::string key = set_ + ":" + id;
+      if (id.empty() || id == "0" || !stored_.contains(key)) return;
+      sound[i] = (*quick_)(store_.Get(key), pk->name, id);
+    });
+    return sound;
+  }
+
   void CheckListedRecord(const std::string& id, const std::optional<PrimaryKey>& pk) {
     const std::string key = set_ + ":" + id;
     if (!stored_.contains(key)) {
@@ -199,16 +221,56 @@ class SetChecker {
   const std::vector<std::string>& keys_;
   std::vector<std::string>& problems_;
   std::optional<RecordDecoder> decode_;
+  std::optional<QuickRecordCheck> quick_;
   std::unordered_set<std::string_view> stored_;  // keys_, to look up without asking the store
+};
+
+// The entries of a store as read in one pass (in key order), looked up by
+// key; nothing is written to it.
+class Snapshot final : public Engine::Store {
+ public:
+  explicit Snapshot(std::vector<std::pair<std::string, std::string>> entries) : entries_(std::move(entries)) {}
+
+  std::string Get(std::string_view key) override {
+    const auto* entry = Find(key);
+    return entry ? entry->second : std::string{};
+  }
+  bool Has(std::string_view key) override { return Find(key) != nullptr; }
+  void Set(std::string_view, std::string_view) override { ReadOnly(); }
+  void Remove(std::string_view) override { ReadOnly(); }
+  void RemoveAll() override { ReadOnly(); }
+  std::vector<std::string> Keys(std::string_view prefix) override {
+    std::vector<std::string> keys;
+    for (auto it = LowerBound(prefix); it != entries_.end() && std::string_view(it->first).starts_with(prefix); ++it)
+      keys.push_back(it->first);
+    return keys;
+  }
+  void SetFrameMode(bool) override {}
+  bool FrameMode() const override { return false; }
+  bool CommitFrame() override { return true; }
+  bool HasPending() const override { return false; }
+  std::string Describe() const override { return "a copy read for the check"; }
+
+ private:
+  using Entry = std::pair<std::string, std::string>;
+  std::vector<Entry>::const_iterator LowerBound(std::string_view key) const {
+    return std::lower_bound(entries_.begin(), entries_.end(), key,
+                            [](const Entry& entry, std::string_view k) { return std::string_view(entry.first) < k; });
+  }
+  const Entry* Find(std::string_view key) const {
+    const auto it = LowerBound(key);
+    return it != entries_.end() && it->first == key ? &*it : nullptr;
+  }
+  [[noreturn]] static void ReadOnly() { throw Engine::StoreError("The save's copy for the check is not written to."); }
+
+  std::vector<Entry> entries_;
 };
 
 }  // namespace
 
 CheckReport CheckStore(Engine::Store& saved) {
-  // Read in one pass into memory: the checks look up every record by key.
-  const auto memory = Engine::MakeMemoryStore();
-  for (const auto& [key, value] : saved.Entries()) memory->Set(key, value);
-  Engine::Store& store = *memory;
+  // Read in one pass: the checks look up every record by key.
+  Snapshot store(saved.Entries());
   CheckReport report;
   const std::vector<std::string> keys = store.Keys("");
   report.sets = FindRecordSets(store, keys);

@@ -112,9 +112,31 @@ std::vector<KeyGroup> GroupKeys(const std::vector<std::string>& keys, const std:
   for (auto& entry : groups) {
     KeyGroup& group = entry.second;
     const std::string& set = group.name;
-    if (group.recordSet)
-      std::sort(group.keys.begin(), group.keys.end(),
-                [&set](const std::string& a, const std::string& b) { return SetKeyLess(a, b, set); });
+    if (group.recordSet) {
+      // SetKeyLess's order, each key's rank and number found once.
+      struct Place {
+        int rank;
+        std::optional<int64_t> number;
+        std::string* key;
+      };
+      std::vector<Place> places;
+      places.reserve(group.keys.size());
+      for (std::string& key : group.keys) {
+        const int rank = Rank(key, set);
+        places.push_back({rank, rank == 2 ? NumericId(RecordId(key, set)) : std::nullopt, &key});
+      }
+      std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
+        if (a.rank != 2) return false;
+        if (a.number && b.number) return *a.number < *b.number;
+        if (a.number || b.number) return a.number.has_value();
+        return *a.key < *b.key;
+      });
+      std::vector<std::string> sorted;
+      sorted.reserve(places.size());
+      for (const Place& place : places) sorted.push_back(std::move(*place.key));
+      group.keys = std::move(sorted);
+    }
     out.push_back(std::move(group));
   }
   return out;

@@ -41,7 +41,8 @@ void StockInventory() {
   }
 }
 
-// A pack of 5,000 items of every kind, material and level.
+// A pack of 5,000 items of every kind, material and level, stored as a save
+// holds them and told to the screens once (not once an item).
 void StockThousands() {
   std::vector<int64_t> ids;
   for (const auto& row : TableManager::item().Rows())

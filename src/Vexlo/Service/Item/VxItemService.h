@@ -1,9 +1,12 @@
 #pragma once
 // The static store of inventory items of type T: a record set keyed by
-// "itemUid" under T's short name, built on first use and kept for the run
-// (dropped with its event handlers by Runtime::Restart, as at a new start). updateItemsEvent carries the live records
+// "itemUid" under T's short name, built on first use of the records and kept
+// for the run (dropped with its event handlers by Runtime::Restart, as at a
+// new start). updateItemsEvent carries the live records
 // array after every change; it is not raised when the change raised.
+#include <charconv>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Event.h"
@@ -19,8 +22,28 @@ class VxItemService {
   using Ptr = std::shared_ptr<T>;
   using Records = std::vector<Ptr>;
 
-  static VxStringSet<T>& itemSet() { return State().itemSet; }
-  static Engine::Event<const Records&>& updateItemsEvent() { return State().updateItemsEvent; }
+  static VxStringSet<T>& itemSet() { return SetState().itemSet; }
+  static Engine::Event<const Records&>& updateItemsEvent() { return Events().updateItemsEvent; }
+
+  // The uids of the items in set order. Before the record set is first
+  // used they come from its stored id list alone (no record is read: a
+  // start that shows no item reads none); after, from the records held.
+  static std::vector<int64_t> Uids() {
+    std::vector<int64_t> uids;
+    if (SetStateBuilt()) {
+      for (const Ptr& record : itemSet().ToArray())
+        if (record) uids.push_back(record->itemUid);
+      return uids;
+    }
+    const auto ids = VxLocalFile::Load<std::vector<std::string>>(Engine::Json::ShortName<T>());
+    if (!ids) return uids;
+    for (const std::string& id : *ids) {
+      int64_t uid = 0;
+      const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), uid);
+      if (ec == std::errc{} && end == id.data() + id.size() && !id.empty()) uids.push_back(uid);
+    }
+    return uids;
+  }
 
   static int Count() { return itemSet().Count(); }
   // Counts every change of the records or their order, so that callers can
@@ -89,12 +112,22 @@ class VxItemService {
   }
 
  private:
-  struct ServiceState {
+  // The record set and the change event are built apart: listening for
+  // changes reads no record.
+  struct ItemSetState {
     VxStringSet<T> itemSet{AStrSetSetting{"", "itemUid"}};
+  };
+  struct EventState {
     Engine::Event<const Records&> updateItemsEvent;
   };
-  static ServiceState& State() {
-    static Engine::Lazy<ServiceState> state;
+  static Engine::Lazy<ItemSetState>& SetHolder() {
+    static Engine::Lazy<ItemSetState> state;
+    return state;
+  }
+  static ItemSetState& SetState() { return SetHolder().Get(); }
+  static bool SetStateBuilt() { return SetHolder().Built(); }
+  static EventState& Events() {
+    static Engine::Lazy<EventState> state;
     return state.Get();
   }
   static void Raise() { updateItemsEvent().Raise(itemSet().ToArray()); }

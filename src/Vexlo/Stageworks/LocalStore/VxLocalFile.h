@@ -7,7 +7,9 @@
 // nothing.
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "Engine/Json/FastRead.h"
 #include "Engine/Json/Record.h"
 #include "Engine/Store/Store.h"
 
@@ -33,21 +35,18 @@ class VxLocalFile {
   // Nothing for a missing key or a stored empty text.
   template <class T>
   static std::optional<T> Load(const std::string& i_strKey) {
-    const std::string text = Engine::Store::Current().Get(i_strKey);
+    return FromText<T>(i_strKey, Engine::Store::Current().Get(i_strKey));
+  }
+  // The value of a text stored under `i_strKey` (named in errors), read as
+  // Load reads it: nothing for an empty text. A record is read straight from
+  // the text where it can be (Engine::Json::ReadFast), else through its tree.
+  template <class T>
+  static std::optional<T> FromText(const std::string& i_strKey, std::string_view text) {
     if (text.empty()) return std::nullopt;
-    if constexpr (Engine::Json::IsVector<T>::value) {
-      const boost::json::value json = Engine::Json::Parse(text);
-      const auto* object = json.if_object();
-      const auto* member = object ? object->if_contains("dataAr") : nullptr;
-      if (!member || !member->is_array()) return std::nullopt;
-      T out;
-      Engine::Json::ReadValue(*member, out, i_strKey);
-      return out;
-    } else {
-      T out{};
-      Engine::Json::ReadValue(Engine::Json::Parse(text), out, i_strKey);
-      return out;
+    if constexpr (Engine::Json::IsRecord<T>) {
+      if (T out{}; Engine::Json::ReadFast(text, out)) return out;
     }
+    return FromTree<T>(i_strKey, text);
   }
   template <class T>
   static std::optional<T> Load() {
@@ -67,6 +66,27 @@ class VxLocalFile {
       return out;
     } else {
       return Engine::Json::ToJson(value);
+    }
+  }
+
+ private:
+  template <class T>
+  static std::optional<T> FromTree(const std::string& i_strKey, std::string_view text) {
+    // Most stored texts parse within this buffer, without a heap allocation.
+    unsigned char scratch[4096];
+    boost::json::monotonic_resource memory(scratch, sizeof scratch);
+    const boost::json::value json = Engine::Json::Parse(text, &memory);
+    if constexpr (Engine::Json::IsVector<T>::value) {
+      const auto* object = json.if_object();
+      const auto* member = object ? object->if_contains("dataAr") : nullptr;
+      if (!member || !member->is_array()) return std::nullopt;
+      T out;
+      Engine::Json::ReadValue(*member, out, i_strKey);
+      return out;
+    } else {
+      T out{};
+      Engine::Json::ReadValue(json, out, i_strKey);
+      return out;
     }
   }
 };

@@ -26,6 +26,7 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Format.h"
 #include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/ParallelFor.h"
 #include "Engine/Json/Record.h"
 #include "Vexlo/Stageworks/LocalStore/FieldValue.h"
 #include "Vexlo/Stageworks/LocalStore/VxLocalFile.h"
@@ -376,15 +377,28 @@ class VxStringSet {
     primaryKey_ = VxLocalFile::Load<Primarykey>(tableName_ + ":pk").value_or(Primarykey{});
     const auto ids = VxLocalFile::Load<std::vector<std::string>>(tableName_);
     if (!ids || ids->empty()) return;
-    for (const std::string& id : *ids) {
-      ids_->Add(id);
-      std::optional<T> record;
+    // The records' texts in one scan of the store, found by key (the scan is in key order).
+    const auto entries = Engine::Store::Current().Entries(tableName_ + ":");
+    auto textOf = [&entries](const std::string& key) -> std::string_view {
+      const auto it = std::lower_bound(entries.begin(), entries.end(), key,
+                                       [](const auto& entry, const std::string& k) { return entry.first < k; });
+      return it != entries.end() && it->first == key ? std::string_view(it->second) : std::string_view{};
+    };
+    // Each record is read on its own, so a large set shares the reading out
+    // to a few threads; the set takes them in the stored order after.
+    std::vector<std::optional<T>> records(ids->size());
+    Engine::ParallelFor(ids->size(), 500, [&](size_t i) {
+      const std::string key = Key((*ids)[i]);
       try {
-        record = VxLocalFile::Load<T>(Key(id));
+        records[i] = VxLocalFile::FromText<T>(key, textOf(key));
       } catch (const Engine::ParseError& e) {
-        throw Engine::ParseError("Stored record " + Key(id) + " is not valid: " + e.what());
+        throw Engine::ParseError("Stored record " + key + " is not valid: " + e.what());
       }
-      dataDict_.Insert(Key(id), record ? std::make_shared<T>(std::move(*record)) : nullptr);
+    });
+    for (size_t i = 0; i < ids->size(); ++i) {
+      const std::string& id = (*ids)[i];
+      ids_->Add(id);
+      dataDict_.Insert(Key(id), records[i] ? std::make_shared<T>(std::move(*records[i])) : nullptr);
     }
     RebuildArray();
   }
