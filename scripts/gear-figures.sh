@@ -37,12 +37,13 @@ am=$(printf '%s\n' "${a[@]}" | median)
 bm=$(printf '%s\n' "${b[@]}" | median)
 echo "lobby first frame: 85 items ${am} ms, 5,000 items ${bm} ms, ratio $(awk -v a="$bm" -v b="$am" 'BEGIN{printf "%.2f", a/b}') (medians of $runs)"
 
+# shellcheck source=scripts/lib/cpu-share.sh
+source scripts/lib/cpu-share.sh
 idle() {  # name command...
   local name=$1
   shift
   "$@" >/dev/null 2>&1 &
-  local pid=$! hz
-  hz=$(getconf CLK_TCK)
+  local pid=$!
   sleep 3
   if [[ $name == *gear* ]]; then
     # The lobby's gear button, at the window's 540 x 960 (the page is 1080 x 1920).
@@ -50,17 +51,7 @@ idle() {  # name command...
     win=$(xdotool search --sync --pid "$pid" | head -1)
     xdotool mousemove --window "$win" 144 492 click 1
   fi
-  sleep 5
-  local t0 w0 t1 w1
-  t0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  w0=$(date +%s.%N)
-  sleep 20
-  t1=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  w1=$(date +%s.%N)
-  kill -TERM "$pid"
-  wait "$pid" 2>/dev/null || true
-  awk -v a="$t0" -v b="$t1" -v w0="$w0" -v w1="$w1" -v hz="$hz" -v n="$name" \
-    'BEGIN { printf "%s: %.2f CPU s in %.1f s, %.2f %% of a core\n", n, (b - a) / hz, w1 - w0, (b - a) / hz / (w1 - w0) * 100 }'
+  cpu_share "$name" "$pid"
 }
 idle "idle gear page, 85 items" ./build/tolvane --save "$dir/save85.db"
 idle "idle gear page, 5,000 items" ./build/tolvane --save "$dir/save5000.db"

@@ -8,23 +8,14 @@ cd "$(dirname "$0")/.."
 save=$(mktemp -d)
 trap 'rm -rf "$save"' EXIT
 
+# shellcheck source=scripts/lib/cpu-share.sh
+source scripts/lib/cpu-share.sh
+
 idle() {  # name command...
   local name=$1
   shift
   "$@" >/dev/null 2>&1 &
-  local pid=$! hz
-  hz=$(getconf CLK_TCK)
-  sleep 5
-  local t0 w0 t1 w1
-  t0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  w0=$(date +%s.%N)
-  sleep 20
-  t1=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  w1=$(date +%s.%N)
-  kill -TERM "$pid"
-  wait "$pid" 2>/dev/null || true
-  awk -v a="$t0" -v b="$t1" -v w0="$w0" -v w1="$w1" -v hz="$hz" -v n="$name" \
-    'BEGIN { printf "%s: %.2f CPU s in %.1f s, %.2f %% of a core\n", n, (b - a) / hz, w1 - w0, (b - a) / hz / (w1 - w0) * 100 }'
+  cpu_share "$name" $!
 }
 
 idle "idle gallery" ./build/tolvane --gallery --save "$save/save.db"

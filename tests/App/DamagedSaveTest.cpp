@@ -107,14 +107,20 @@ const Damage kDamages[] = {
 // The failures recorded so far in the running test.
 int FailuresSoFar() { return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); }
 
-// Tells how many damaged saves went through a path and how many of them failed.
-struct Tally {
-  const char* path;
+// Runs `check` on every damaged save of the table, a failed ASSERT ending
+// that save alone, and tells how many went through `path` and how many of
+// them failed.
+void ForEachDamage(const char* path, const std::function<void(const Damage&)>& check) {
   int tried = 0, failed = 0;
-  ~Tally() {
-    std::cout << "[ battery  ] " << path << ": " << tried << " damaged saves tried, " << failed << " failed\n";
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.name);
+    const int failuresBefore = FailuresSoFar();
+    ++tried;
+    check(damage);
+    failed += FailuresSoFar() > failuresBefore ? 1 : 0;
   }
-};
+  std::cout << "[ battery  ] " << path << ": " << tried << " damaged saves tried, " << failed << " failed\n";
+}
 
 struct Outcome {
   int code;
@@ -183,117 +189,96 @@ class DamagedSave : public ::testing::Test {
 }  // namespace
 
 TEST_F(DamagedSave, TheGameSetsItAsideRestoresTheNewestGoodBackupAndKeepsTheGoodBackups) {
-  Tally tally{"the game's start with good backups, then ten more starts"};
-  for (const Damage& damage : kDamages) {
-    SCOPED_TRACE(damage.name);
-    const int failuresBefore = FailuresSoFar();
-    ++tally.tried;
-    [&] {  // a failed ASSERT ends this save alone
-      TestSupport::TempDir dir;
-      const std::string save = PlayedSave(dir, 2);
-      const std::vector<Engine::SaveFiles::Backup> good = Engine::SaveFiles::ListBackups(save);
-      ASSERT_EQ(good.size(), 2u);
-      damage.make(save);
-      const SaveBytes damaged = SaveBytes::Of(save);
+  ForEachDamage("the game's start with good backups, then ten more starts", [&](const Damage& damage) {
+    TestSupport::TempDir dir;
+    const std::string save = PlayedSave(dir, 2);
+    const std::vector<Engine::SaveFiles::Backup> good = Engine::SaveFiles::ListBackups(save);
+    ASSERT_EQ(good.size(), 2u);
+    damage.make(save);
+    const SaveBytes damaged = SaveBytes::Of(save);
 
-      const std::string told = Start(save);
-      EXPECT_NE(told.find("The newest good backup was restored: " + good[0].path), std::string::npos) << told;
-      EXPECT_NE(playerAtStart_.find("\"name\":\"Ann\""), std::string::npos) << playerAtStart_;
-      const std::vector<std::string> aside = SetAside(dir.Path());
-      ASSERT_EQ(aside.size(), 1u);
-      EXPECT_TRUE(SaveBytes::Of(aside[0]) == damaged);             // byte for byte, with its log and index
-      EXPECT_EQ(Engine::SaveFiles::ListBackups(save).size(), 2u);  // the restoring start made no backup
+    const std::string told = Start(save);
+    EXPECT_NE(told.find("The newest good backup was restored: " + good[0].path), std::string::npos) << told;
+    EXPECT_NE(playerAtStart_.find("\"name\":\"Ann\""), std::string::npos) << playerAtStart_;
+    const std::vector<std::string> aside = SetAside(dir.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(SaveBytes::Of(aside[0]) == damaged);             // byte for byte, with its log and index
+    EXPECT_EQ(Engine::SaveFiles::ListBackups(save).size(), 2u);  // the restoring start made no backup
 
-      // Ten more starts, five hours apart: the backup that was restored stays.
-      for (int i = 0; i < 10; ++i) {
-        Engine::Clock::Advance(std::chrono::hours(5));
-        EXPECT_EQ(Start(save), "");
-      }
-      std::vector<std::string> kept;
-      for (const auto& b : Engine::SaveFiles::ListBackups(save)) kept.push_back(b.path);
-      EXPECT_NE(std::find(kept.begin(), kept.end(), good[0].path), kept.end());
-      EXPECT_TRUE(SaveBytes::Of(aside[0]) == damaged);
-    }();
-    tally.failed += FailuresSoFar() > failuresBefore ? 1 : 0;
-  }
+    // Ten more starts, five hours apart: the backup that was restored stays.
+    for (int i = 0; i < 10; ++i) {
+      Engine::Clock::Advance(std::chrono::hours(5));
+      EXPECT_EQ(Start(save), "");
+    }
+    std::vector<std::string> kept;
+    for (const auto& b : Engine::SaveFiles::ListBackups(save)) kept.push_back(b.path);
+    EXPECT_NE(std::find(kept.begin(), kept.end(), good[0].path), kept.end());
+    EXPECT_TRUE(SaveBytes::Of(aside[0]) == damaged);
+  });
 }
 
 TEST_F(DamagedSave, EveryWriterRefusesItAndWritesNothing) {
-  Tally tally{"tolvane-sim --write, --play --write, import --force, restore"};
-  for (const Damage& damage : kDamages) {
-    SCOPED_TRACE(damage.name);
-    const int failuresBefore = FailuresSoFar();
-    ++tally.tried;
-    [&] {  // a failed ASSERT ends this save alone
-      TestSupport::TempDir dir;
-      const std::string save = PlayedSave(dir, 1);
-      std::ofstream(dir.File("in.json")) << R"({"PlayerSchema":"{\"name\":\"Bo\"}"})";
-      damage.make(save);
-      const SaveBytes damaged = SaveBytes::Of(save);
-      const std::vector<std::vector<std::string>> writers = {
-          {"sim", "--save", save, "--write", "--km", "1"},
-          {"sim", "--save", save, "--play", "--hours", "0.1", "--write"},
-          {"save", "--save", save, "import", dir.File("in.json"), "--force"},
-      };
-      for (std::vector<std::string> args : writers) {
-        const bool sim = args[0] == "sim";
-        args.erase(args.begin());
-        const auto before = TestSupport::Listing(dir.Path());
-        const Outcome r = sim ? Sim(args) : SaveTool(args);
-        EXPECT_EQ(r.code, 1) << args[2];
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-        // Nothing written: the file as it was, in its place or set aside beside it.
-        const std::vector<std::string> aside = SetAside(dir.Path());
-        if (aside.empty()) {
-          EXPECT_TRUE(SaveBytes::Of(save) == damaged) << args[2];
-          EXPECT_EQ(TestSupport::Listing(dir.Path()), before);
-        } else {
-          ASSERT_EQ(aside.size(), 1u);
-          EXPECT_TRUE(SaveBytes::Of(aside[0]) == damaged) << args[2];
-          fs::rename(aside[0], save);
-          for (const char* side : {"-wal", "-shm"})
-            if (fs::exists(aside[0] + side)) fs::rename(aside[0] + side, save + side);
-        }
-      }
-      // A restore into it keeps it, set aside with its log, and puts the backup in its place.
-      const Outcome restored = SaveTool({"--save", save, "restore", "1"});
-      EXPECT_EQ(restored.code, 0) << restored.err;
+  ForEachDamage("tolvane-sim --write, --play --write, import --force, restore", [&](const Damage& damage) {
+    TestSupport::TempDir dir;
+    const std::string save = PlayedSave(dir, 1);
+    std::ofstream(dir.File("in.json")) << R"({"PlayerSchema":"{\"name\":\"Bo\"}"})";
+    damage.make(save);
+    const SaveBytes damaged = SaveBytes::Of(save);
+    const std::vector<std::vector<std::string>> writers = {
+        {"sim", "--save", save, "--write", "--km", "1"},
+        {"sim", "--save", save, "--play", "--hours", "0.1", "--write"},
+        {"save", "--save", save, "import", dir.File("in.json"), "--force"},
+    };
+    for (std::vector<std::string> args : writers) {
+      const bool sim = args[0] == "sim";
+      args.erase(args.begin());
+      const auto before = TestSupport::Listing(dir.Path());
+      const Outcome r = sim ? Sim(args) : SaveTool(args);
+      EXPECT_EQ(r.code, 1) << args[2];
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+      // Nothing written: the file as it was, in its place or set aside beside it.
       const std::vector<std::string> aside = SetAside(dir.Path());
-      ASSERT_EQ(aside.size(), 1u);
-      EXPECT_TRUE(SaveBytes::Of(aside[0]) == damaged);
-      auto store = Engine::OpenSqliteStoreReadOnly(save);
-      EXPECT_TRUE(SaveRecords::SaveProblems(*store).empty());
-      EXPECT_NE(store->Get("PlayerSchema").find("\"name\":\"Ann\""), std::string::npos);
-    }();
-    tally.failed += FailuresSoFar() > failuresBefore ? 1 : 0;
-  }
+      if (aside.empty()) {
+        EXPECT_TRUE(SaveBytes::Of(save) == damaged) << args[2];
+        EXPECT_EQ(TestSupport::Listing(dir.Path()), before);
+      } else {
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(SaveBytes::Of(aside[0]) == damaged) << args[2];
+        fs::rename(aside[0], save);
+        for (const char* side : {"-wal", "-shm"})
+          if (fs::exists(aside[0] + side)) fs::rename(aside[0] + side, save + side);
+      }
+    }
+    // A restore into it keeps it, set aside with its log, and puts the backup in its place.
+    const Outcome restored = SaveTool({"--save", save, "restore", "1"});
+    EXPECT_EQ(restored.code, 0) << restored.err;
+    const std::vector<std::string> aside = SetAside(dir.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(SaveBytes::Of(aside[0]) == damaged);
+    auto store = Engine::OpenSqliteStoreReadOnly(save);
+    EXPECT_TRUE(SaveRecords::SaveProblems(*store).empty());
+    EXPECT_NE(store->Get("PlayerSchema").find("\"name\":\"Ann\""), std::string::npos);
+  });
 }
 
 TEST_F(DamagedSave, WithoutABackupTheGameGoesOnWithWhatCouldBeReadAndNamesWhatWasLost) {
-  Tally tally{"the game's start without a backup"};
-  for (const Damage& damage : kDamages) {
-    SCOPED_TRACE(damage.name);
-    const int failuresBefore = FailuresSoFar();
-    ++tally.tried;
-    [&] {  // a failed ASSERT ends this save alone
-      TestSupport::TempDir dir;
-      const std::string save = PlayedSave(dir, 0);
-      damage.make(save);
-      const SaveBytes damaged = SaveBytes::Of(save);
-      const std::string told = Start(save);
-      EXPECT_NE(told.find("There is no good backup of it"), std::string::npos) << told;
-      EXPECT_NE(told.find(std::string("Lost: ") + damage.lost), std::string::npos) << told;
-      const std::vector<std::string> aside = SetAside(dir.Path());
-      ASSERT_EQ(aside.size(), 1u);
-      EXPECT_TRUE(SaveBytes::Of(aside[0]) == damaged);
-      // What was kept is a save in good order: the next start finds nothing wrong.
-      auto store = Engine::OpenSqliteStoreReadOnly(save);
-      EXPECT_EQ(SaveRecords::SaveProblems(*store), std::vector<std::string>{});
-      if (std::string(damage.lost) != "PlayerSchema" && std::string(damage.lost) != "everything") {
-        EXPECT_NE(store->Get("PlayerSchema").find("\"name\":\"Ann\""), std::string::npos);
-      }
-      EXPECT_EQ(Start(save), "");
-    }();
-    tally.failed += FailuresSoFar() > failuresBefore ? 1 : 0;
-  }
+  ForEachDamage("the game's start without a backup", [&](const Damage& damage) {
+    TestSupport::TempDir dir;
+    const std::string save = PlayedSave(dir, 0);
+    damage.make(save);
+    const SaveBytes damaged = SaveBytes::Of(save);
+    const std::string told = Start(save);
+    EXPECT_NE(told.find("There is no good backup of it"), std::string::npos) << told;
+    EXPECT_NE(told.find(std::string("Lost: ") + damage.lost), std::string::npos) << told;
+    const std::vector<std::string> aside = SetAside(dir.Path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(SaveBytes::Of(aside[0]) == damaged);
+    // What was kept is a save in good order: the next start finds nothing wrong.
+    auto store = Engine::OpenSqliteStoreReadOnly(save);
+    EXPECT_EQ(SaveRecords::SaveProblems(*store), std::vector<std::string>{});
+    if (std::string(damage.lost) != "PlayerSchema" && std::string(damage.lost) != "everything") {
+      EXPECT_NE(store->Get("PlayerSchema").find("\"name\":\"Ann\""), std::string::npos);
+    }
+    EXPECT_EQ(Start(save), "");
+  });
 }

@@ -762,12 +762,6 @@ struct Rgb {
 // A picture of shapes on a transparent (or opaque) ground: a disc and a bar in the
 // "disc" layout, three stripes and a corner block in the "stripes" layout.
 std::string Drawn(const std::string& layout, Rgb ink, Rgb ground, bool transparent, int w = 96, int h = 128) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(w);
-  image.height = static_cast<png_uint_32>(h);
-  image.format = PNG_FORMAT_RGBA;
   std::vector<png_byte> px(static_cast<size_t>(w) * h * 4);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -780,12 +774,7 @@ std::string Drawn(const std::string& layout, Rgb ink, Rgb ground, bool transpare
       png_byte* p = &px[(static_cast<size_t>(y) * w + x) * 4];
       p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = on || !transparent ? 255 : 0;
     }
-  png_alloc_size_t size = 0;
-  png_image_write_to_memory(&image, nullptr, &size, 0, px.data(), 0, nullptr);
-  std::string bytes(size, '\0');
-  png_image_write_to_memory(&image, bytes.data(), &size, 0, px.data(), 0, nullptr);
-  bytes.resize(size);
-  return bytes;
+  return MediaFixture::EncodePng(px, w, h);
 }
 
 constexpr Rgb kBlue{40, 80, 220}, kRed{230, 60, 40}, kNight{10, 12, 30}, kSand{240, 210, 150};

@@ -16,15 +16,14 @@
 
 namespace MediaFixture {
 
-// A `w` x `h` opaque PNG.
-inline std::string Png(int w = 96, int h = 96) {
+// RGBA pixels (row by row, 4 bytes a pixel) of a `w` x `h` picture as a PNG file's bytes.
+inline std::string EncodePng(const std::vector<png_byte>& pixels, int w, int h) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(w);
   image.height = static_cast<png_uint_32>(h);
   image.format = PNG_FORMAT_RGBA;
-  std::vector<png_byte> pixels(static_cast<size_t>(w) * h * 4, 0x80);
   png_alloc_size_t size = 0;
   if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr))
     throw std::runtime_error("cannot size a fixture PNG");
@@ -33,6 +32,11 @@ inline std::string Png(int w = 96, int h = 96) {
     throw std::runtime_error("cannot write a fixture PNG");
   bytes.resize(size);
   return bytes;
+}
+
+// A `w` x `h` opaque PNG.
+inline std::string Png(int w = 96, int h = 96) {
+  return EncodePng(std::vector<png_byte>(static_cast<size_t>(w) * h * 4, 0x80), w, h);
 }
 
 // A 16-bit mono WAV of `samples` samples at 22050 Hz.

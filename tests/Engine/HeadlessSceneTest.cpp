@@ -20,6 +20,7 @@ using EngineTest::MakeBox;
 using EngineTest::MakeButton;
 using EngineTest::MakeCanvas;
 using EngineTest::MakeLabel;
+using EngineTest::MakeScrollList;
 
 // One row of the list: a button with a label.
 class Row : public Component {
@@ -90,25 +91,13 @@ class HeadlessSceneTest : public ::testing::Test {
     Scene& scene = host.GetScene();
     Scene::Loading loading(scene);
     GameObject& page = MakeCanvas(scene, "ShopPage");
-    GameObject& list = MakeBox(scene, "list", page, 40, 400, 1000, 600);
-    list.AddComponent<Image>();
-    auto& scroll = list.AddComponent<ScrollRect>();
-    scroll.horizontal = false;
-    GameObject& viewport = scene.CreateUIObject("Viewport", &list);
-    viewport.rectTransform()->Stretch();
-    viewport.AddComponent<RectMask>();
-    GameObject& content = scene.CreateUIObject("Content", &viewport);
-    RectTransform& c = *content.rectTransform();
-    c.SetAnchors({0, 1}, {1, 1});
-    c.SetPivot({0.5f, 1});
-    c.SetSizeDelta({0, 0});
+    auto& scroll = MakeScrollList(scene, "list", page, 40, 400, 1000, 600, 0);
+    GameObject& content = scroll.content->gameObject();
     auto& column = content.AddComponent<VerticalLayoutGroup>();
     column.SetSpacing(10);
     column.SetChildControlWidth(true);
     column.SetChildForceExpandWidth(true);
     content.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
-    scroll.content = &c;
-    scroll.viewport = viewport.rectTransform();
     this->scroll = &scroll;
 
     Button& rowButton = MakeButton(scene, "RowTemplate", page, 0, 0, 100, 100);
@@ -127,7 +116,7 @@ class HeadlessSceneTest : public ::testing::Test {
 
     shop = &page.AddComponent<ShopList>();
     shop->rowTemplate = &row;
-    shop->content = &c;
+    shop->content = content.rectTransform();
     shop->popup = &box;
     shop->popupText = &question;
     shop->confirm = &ok;

@@ -4,15 +4,10 @@
 // opens (passing its integrity check) and holds exactly one whole frame, the
 // last one committed. TOLVANE_KILL_COUNT sets how many kills (20 by default),
 // TOLVANE_KILL_SEED replays a run.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -23,6 +18,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Host/FrameLoop.h"
 #include "Engine/Store/Store.h"
+#include "KillChild.h"
 #include "TestSupport.h"
 
 namespace {
@@ -80,13 +76,12 @@ class FrameWriter : public Engine::Component {
 
 // The writer, run by the test below in a child process of its own.
 TEST(StoreKill, WriterChild) {
-  const char* save = std::getenv("TOLVANE_KILL_WRITER_SAVE");
-  const char* pipeFd = std::getenv("TOLVANE_KILL_WRITER_FD");
-  if (!save || !pipeFd) GTEST_SKIP() << "run by StoreKill.EverySigkillLeavesTheLastCommittedFrame";
-  Engine::Store::SetCurrent(Engine::OpenSqliteStore(save));
+  const auto args = TestSupport::KillChildArgsFromEnvironment();
+  if (!args) GTEST_SKIP() << "run by StoreKill.EverySigkillLeavesTheLastCommittedFrame";
+  Engine::Store::SetCurrent(Engine::OpenSqliteStore(args->save));
   Engine::Scene scene;
   auto& writer = scene.CreateObject("writer").AddComponent<FrameWriter>();
-  writer.fd = std::atoi(pipeFd);
+  writer.fd = args->fd;
   writer.frame = std::atoll(Engine::Store::Current().Get("frame").c_str());
   Engine::HeadlessBackend backend;
   Engine::FrameLoop loop(scene, backend);
@@ -94,50 +89,17 @@ TEST(StoreKill, WriterChild) {
 }
 
 TEST(StoreKill, EverySigkillLeavesTheLastCommittedFrame) {
-  const int kills = std::getenv("TOLVANE_KILL_COUNT") ? std::atoi(std::getenv("TOLVANE_KILL_COUNT")) : 20;
-  const unsigned seed = std::getenv("TOLVANE_KILL_SEED")
-                            ? static_cast<unsigned>(std::atoll(std::getenv("TOLVANE_KILL_SEED")))
-                            : std::random_device{}();
+  const auto [kills, seed] = TestSupport::KillPlanFromEnvironment();
   std::mt19937 rng(seed);
   TestSupport::TempDir dir;
   const std::string save = dir.File("save.db");
   int64_t lastFrame = 0, framesWritten = 0, unreported = 0;
   for (int kill = 0; kill < kills; ++kill) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(fds[0]);
-      ::setenv("TOLVANE_KILL_WRITER_SAVE", save.c_str(), 1);
-      ::setenv("TOLVANE_KILL_WRITER_FD", std::to_string(fds[1]).c_str(), 1);
-      const char* argv[] = {"/proc/self/exe", "--gtest_filter=StoreKill.WriterChild", nullptr};
-      ::execv(argv[0], const_cast<char* const*>(argv));
-      std::_Exit(127);
-    }
-    ::close(fds[1]);
     // Wait for the writer's first frame, then let it run a random while.
-    int64_t reported = lastFrame, n = 0;
-    const auto readReports = [&](int timeoutMs) {
-      pollfd p{fds[0], POLLIN, 0};
-      while (::poll(&p, 1, timeoutMs) > 0) {
-        if (::read(fds[0], &n, sizeof n) != sizeof n) return false;
-        reported = n;
-        timeoutMs = 0;
-      }
-      return true;
-    };
-    pollfd first{fds[0], POLLIN, 0};
-    ASSERT_GT(::poll(&first, 1, 10000), 0) << "the writer did not start";
-    const auto until = std::chrono::steady_clock::now() +
-                       std::chrono::microseconds(std::uniform_int_distribution<int>(200, 60000)(rng));
-    while (std::chrono::steady_clock::now() < until) readReports(1);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    readReports(0);
-    ::close(fds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "seed " << seed << ", status " << status;
+    int64_t reported = lastFrame;
+    ASSERT_TRUE(
+        TestSupport::RunAndKillChild("StoreKill.WriterChild", save, rng, 200, 60000, [&](int64_t n) { reported = n; }))
+        << "seed " << seed;
 
     // Inspection reads the save with the log the kill left, changing neither.
     {

@@ -15,6 +15,7 @@ using namespace Engine;
 using EngineTest::MakeBox;
 using EngineTest::MakeButton;
 using EngineTest::MakeCanvas;
+using EngineTest::MakeScrollList;
 
 // Twenty rows of 100 in a 600-high list: 1400 units of travel.
 class TouchList : public ::testing::Test {
@@ -26,20 +27,8 @@ class TouchList : public ::testing::Test {
     Scene& scene = host.GetScene();
     Scene::Loading loading(scene);
     GameObject& page = MakeCanvas(scene, "Page");
-    GameObject& list = MakeBox(scene, "list", page, 40, 400, 1000, 600);
-    list.AddComponent<Image>();
-    scroll = &list.AddComponent<ScrollRect>();
-    scroll->horizontal = false;
-    GameObject& viewport = scene.CreateUIObject("Viewport", &list);
-    viewport.rectTransform()->Stretch();
-    viewport.AddComponent<RectMask>();
-    GameObject& content = scene.CreateUIObject("Content", &viewport);
-    RectTransform& c = *content.rectTransform();
-    c.SetAnchors({0, 1}, {1, 1});
-    c.SetPivot({0.5f, 1});
-    c.SetSizeDelta({0, kRows * 100});
-    scroll->content = &c;
-    scroll->viewport = viewport.rectTransform();
+    scroll = &MakeScrollList(scene, "list", page, 40, 400, 1000, 600, kRows * 100);
+    GameObject& content = scroll->content->gameObject();
     for (int i = 0; i < kRows; ++i) {
       Button& row = MakeButton(scene, "Row" + std::to_string(i), content, 0, (kRows - 1 - i) * 100.0f, 1000, 100);
       row.onClick += [this, i] { clicked.push_back(i); };

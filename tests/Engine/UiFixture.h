@@ -9,6 +9,8 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectMask.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 
 namespace EngineTest {
@@ -47,6 +49,28 @@ inline Engine::Text& MakeLabel(Engine::Scene& scene, const std::string& name, En
   auto& t = o.AddComponent<Engine::Text>();
   t.SetText(text);
   return t;
+}
+
+// A vertical list at the rectangle: a ScrollRect on "<name>" with a masked
+// "Viewport" and, in it, the "Content" its rows go into, hung from the top and
+// `contentHeight` high.
+inline Engine::ScrollRect& MakeScrollList(Engine::Scene& scene, const std::string& name, Engine::GameObject& parent,
+                                          float x, float y, float w, float h, float contentHeight) {
+  Engine::GameObject& list = MakeBox(scene, name, parent, x, y, w, h);
+  list.AddComponent<Engine::Image>();
+  auto& scroll = list.AddComponent<Engine::ScrollRect>();
+  scroll.horizontal = false;
+  Engine::GameObject& viewport = scene.CreateUIObject("Viewport", &list);
+  viewport.rectTransform()->Stretch();
+  viewport.AddComponent<Engine::RectMask>();
+  Engine::GameObject& content = scene.CreateUIObject("Content", &viewport);
+  Engine::RectTransform& c = *content.rectTransform();
+  c.SetAnchors({0, 1}, {1, 1});
+  c.SetPivot({0.5f, 1});
+  c.SetSizeDelta({0, contentHeight});
+  scroll.content = &c;
+  scroll.viewport = viewport.rectTransform();
+  return scroll;
 }
 
 }  // namespace EngineTest

@@ -2,6 +2,8 @@
 // tabs, appearing and clearing as quests finish and are claimed, skill points
 // are spent, careers can be opened and new items are looked at; and their
 // counts after a restart. Also the quest rows: finished first, claimable there.
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "GameSceneFixture.h"
@@ -100,6 +102,39 @@ TEST_F(Badges, SkillPointsShowWhileTheyBuyALevelAndCareersWhileOneCanBeOpened) {
   Host().Click("SkillPage/btnBack");
   Host().Step();
   EXPECT_EQ(Badge("LobbyPage/buttonSkill"), 0);
+}
+
+// The skill and career badges follow the points as they are spent and
+// gained while the lobby stays open, no page opening between.
+TEST_F(Badges, SkillAndCareerBadgesFollowThePointsWhileTheLobbyStaysOpen) {
+  const int64_t root = CareerService::NEW_CAREER_ID;
+  RestartNamedAtLevel(static_cast<int>(TableManager::career().Find(root).lastCareerLv));
+  ASSERT_EQ(Badge("LobbyPage/buttonSkill"), 10);
+  ASSERT_GE(Badge("LobbyPage/buttonJob"), 1);
+  const auto skills = SkillService::GetCareerSkills(root);
+  ASSERT_FALSE(skills.empty());
+
+  // A level bought: 10 points no longer open a career; what is left shows while it buys a level.
+  ASSERT_TRUE(SkillService::UpgradeSkill(root, skills[0]->skillId));
+  Host().Step();
+  EXPECT_EQ(Badge("LobbyPage/buttonJob"), 0);
+  const int32_t left = CareerService::SkillPoints();
+  ASSERT_LT(left, 10);
+  EXPECT_EQ(Badge("LobbyPage/buttonSkill"), BadgeService::SkillPointsToSpend());
+  // The rest spent: nothing left to buy.
+  CareerService::SubSkillPoint(left);
+  Host().Step();
+  EXPECT_EQ(Badge("LobbyPage/buttonSkill"), 0);
+
+  // Levels gained bring points back: the badge shows them once they buy a level.
+  int32_t cheapest = INT32_MAX;
+  for (const auto& skill : skills) cheapest = std::min(cheapest, TableManager::skill().Find(skill->skillId).skillPoint);
+  while (CareerService::SkillPoints() < cheapest) {
+    const auto career = CareerService::CareerNow();
+    CareerService::AddExp(career->ExpNextLvUp() - career->exp);
+  }
+  Host().Step();
+  EXPECT_EQ(Badge("LobbyPage/buttonSkill"), CareerService::SkillPoints());
 }
 
 TEST_F(Badges, ABoughtItemIsNewOnTheGearPageUntilLookedAtAndStaysSoOverARestart) {

@@ -2,12 +2,16 @@
 // what the save held before and after the walk, the found items' icons, and
 // the level-up moment during the fight.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/RectTransform.h"
 #include "Engine/Core/Runtime.h"
+#include "Scene/Fight/LevelUpShow.h"
 #include "Tolvane/Career/CareerService.h"
 #include "Tolvane/Common/AudioCtrl.h"
+#include "Tolvane/Common/ViewSettings.h"
 #include "Tolvane/Fighting/BattleSpeed.h"
 #include "Tolvane/Fighting/FightingLogText.h"
 #include "Tolvane/Fighting/WalkRecord.h"
@@ -148,3 +152,37 @@ TEST_F(WalkResultScreen, ALevelGainedInTheFightRisesOnceWithAChimeAndTheResultCo
   EXPECT_EQ(Value("lineLevel"), VxLanguageManager::GetLanguageText("ui_result_level_up", level, level + 1));
   EXPECT_EQ(raised.size(), 1u);
 }
+
+// The level-up moment under both motion settings: with less motion its text
+// fades in where it appears instead of rising; both show it and chime.
+class LevelUpMotion : public WalkResultScreen, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LevelUpMotion, TheTextRisesUnlessLessMotionIsOn) {
+  const bool lessMotion = GetParam();
+  ViewSettings::SetLessMotion(lessMotion);
+  Build();
+  StartWalk(30);
+  host.Step();
+  const std::string text = "FightingPage/levelUp/txtLevel";
+  host.Get<Fight::LevelUpShow>("FightingPage").Show(7);
+  host.Step();
+  ASSERT_TRUE(host.IsShown(text));
+  const Engine::Vector2 start = host.Find(text).rectTransform()->AnchoredPosition();
+  const float alphaStart = host.Find(text).GetComponent<Engine::Text>()->GetColor().a;
+  host.StepSeconds(0.8);
+  ASSERT_TRUE(host.IsShown(text));
+  const Engine::Vector2 middle = host.Find(text).rectTransform()->AnchoredPosition();
+  EXPECT_EQ(middle.x, start.x);
+  if (lessMotion)
+    EXPECT_EQ(middle.y, start.y);
+  else
+    EXPECT_GT(std::abs(middle.y - start.y), 20);                                      // a good part of its way up
+  EXPECT_GT(host.Find(text).GetComponent<Engine::Text>()->GetColor().a, alphaStart);  // faded in either way
+  const auto clips = host.Audio().PlayedClips();
+  EXPECT_NE(std::find(clips.begin(), clips.end(), AudioCtrl::SoundPath(SoundType::Alloy)), clips.end());
+  host.StepSeconds(1.5);
+  EXPECT_FALSE(host.IsShown("FightingPage/levelUp"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSettings, LevelUpMotion, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "LessMotion" : "UsualMotion"; });

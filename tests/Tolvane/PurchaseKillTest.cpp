@@ -5,9 +5,6 @@
 // confirmed purchase once. TOLVANE_KILL_COUNT sets how many kills (20 by
 // default), TOLVANE_KILL_SEED replays a run.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -25,6 +22,7 @@
 #include "Engine/Purchase/SimulatedStore.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Store/Store.h"
+#include "KillChild.h"
 #include "TestSupport.h"
 #include "Tolvane/Player/PlayerService.h"
 #include "Tolvane/Shop/PurchaseCredit.h"
@@ -82,13 +80,12 @@ class Buyer : public Engine::Component {
 
 // The buyer, run by the test below in a child process of its own.
 TEST(PurchaseKill, BuyerChild) {
-  const char* save = std::getenv("TOLVANE_KILL_BUYER_SAVE");
-  const char* pipeFd = std::getenv("TOLVANE_KILL_BUYER_FD");
-  if (!save || !pipeFd) GTEST_SKIP() << "run by PurchaseKill.EveryConfirmedPurchaseIsCreditedOnce";
-  StartOn(save, std::string(save) + ".journal");
+  const auto args = TestSupport::KillChildArgsFromEnvironment();
+  if (!args) GTEST_SKIP() << "run by PurchaseKill.EveryConfirmedPurchaseIsCreditedOnce";
+  StartOn(args->save, args->save + ".journal");
   Engine::Scene scene;
   auto& buyer = scene.CreateObject("buyer").AddComponent<Buyer>();
-  buyer.fd = std::atoi(pipeFd);
+  buyer.fd = args->fd;
   buyer.bought = PurchasesCredited();
   Engine::HeadlessBackend backend;
   Engine::FrameLoop loop(scene, backend);
@@ -96,51 +93,21 @@ TEST(PurchaseKill, BuyerChild) {
 }
 
 TEST(PurchaseKill, EveryConfirmedPurchaseIsCreditedOnce) {
-  const int kills = std::getenv("TOLVANE_KILL_COUNT") ? std::atoi(std::getenv("TOLVANE_KILL_COUNT")) : 20;
-  const unsigned seed = std::getenv("TOLVANE_KILL_SEED")
-                            ? static_cast<unsigned>(std::atoll(std::getenv("TOLVANE_KILL_SEED")))
-                            : std::random_device{}();
+  const auto [kills, seed] = TestSupport::KillPlanFromEnvironment();
   std::mt19937 rng(seed);
   TestSupport::TempDir dir;
   const std::string save = dir.File("save.db");
   int64_t credited = 0, betweenConfirmAndCredit = 0;
   for (int kill = 0; kill < kills; ++kill) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(fds[0]);
-      ::setenv("TOLVANE_KILL_BUYER_SAVE", save.c_str(), 1);
-      ::setenv("TOLVANE_KILL_BUYER_FD", std::to_string(fds[1]).c_str(), 1);
-      const char* argv[] = {"/proc/self/exe", "--gtest_filter=PurchaseKill.BuyerChild", nullptr};
-      ::execv(argv[0], const_cast<char* const*>(argv));
-      std::_Exit(127);
-    }
-    ::close(fds[1]);
-    int64_t started = credited, heard = credited, done = credited, n = 0;
-    const auto readReports = [&](int timeoutMs) {
-      pollfd p{fds[0], POLLIN, 0};
-      while (::poll(&p, 1, timeoutMs) > 0) {
-        if (::read(fds[0], &n, sizeof n) != sizeof n) return;
-        if (n >= kHeard)
-          heard = n - kHeard;
-        else
-          (n > 0 ? started : done) = n > 0 ? n : -n;
-        timeoutMs = 0;
-      }
-    };
-    pollfd first{fds[0], POLLIN, 0};
-    ASSERT_GT(::poll(&first, 1, 10000), 0) << "the buyer did not start";
-    const auto until = std::chrono::steady_clock::now() +
-                       std::chrono::microseconds(std::uniform_int_distribution<int>(200, 40000)(rng));
-    while (std::chrono::steady_clock::now() < until) readReports(1);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    readReports(0);
-    ::close(fds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "seed " << seed << ", status " << status;
+    int64_t started = credited, heard = credited, done = credited;
+    ASSERT_TRUE(TestSupport::RunAndKillChild("PurchaseKill.BuyerChild", save, rng, 200, 40000,
+                                             [&](int64_t n) {
+                                               if (n >= kHeard)
+                                                 heard = n - kHeard;
+                                               else
+                                                 (n > 0 ? started : done) = n > 0 ? n : -n;
+                                             }))
+        << "seed " << seed;
 
     // The next start: every purchase credited once, none lost, none twice.
     StartOn(save, save + ".journal");

@@ -1,6 +1,5 @@
 #include "App/tolvane-data/AssetFiles.h"
 
-#include <png.h>
 #include <vorbis/vorbisfile.h>
 
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "App/tolvane-data/PngPixels.h"
 #include "Engine/Core/FileRead.h"
 #include "Engine/Core/Sprite.h"
 
@@ -38,23 +38,8 @@ uint16_t Le16(const std::string& s, size_t at) {
 }
 
 std::string ReadPng(const fs::path& file, PictureSize& size) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file.c_str()))
-    return std::string("not a PNG picture (") + image.message + ")";
-  image.format = PNG_FORMAT_RGBA;
-  if (image.width == 0 || image.height == 0 || image.width > 8192 || image.height > 8192) {
-    png_image_free(&image);
-    return "a PNG of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
-           " pixels; pictures are 1 to 8192 pixels a side";
-  }
-  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
-    return std::string("a damaged PNG picture (") + image.message + ")";
-  size.width = static_cast<int>(image.width);
-  size.height = static_cast<int>(image.height);
-  return "";
+  std::vector<uint8_t> rgba;
+  return ReadPngPixels(file, rgba, size.width, size.height);
 }
 
 // The number of an SVG root attribute such as width="96" (a unit suffix is allowed).

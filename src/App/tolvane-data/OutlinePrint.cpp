@@ -1,10 +1,7 @@
 #include "App/tolvane-data/OutlinePrint.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace Tolvane::DataCheck {
 
@@ -66,25 +63,6 @@ double Likeness(const OutlinePrint& a, const OutlinePrint& b) {
   }
   if (aa <= 0 || bb <= 0) return 0;
   return ab / std::sqrt(aa * bb);
-}
-
-std::string ReadPngPixels(const std::filesystem::path& file, std::vector<uint8_t>& rgba, int& width, int& height) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, file.c_str()))
-    return std::string("not a PNG picture (") + image.message + ")";
-  image.format = PNG_FORMAT_RGBA;
-  if (image.width == 0 || image.height == 0 || image.width > 8192 || image.height > 8192) {
-    png_image_free(&image);
-    return "a PNG of an unusable size";
-  }
-  rgba.assign(PNG_IMAGE_SIZE(image), 0);
-  if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr))
-    return std::string("a damaged PNG picture (") + image.message + ")";
-  width = static_cast<int>(image.width);
-  height = static_cast<int>(image.height);
-  return "";
 }
 
 }  // namespace Tolvane::DataCheck

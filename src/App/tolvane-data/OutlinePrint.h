@@ -5,8 +5,6 @@
 // compositions stay far below. Used to refuse a map whose background or enemy
 // figure is another's in new colours.
 #include <cstdint>
-#include <filesystem>
-#include <string>
 #include <vector>
 
 namespace Tolvane::DataCheck {
@@ -29,8 +27,5 @@ double Likeness(const OutlinePrint& a, const OutlinePrint& b);
 // (channels swapped, hue turned, darkened) measures 0.98 or more; the game's
 // distinct figures and backgrounds stay under 0.65.
 constexpr double kRecolourLikeness = 0.9;
-
-// Reads a PNG's pixels (RGBA) for a print; an empty text when it could be read.
-std::string ReadPngPixels(const std::filesystem::path& file, std::vector<uint8_t>& rgba, int& width, int& height);
 
 }  // namespace Tolvane::DataCheck

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "App/tolvane-data/OutlinePrint.h"
+#include "App/tolvane-data/PngPixels.h"
 
 namespace Tolvane::DataCheck {
 namespace fs = std::filesystem;

@@ -1,59 +1,15 @@
 #include "Engine/UI/LineBreaks.h"
 
-#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
-#include <unicode/utext.h>
 
-#include <climits>
-#include <map>
-#include <memory>
-
-#include "Engine/Core/Log.h"
+#include "Engine/UI/BreakIterators.h"
 #include "Engine/UI/TextBoundaries.h"
 #include "Engine/UI/Utf8.h"
 
 namespace Engine {
 
 namespace {
-
-const char* LineLocale(SystemLanguage language) {
-  switch (language) {
-    case SystemLanguage::ChineseSimplified:
-      return "zh_Hans@lb=strict";
-    case SystemLanguage::ChineseTraditional:
-    case SystemLanguage::Chinese:
-      return "zh_Hant@lb=strict";
-    case SystemLanguage::Japanese:
-      return "ja@lb=strict";
-    case SystemLanguage::Korean:
-      return "ko";
-    case SystemLanguage::Portuguese:
-      return "pt";
-    case SystemLanguage::Indonesian:
-      return "id";
-    default:
-      return "en";
-  }
-}
-
-// One iterator per language and thread, made on first use (making one reads
-// the rules; setting a text is cheap).
-icu::BreakIterator* LineIterator(SystemLanguage language) {
-  thread_local std::map<SystemLanguage, std::unique_ptr<icu::BreakIterator>> iterators;
-  auto& slot = iterators[language];
-  if (!slot) {
-    UErrorCode status = U_ZERO_ERROR;
-    slot.reset(icu::BreakIterator::createLineInstance(icu::Locale::createFromName(LineLocale(language)), status));
-    if (U_FAILURE(status)) {
-      slot.reset();
-      static bool logged = false;
-      if (!logged) Log::Error(std::string("Can not make a line break iterator: ") + u_errorName(status));
-      logged = true;
-    }
-  }
-  return slot.get();
-}
 
 int LineClass(char32_t c) { return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LINE_BREAK); }
 
@@ -113,26 +69,9 @@ std::vector<char> UntailoredLineBreaks(std::string_view utf8, SystemLanguage lan
     Utf8::Next(utf8, i);
     for (size_t k = from; k + 1 < i; ++k) breaks[k] = kBreakInside;
   }
-  icu::BreakIterator* it = utf8.size() < INT32_MAX ? LineIterator(language) : nullptr;
-  if (it) {
-    UErrorCode status = U_ZERO_ERROR;
-    UText* text = utext_openUTF8(nullptr, utf8.data(), static_cast<int64_t>(utf8.size()), &status);
-    it->setText(text, status);
-    if (U_SUCCESS(status)) {
-      for (int32_t p = it->next(); p != icu::BreakIterator::DONE; p = it->next()) {
-        if (p <= 0 || static_cast<size_t>(p) > utf8.size()) continue;
-        const int32_t rule = it->getRuleStatus();
-        breaks[static_cast<size_t>(p) - 1] =
-            rule >= UBRK_LINE_HARD && rule < UBRK_LINE_HARD_LIMIT ? kBreakMust : kBreakAllowed;
-      }
-    }
-    // The iterator must not keep a text that is about to go.
-    UErrorCode reset = U_ZERO_ERROR;
-    UText* empty = utext_openUTF8(nullptr, "", 0, &reset);
-    it->setText(empty, reset);
-    utext_close(empty);
-    utext_close(text);
-  }
+  WalkBoundaries(BreakIteratorFor(BreakKind::Line, language), utf8, [&](size_t end, int32_t rule) {
+    breaks[end - 1] = rule >= UBRK_LINE_HARD && rule < UBRK_LINE_HARD_LIMIT ? kBreakMust : kBreakAllowed;
+  });
   // The end of the text is not a break inside it.
   breaks.back() = kBreakAllowed;
   return breaks;

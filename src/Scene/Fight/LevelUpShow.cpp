@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Tolvane/Common/AudioCtrl.h"
+#include "Tolvane/Common/ViewSettings.h"
 #include "Tolvane/Fighting/FightingService.h"
 #include "Tolvane/Fighting/WalkRecord.h"
 #include "Vexlo/Stageworks/Language/VxLanguageManager.h"
@@ -25,7 +26,12 @@ void LevelUpShow::Awake() {
 void LevelUpShow::Show(int64_t level) {
   if (txtLevel) txtLevel->SetText(Vexlo::VxLanguageManager::GetLanguageText("ui_levelup", level));
   if (root) root->SetActive(true);
-  if (aniText) aniText->Replay();
+  if (aniText) {
+    // With less motion the text stays where it appears and only fades, as
+    // the damage numbers do; the band behind it only ever fades.
+    aniText->constraints.freezePosition.y = ViewSettings::LessMotion();
+    aniText->Replay();
+  }
   if (aniGlow) aniGlow->Replay();
   AudioCtrl::PlaySound(SoundType::Alloy);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The moment a career level is gained during a fight: a short text rising
 // over the player's portrait ("ui_levelup" with the new level) with a glow
-// behind it, and a chime. It listens to the walk's record and hides itself
+// behind it, and a chime; with less motion the text fades in place instead
+// of rising. It listens to the walk's record and hides itself
 // when its animation ends or the walk does.
 #include <cstdint>
 

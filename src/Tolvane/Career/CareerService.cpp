@@ -16,6 +16,7 @@ struct State {
   BasicValue basicValue;
   int32_t SkillPoints = 0;
   Engine::Event<int64_t> updateCareerInfoEvent;
+  Engine::Event<> skillPointsEvent;
 
   State() {
     careerUse = careerSet.Find([](const CareerSchema& c) { return c.isUse; });
@@ -52,6 +53,7 @@ State& Get() {
 
 Vexlo::VxStringSet<CareerSchema>& CareerService::careerSet() { return Get().careerSet; }
 Engine::Event<int64_t>& CareerService::updateCareerInfoEvent() { return Get().updateCareerInfoEvent; }
+Engine::Event<>& CareerService::skillPointsEvent() { return Get().skillPointsEvent; }
 
 int32_t CareerService::SkillPoints() { return Get().SkillPoints; }
 int64_t CareerService::CareerUseId() { return Get().careerUse ? Get().careerUse->careerId : 0; }
@@ -77,6 +79,7 @@ int32_t CareerService::AddExp(int32_t expAdd) {
     }
     GetTotalBasicValue();  // for its quest reports
   }
+  if (skillPointAdd != 0) s.skillPointsEvent.Raise();
   return expNow;
 }
 
@@ -122,6 +125,7 @@ void CareerService::SubSkillPoint(int32_t pointSub) {
   if (s.SkillPoints < pointSub)
     throw Engine::Error(Engine::Format("此技能不夠扣除, pointSub = {0}, SkillPoints = {1}", pointSub, s.SkillPoints));
   s.SkillPoints -= pointSub;
+  s.skillPointsEvent.Raise();
 }
 
 CareerService::Ptr CareerService::UpdateCareer(int64_t careerId, int32_t exp) {

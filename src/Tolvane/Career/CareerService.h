@@ -28,6 +28,9 @@ class CareerService {
   static Engine::Event<int64_t>& updateCareerInfoEvent();
 
   static int32_t SkillPoints();
+  // Raised after the free points change by a level gained or points spent
+  // (opening a career raises updateCareerInfoEvent).
+  static Engine::Event<>& skillPointsEvent();
   static int64_t CareerUseId();  // 0 when there is none
   static Ptr CareerNow();
 

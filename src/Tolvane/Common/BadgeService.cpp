@@ -21,6 +21,8 @@ struct State {
     FightingService::endFightingEvent().Add([changed](FightingEndType) { changed(); });
     QuestService::updateQuestEvent().Add([changed](const QuestService::Ptr&) { changed(); });
     CareerService::updateCareerInfoEvent().Add([changed](int64_t) { changed(); });
+    CareerService::skillPointsEvent().Add(changed);
+    SkillService::upgradeSkillEvent().Add([changed](int64_t) { changed(); });
     ItemService::updateItemsEvent().Add([changed](const ItemService::Records&) { changed(); });
     NewItemService::changedEvent().Add(changed);
   }

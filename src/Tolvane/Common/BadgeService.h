@@ -4,9 +4,9 @@
 // that can buy a level, careers that can be opened now, and items not yet
 // looked at. The badges on the lobby's buttons and the tabs read these
 // counts; changedEvent is raised whenever a service announces a change that
-// may move one of them (a walk ended, a quest claimed, a career switched, the
-// inventory or the new items changed), and the badges also look again when a
-// page opens.
+// may move one of them (a walk ended, a quest claimed, a career switched,
+// skill points gained or spent, a skill level bought, the inventory or the
+// new items changed), and the badges also look again when a page opens.
 #include <cstdint>
 
 #include "Engine/Core/Event.h"

@@ -15,6 +15,7 @@ namespace {
 struct State {
   Vexlo::VxStringSet<SkillSchema> skillSet{Vexlo::AStrSetSetting{"", "skillUid"}};
   BasicValue basicValue;
+  Engine::Event<int64_t> upgradeSkillEvent;
 };
 
 State& Get() {
@@ -94,8 +95,11 @@ bool SkillService::UpgradeSkill(int64_t careerId, int64_t skillId) {
   }
   set.SetValue(record->skillUid, "skillLv", record->skillLv + 1);
   GetTotalBasicValue();
+  Get().upgradeSkillEvent.Raise(skillId);
   return true;
 }
+
+Engine::Event<int64_t>& SkillService::upgradeSkillEvent() { return Get().upgradeSkillEvent; }
 
 const BasicValue& SkillService::GetTotalBasicValue() {
   State& s = Get();

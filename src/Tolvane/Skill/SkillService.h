@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Event.h"
 #include "Tolvane/Fighting/DataCtrl/BasicValue.h"
 #include "Tolvane/Skill/SkillSchema.h"
 #include "Vexlo/Stageworks/LocalStore/VxStringSet.h"
@@ -34,6 +35,8 @@ class SkillService {
   // "靜態表找不到此兵種編號, carrerId = {0}" / "靜態表找不到此技能編號, skillId = {0}",
   // too few points the career service's error; neither changes anything.
   static bool UpgradeSkill(int64_t careerId, int64_t skillId);
+  // Raised with the skill's id after UpgradeSkill bought a level.
+  static Engine::Event<int64_t>& upgradeSkillEvent();
   // The passive attributes of all records (shared: add it at once, do not keep it).
   static const BasicValue& GetTotalBasicValue();
   // The distinct active skills of all records, in order of first appearance.

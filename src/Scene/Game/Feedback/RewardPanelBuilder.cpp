@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/RectTransform.h"
+#include "Scene/Game/Feedback/FeedbackPanelFrame.h"
 #include "Scene/Game/Widgets.h"
 
 namespace Tolvane::Game {
@@ -13,8 +14,8 @@ using namespace Engine;
 namespace {
 
 constexpr float kBoxHeight = 900;
-constexpr float kInner = Theme::kPanelWidth - 4 * Theme::kPadding;
-constexpr float kLeft = 2 * Theme::kPadding;
+constexpr float kInner = kFeedbackInner;
+constexpr float kLeft = kFeedbackLeft;
 constexpr float kTilesTop = 330;
 constexpr int kTiles = 4;
 constexpr float kTileWidth = 180;
@@ -36,13 +37,9 @@ class RegisterAtCreation : public Component {
 
 RewardPanel& BuildRewardPanel(GameBuild& build) {
   Scene& scene = build.scene;
-  PanelFrame f = BuildPanelFrame(scene, RewardPanel::kName, *build.panels, kBoxHeight);
-  f.content->rectTransform()->SetSizeDelta({kInner, kTilesTop - 160 - Theme::kPadding});
+  PanelFrame f = BuildFeedbackFrame(scene, RewardPanel::kName, *build.panels, kBoxHeight, kTilesTop);
   f.content->SetAlignment(TextAnchor::MiddleCenter);
-  auto& panel = f.root->AddComponent<RewardPanel>();
-  panel.txtTitle = f.title;
-  panel.txtContent = f.content;
-  panel.btnBackground = f.background;
+  auto& panel = AddFeedbackPanel<RewardPanel>(f);
 
   // The tiles stand centred in a row, as many as are shown.
   GameObject& row = ItemRow(scene, "tiles", *f.box, {kLeft, kTilesTop, kInner, kTileHeight}, false, Theme::kGap);
@@ -61,9 +58,7 @@ RewardPanel& BuildRewardPanel(GameBuild& build) {
                          TextAnchor::MiddleCenter, Theme::kTextAccent);
   panel.txtMore->gameObject().SetActive(false);
 
-  panel.btnOK = &TextButton(
-      scene, "btnOK", *f.box,
-      {kLeft, kBoxHeight - 2 * Theme::kPadding - Theme::kButtonHeight, kInner, Theme::kButtonHeight}, "ui_ok");
+  AddFeedbackOK(scene, panel, f, kBoxHeight);
   build.panels->AddComponent<RegisterAtCreation>().panel = &panel;
   return panel;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Engine/Core/RectTransform.h"
+#include "Scene/Game/Feedback/FeedbackPanelFrame.h"
 #include "Scene/Game/Widgets.h"
 
 namespace Tolvane::Game {
@@ -12,8 +12,8 @@ using namespace Engine;
 namespace {
 
 constexpr float kBoxHeight = 1400;
-constexpr float kInner = Theme::kPanelWidth - 4 * Theme::kPadding;
-constexpr float kLeft = 2 * Theme::kPadding;
+constexpr float kInner = kFeedbackInner;
+constexpr float kLeft = kFeedbackLeft;
 constexpr float kFiguresTop = 420;
 constexpr float kLine = 84;
 constexpr float kIcon = 64;
@@ -42,13 +42,9 @@ Text& Figure(Scene& scene, GameObject& box, int index, const std::string& name, 
 
 WalkResultPanel& BuildWalkResultPanel(GameBuild& build) {
   Scene& scene = build.scene;
-  PanelFrame f = BuildPanelFrame(scene, WalkResultPanel::kName, *build.panels, kBoxHeight);
   // The end message takes the space above the figures.
-  f.content->rectTransform()->SetSizeDelta({kInner, kFiguresTop - 160 - Theme::kPadding});
-  auto& panel = f.root->AddComponent<WalkResultPanel>();
-  panel.txtTitle = f.title;
-  panel.txtContent = f.content;
-  panel.btnBackground = f.background;
+  PanelFrame f = BuildFeedbackFrame(scene, WalkResultPanel::kName, *build.panels, kBoxHeight, kFiguresTop);
+  auto& panel = AddFeedbackPanel<WalkResultPanel>(f);
 
   panel.txtKm = &Figure(scene, *f.box, 0, "lineKm", "lobby_map", "ui_result_km");
   panel.txtEnemies = &Figure(scene, *f.box, 1, "lineEnemies", "fight", "ui_result_enemies");
@@ -79,10 +75,7 @@ WalkResultPanel& BuildWalkResultPanel(GameBuild& build) {
   panel.txtNoItems = &KeyLabel(scene, "txtNone", items, {0, 0, kInner, kSlot}, "ui_result_no_items", Theme::kTypeBody,
                                TextAnchor::MiddleCenter, Theme::kTextDim);
 
-  Button& ok = TextButton(
-      scene, "btnOK", *f.box,
-      {kLeft, kBoxHeight - 2 * Theme::kPadding - Theme::kButtonHeight, kInner, Theme::kButtonHeight}, "ui_ok");
-  panel.btnOK = &ok;
+  AddFeedbackOK(scene, panel, f, kBoxHeight);
   return panel;
 }
 
