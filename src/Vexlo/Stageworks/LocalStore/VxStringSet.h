@@ -431,7 +431,10 @@ class VxStringSet {
   // Update, with the text made by makeText(key, record as it is now) when the store needs it.
   template <class MakeText>
   Ptr UpdateTextAtCommit(int64_t uid, Ptr data, MakeText makeText) {
-    const auto [id, key] = HoldForCommit(uid, data);
+    // Named pairs, not a structured binding: the lambda captures the key, which clang before 16 refuses.
+    const std::pair<std::string, std::string> held = HoldForCommit(uid, data);
+    const std::string& id = held.first;
+    const std::string& key = held.second;
     Engine::Store::Current().Defer(key,
                                    [key, now = T(*data), makeText]() mutable { return makeText(key, std::move(now)); });
     if (ids_->Add(id)) SaveIdList();
