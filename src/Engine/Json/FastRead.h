@@ -88,7 +88,9 @@ template <class U>
 struct OpsFor {
   static U& Of(void* at) { return *static_cast<U*>(at); }
 
-  static bool Int(void* at, int64_t v) {
+  // A signed or unsigned whole number from the parser, for any field that takes one in its range.
+  template <class V>
+  static bool Whole(void* at, V v) {
     if constexpr (std::is_enum_v<U>) {
       using I = std::underlying_type_t<U>;
       if (!InRange<I>(v)) return false;
@@ -105,23 +107,8 @@ struct OpsFor {
       return false;
     }
   }
-  static bool Uint(void* at, uint64_t v) {
-    if constexpr (std::is_enum_v<U>) {
-      using I = std::underlying_type_t<U>;
-      if (!InRange<I>(v)) return false;
-      Of(at) = static_cast<U>(static_cast<I>(v));
-      return true;
-    } else if constexpr (std::is_integral_v<U> && !std::is_same_v<U, bool>) {
-      if (!InRange<U>(v)) return false;
-      Of(at) = static_cast<U>(v);
-      return true;
-    } else if constexpr (std::is_floating_point_v<U>) {
-      Of(at) = static_cast<U>(static_cast<double>(v));
-      return true;
-    } else {
-      return false;
-    }
-  }
+  static bool Int(void* at, int64_t v) { return Whole(at, v); }
+  static bool Uint(void* at, uint64_t v) { return Whole(at, v); }
   static bool Real(void* at, double v) {
     if constexpr (std::is_floating_point_v<U>) {
       Of(at) = static_cast<U>(v);
