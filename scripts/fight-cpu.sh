@@ -15,19 +15,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_RENDER_DRIVER=software
 
+# shellcheck source=scripts/lib/cpu-share.sh
+source scripts/lib/cpu-share.sh
 share() {  # prints the CPU share (percent of a core) of command... over 20 s after 5 s
   "$@" >/dev/null 2>&1 &
-  local pid=$! hz t0 t1 w0 w1
-  hz=$(getconf CLK_TCK)
-  sleep 5
-  t0=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  w0=$(date +%s.%N)
-  sleep 20
-  t1=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  w1=$(date +%s.%N)
-  kill -TERM "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  awk -v a="$t0" -v b="$t1" -v w0="$w0" -v w1="$w1" -v hz="$hz" 'BEGIN { printf "%.2f", (b - a) / hz / (w1 - w0) * 100 }'
+  cpu_percent $!
 }
 
 ./build/tolvane-sim --play --hours 1000 --seed 1 --save "$work/end.db" --write >/dev/null
