@@ -1,6 +1,6 @@
 #include "Engine/Net/HttpGet.h"
 
-#include <dlfcn.h>
+#include "Engine/Core/SharedLibrary.h"
 
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
@@ -21,27 +21,20 @@ struct Curl {
   std::string error;  // why it cannot be used; empty when it can
 };
 
-template <class F>
-bool Find(void* library, const char* name, F& function) {
-  function = reinterpret_cast<F>(dlsym(library, name));
-  return function != nullptr;
-}
-
 // libcurl's global set-up is not safe to race with other threads: done once,
 // from the first caller, before any worker starts.
 const Curl& Library() {
   static const Curl curl = [] {
     Curl c;
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      const char* why = dlerror();
-      c.error = std::string("libcurl cannot be loaded: ") + (why ? why : "not found");
+    const SharedLibrary library("libcurl.so.4", "libcurl");
+    if (!library.Loaded()) {
+      c.error = library.error();
       return c;
     }
-    if (!Find(library, "curl_global_init", c.globalInit) || !Find(library, "curl_easy_init", c.easyInit) ||
-        !Find(library, "curl_easy_setopt", c.easySetopt) || !Find(library, "curl_easy_perform", c.easyPerform) ||
-        !Find(library, "curl_easy_getinfo", c.easyGetinfo) || !Find(library, "curl_easy_cleanup", c.easyCleanup) ||
-        !Find(library, "curl_easy_strerror", c.easyStrerror)) {
+    if (!library.Find("curl_global_init", c.globalInit) || !library.Find("curl_easy_init", c.easyInit) ||
+        !library.Find("curl_easy_setopt", c.easySetopt) || !library.Find("curl_easy_perform", c.easyPerform) ||
+        !library.Find("curl_easy_getinfo", c.easyGetinfo) || !library.Find("curl_easy_cleanup", c.easyCleanup) ||
+        !library.Find("curl_easy_strerror", c.easyStrerror)) {
       c.error = "libcurl lacks a function the game needs";
       return c;
     }

@@ -1,34 +1,24 @@
 #include "Engine/Backend/Sdl/MixerLibrary.h"
 
-#include <dlfcn.h>
+#include "Engine/Core/SharedLibrary.h"
 
 namespace Engine::Sdl {
-namespace {
-
-template <class F>
-bool Find(void* library, const char* name, F& function) {
-  function = reinterpret_cast<F>(dlsym(library, name));
-  return function != nullptr;
-}
-
-}  // namespace
 
 const MixerLibrary& Mixer() {
   static const MixerLibrary mixer = [] {
     MixerLibrary m;
-    void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-      const char* why = dlerror();
-      m.error = std::string("SDL_mixer cannot be loaded: ") + (why ? why : "not found");
+    const SharedLibrary library("libSDL2_mixer-2.0.so.0", "SDL_mixer");
+    if (!library.Loaded()) {
+      m.error = library.error();
       return m;
     }
-    if (!Find(library, "Mix_Init", m.Init) || !Find(library, "Mix_Quit", m.Quit) ||
-        !Find(library, "Mix_OpenAudio", m.OpenAudio) || !Find(library, "Mix_CloseAudio", m.CloseAudio) ||
-        !Find(library, "Mix_QuerySpec", m.QuerySpec) || !Find(library, "Mix_AllocateChannels", m.AllocateChannels) ||
-        !Find(library, "Mix_LoadWAV_RW", m.LoadWAV_RW) || !Find(library, "Mix_FreeChunk", m.FreeChunk) ||
-        !Find(library, "Mix_PlayChannelTimed", m.PlayChannelTimed) ||
-        !Find(library, "Mix_HaltChannel", m.HaltChannel) || !Find(library, "Mix_ExpireChannel", m.ExpireChannel) ||
-        !Find(library, "Mix_Playing", m.Playing) || !Find(library, "Mix_Volume", m.Volume))
+    if (!library.Find("Mix_Init", m.Init) || !library.Find("Mix_Quit", m.Quit) ||
+        !library.Find("Mix_OpenAudio", m.OpenAudio) || !library.Find("Mix_CloseAudio", m.CloseAudio) ||
+        !library.Find("Mix_QuerySpec", m.QuerySpec) || !library.Find("Mix_AllocateChannels", m.AllocateChannels) ||
+        !library.Find("Mix_LoadWAV_RW", m.LoadWAV_RW) || !library.Find("Mix_FreeChunk", m.FreeChunk) ||
+        !library.Find("Mix_PlayChannelTimed", m.PlayChannelTimed) || !library.Find("Mix_HaltChannel", m.HaltChannel) ||
+        !library.Find("Mix_ExpireChannel", m.ExpireChannel) || !library.Find("Mix_Playing", m.Playing) ||
+        !library.Find("Mix_Volume", m.Volume))
       m.error = "SDL_mixer lacks a function the game needs";
     return m;
   }();
