@@ -388,6 +388,15 @@ MAP_BUMP = {8: 1.2}
 # blows at once, which made it the long road's one wall.
 ATK_LATE_TRIM = {6: 0.8, 7: 0.55, 8: 0.55, 9: 0.55, 10: 0.55, 11: 0.55, 12: 0.55, 13: 0.55, 14: 0.5,
                  15: 0.55, 16: 0.55}
+# The long road's last four roads defend a step above the curve: their deaths
+# come from the moments when the player's Mirror Form wears the enemy's own
+# defence, so a thicker hide makes those blows land softer and a late walk
+# lasts (fewer short walks, each followed by a break). Their hit points, and
+# those of maps 9-12, stand above the curve so that the fewer deaths do not
+# shorten the fights.
+# The last road's hit points stay on the curve: its brutes are near 2^30.
+LATE_DEF_LIFT = {13: 1.5, 14: 1.5, 15: 1.5, 16: 1.5}
+LATE_HP_LIFT = {9: 1.6, 10: 1.6, 11: 1.6, 12: 1.6, 13: 1.4, 14: 1.4, 15: 1.4}
 
 
 def enemy_scale(m, x):

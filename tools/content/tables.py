@@ -172,9 +172,9 @@ def _enemy_stats(m, g, kind, species_skills):
     theme = M.MAP_THEMES[m]
     atk = M.ENEMY_BASE["atk"] * k["atk"] * S * M.ATK_LATE_TRIM.get(m, 1.0)
     row = {
-        "hpMax": int(round(M.ENEMY_BASE["hp"] * k["hp"] * M.hp_scale(m, x))),
+        "hpMax": int(round(M.ENEMY_BASE["hp"] * k["hp"] * M.hp_scale(m, x) * M.LATE_HP_LIFT.get(m, 1.0))),
         "physicsAtk": int(round(atk)),
-        "physicsDef": int(round(M.ENEMY_BASE["def"] * k["def"] * S)),
+        "physicsDef": int(round(M.ENEMY_BASE["def"] * k["def"] * S * M.LATE_DEF_LIFT.get(m, 1.0))),
         "critRate": round(0.03 + 0.01 * (m - 1), 3),
         "critHarmRate": 0.2,
         "hitRate": float(round(k["hit"] + 1.0 * g, 1)),
