@@ -98,13 +98,19 @@ std::vector<QuestService::Ptr> Matching(Match match) {
       [&](const QuestSchema& quest) { return TableManager::quest().Exist(quest.questId) && match(quest.Row()); });
 }
 
+// True while the cached lists were made from the set and the tables as they are.
+bool CacheFresh(const State& s) {
+  const MatchCache& cache = s.matches;
+  return cache.valid && cache.version == s.questSet.Version() && cache.generation == Engine::Runtime::dataGeneration;
+}
+
 // The quests of one kind, from the cache while the set and the tables are as they were.
 template <class Match>
 const std::vector<QuestService::Ptr>& MatchingOfKind(bool byMap, QuestType type, int64_t mapId,
                                                      BasicValueType basicValueType, Match match) {
   State& s = Get();
   MatchCache& cache = s.matches;
-  if (!cache.valid || cache.version != s.questSet.Version() || cache.generation != Engine::Runtime::dataGeneration) {
+  if (!CacheFresh(s)) {
     cache.entries.clear();
     cache.version = s.questSet.Version();
     cache.generation = Engine::Runtime::dataGeneration;
@@ -136,24 +142,23 @@ const std::vector<QuestService::Ptr>& OfAttribute(QuestType type, BasicValueType
   });
 }
 
-// Counting writes the quests it reaches (and so moves the set's version) but
-// changes only their counts and states, never which quests a kind reaches:
-// the cache found valid before the count stays valid after it.
+// Counts on the quests of one kind with count(quests). The list is copied
+// first: the cache's lists may be rebuilt meanwhile. Counting writes the
+// quests it reaches (and so moves the set's version) but changes only their
+// counts and states, never which quests a kind reaches: a cache fresh before
+// the count stays fresh after it.
 template <class Count>
-void CountKeepingMatches(Count count) {
+void CountOn(const std::vector<QuestService::Ptr>& quests, Count count) {
+  if (quests.empty()) return;
+  const std::vector<QuestService::Ptr> copy = quests;
   State& s = Get();
-  MatchCache& cache = s.matches;
-  const bool valid =
-      cache.valid && cache.version == s.questSet.Version() && cache.generation == Engine::Runtime::dataGeneration;
-  count();
-  if (valid) cache.version = s.questSet.Version();
+  const bool fresh = CacheFresh(s);
+  count(copy);
+  if (fresh) s.matches.version = s.questSet.Version();
 }
 
-// The quests are copied first: the cache's lists may be rebuilt meanwhile.
 void CountOne(QuestType type) {
-  const std::vector<QuestService::Ptr>& quests = OfMap(type, 0);
-  if (quests.empty()) return;
-  CountKeepingMatches([copy = quests] { QuestService::AddCostToArray(copy, 1); });
+  CountOn(OfMap(type, 0), [](const auto& quests) { QuestService::AddCostToArray(quests, 1); });
 }
 
 }  // namespace
@@ -216,8 +221,8 @@ void QuestService::UpCareer() { CountOne(QuestType::CountCareerUp); }
 void QuestService::ChangeCareer() { CountOne(QuestType::CountCareerChange); }
 
 void QuestService::SetPlayerValue(BasicValueType type, int32_t value) {
-  if (const auto& quests = OfAttribute(QuestType::OverPlayerValue, type); !quests.empty())
-    CountKeepingMatches([copy = quests, value] { SetCostToArray(copy, value); });
+  CountOn(OfAttribute(QuestType::OverPlayerValue, type),
+          [value](const auto& quests) { SetCostToArray(quests, value); });
 }
 
 void QuestService::SetPlayerValue(BasicValueType type, float value) { SetPlayerValue(type, Hundredths(value)); }
@@ -229,8 +234,8 @@ void QuestService::AddEquitValue(BasicValueType type, int32_t value) {
                                      Engine::Json::EnumName(type), value));
     return;
   }
-  if (const auto& quests = OfAttribute(QuestType::OverPlayerValue, type); !quests.empty())
-    CountKeepingMatches([copy = quests, value] { AddCostToArray(copy, value); });
+  CountOn(OfAttribute(QuestType::OverPlayerValue, type),
+          [value](const auto& quests) { AddCostToArray(quests, value); });
 }
 
 void QuestService::AddEquitValue(BasicValueType type, float value) { AddEquitValue(type, Hundredths(value)); }
@@ -238,11 +243,9 @@ void QuestService::AddEquitValue(BasicValueType type, float value) { AddEquitVal
 // A map quest's row names its map; a row with map 0 is one of "any road" and
 // counts on every map (an id of 0 names no map, so nothing else is lost).
 void QuestService::MoveMap(int64_t mapId, int32_t km) {
-  if (const auto& quests = OfMap(QuestType::MapMove, mapId); !quests.empty())
-    CountKeepingMatches([copy = quests, km] { SetCostToArray(copy, km); });
-  if (mapId == kAnyRoad) return;
-  if (const auto& quests = OfMap(QuestType::MapMove, kAnyRoad); !quests.empty())
-    CountKeepingMatches([copy = quests, km] { SetCostToArray(copy, km); });
+  const auto setKm = [km](const auto& quests) { SetCostToArray(quests, km); };
+  CountOn(OfMap(QuestType::MapMove, mapId), setKm);
+  if (mapId != kAnyRoad) CountOn(OfMap(QuestType::MapMove, kAnyRoad), setKm);
 }
 
 void QuestService::CompleteMap(int64_t mapId) {

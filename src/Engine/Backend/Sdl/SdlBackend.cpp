@@ -149,7 +149,10 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
   // kept whatever draws it, and the remembered findings are left aside.
   const char* askedDriver = std::getenv("SDL_RENDER_DRIVER");
   driverAsked_ = askedDriver && *askedDriver;
-  if (driverAsked_) settings.softwareRenderer.clear(), settings.openglRenderer.clear();
+  if (driverAsked_) {
+    settings.softwareRenderer.clear();
+    settings.openglRenderer.clear();
+  }
   // Software asked for by name: its window surface is a plain image too, never
   // the texture of an OpenGL renderer (which would draw it in software again).
   if (driverAsked_ && std::string_view(askedDriver) == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
